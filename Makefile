@@ -1,0 +1,46 @@
+# Front door. `make help` lists the targets.
+BUILD ?= build
+CMAKE_FLAGS ?=
+JOBS ?= $(shell nproc)
+export XDG_RUNTIME_DIR ?= /tmp/gurnbox-runtime
+export QT_QPA_PLATFORM ?= offscreen
+
+.PHONY: help setup build test demo bench app clean
+
+help:
+	@echo "make setup  - install the Debian packages Gurnbox needs (only what is missing)"
+	@echo "make build  - configure and build into $(BUILD)/ (build/bin/gurnbox, build/bin/gurnbox-app)"
+	@echo "make test   - setup + build + run every test (ctest)"
+	@echo "make demo   - setup + build + write effect previews and one applied effect into out/"
+	@echo "make bench  - setup (with benchmark peers) + build + run the benchmarks"
+	@echo "make app    - setup + build + start the phone-style app window"
+	@echo "make clean  - remove $(BUILD)/ and out/"
+
+setup:
+	@bash tools/setup.sh
+
+$(BUILD)/build.ninja:
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+
+build: setup $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	@mkdir -p $(XDG_RUNTIME_DIR) && chmod 700 $(XDG_RUNTIME_DIR)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+demo: build
+	@bash tools/demo.sh $(BUILD)
+
+bench:
+	@bash tools/setup.sh --bench
+	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGURNBOX_BUILD_BENCH=ON -DGURNBOX_BUILD_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(BUILD)-bench -j $(JOBS)
+	@bash tools/bench.sh $(BUILD)-bench
+
+app: build
+	@mkdir -p $(XDG_RUNTIME_DIR) && chmod 700 $(XDG_RUNTIME_DIR)
+	env -u QT_QPA_PLATFORM $(BUILD)/bin/gurnbox-app
+
+clean:
+	rm -rf $(BUILD) $(BUILD)-bench out

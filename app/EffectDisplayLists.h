@@ -1,0 +1,71 @@
+#pragma once
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "effects/engine/CatalogRecords.h"
+#include "effects/gpu/GpuNode.h"
+#include "platform/EffectImage.h"
+
+namespace gurnbox {
+
+class FilterEngine;
+
+// One distortion as shown to the user.
+struct DistorionFilter {
+    std::optional<bool> isSelected;
+    std::optional<EffectImage> filteredImage;
+    std::optional<Distortion> distortion;
+    // A live instance for single-input classes; none for groups.
+    gpu::GpuFilterPtr objEffectFilter;
+};
+
+// One colour filter as shown to the user.
+struct PhotoEffect {
+    std::optional<bool> isSelected;
+    std::optional<EffectImage> effectedImage;
+    std::optional<FilterWrapper> effect;
+};
+
+// The application-side display lists built at launch from the engine's
+// catalogue (every entry previewed on a random sample face), and the two
+// operations screens use on them. The app object and the command line share
+// this one implementation.
+class EffectDisplayLists {
+public:
+    // pick(n) returns a uniformly random index below n; tests fix it.
+    using Picker = std::function<int(int)>;
+
+    explicit EffectDisplayLists(const FilterEngine& engine, Picker pick = {});
+
+    std::vector<DistorionFilter> arrDistortion;
+    std::vector<PhotoEffect> arrEffect;
+    const QStringList arrFaces{"Face1", "Face2", "Face3", "Face4", "Face5"};
+
+    // The distortion list, with its two console lines, the four zoomed
+    // groups removed and NormalEffect selected.
+    void buildDistortionList();
+    // The colour-effect list, one entry per catalogue filter whose face loads.
+    void buildColourEffectList();
+
+    // Apply colour effect by name: the first entry whose name matches the
+    // record's without regard to case, applied to the picture at its size.
+    std::optional<PhotoEffect> applyColourEffectByName(const FilterWrapper& filter, const EffectImage& image) const;
+    // Make distortion entry: runs the distortion's class once on the picture.
+    DistorionFilter makeDistortionEntry(const Distortion& distortion, const EffectImage& image) const;
+
+    // The classes culled from the user's list.
+    static const QStringList& zoomedGroupClasses();
+
+private:
+    std::optional<EffectImage> randomFace() const;
+    // The distortion-list build's preview step: the instance run once on
+    // `image`, or none when there is no instance or it is neither kind of node.
+    std::optional<EffectImage> runDistortionOnce(const gpu::GpuFilterPtr& instance, const EffectImage& image) const;
+
+    const FilterEngine& engine_;
+    Picker pick_;
+};
+
+} // namespace gurnbox

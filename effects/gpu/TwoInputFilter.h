@@ -1,0 +1,43 @@
+#pragma once
+#include "effects/gpu/ShaderFilter.h"
+
+namespace gurnbox::gpu {
+
+// A shader filter with a second input: texture location 0 is the image and
+// location 1 the overlay ("inputImageTexture2" at "textureCoordinate2").
+// Blends and the colour lookup derive from it.
+//
+// It renders once both connected inputs have a frame for the current cycle.
+// A still picture's texture counts as always present, so an overlay pushed
+// once at build time serves every later frame. With nothing connected at
+// location 1 the filter passes its image through unchanged.
+class TwoInputFilter : public ShaderFilter {
+public:
+    explicit TwoInputFilter(const std::string& fragmentShader);
+    TwoInputFilter(const std::string& vertexShader, const std::string& fragmentShader);
+
+    int nextAvailableTextureIndex() const override;
+    void setInputFramebuffer(FramebufferPtr framebuffer, int index) override;
+    void setInputRotation(Rotation rotation, int index) override;
+    void newFrameReady(FrameTime time, int index) override;
+    void inputConnected(int index) override;
+    void inputDisconnected(int index) override;
+
+    Rotation secondInputRotation() const { return secondRotation_; }
+    bool hasSecondInput() const { return connected_[1] > 0; }
+
+protected:
+    void renderToTexture(const float* vertices, const float* textureCoordinates) override;
+
+private:
+    bool satisfied(int index) const;
+
+    FramebufferPtr secondInput_;
+    Rotation secondRotation_ = Rotation::None;
+    bool received_[2] = {false, false};
+    int connected_[2] = {0, 0};
+    std::shared_ptr<GlProgram> passthrough_;
+    UniformSet passthroughUniforms_;
+};
+
+} // namespace gurnbox::gpu

@@ -1,0 +1,82 @@
+#include "effects/gpu/TwoPassFilter.h"
+
+#include "effects/gpu/GpuContext.h"
+
+namespace gurnbox::gpu {
+
+TwoPassFilter::TwoPassFilter(const std::string& firstVertex, const std::string& firstFragment,
+                             const std::string& secondVertex, const std::string& secondFragment)
+    : ShaderFilter(firstVertex, firstFragment)
+{
+    auto& context = GpuContext::shared();
+    context.runSync([&] {
+        if (!context.isAvailable())
+            return;
+        second_ = context.programs().program(secondVertex, secondFragment);
+        secondUniforms_.set(second_->uniform("inputImageTexture"), 2);
+        secondWidthOffset_ = second_->uniform("texelWidthOffset");
+        secondHeightOffset_ = second_->uniform("texelHeightOffset");
+    });
+    firstWidthOffset_ = uniformLocation("texelWidthOffset");
+    firstHeightOffset_ = uniformLocation("texelHeightOffset");
+}
+
+GLint TwoPassFilter::secondStageUniformLocation(const char* name) const
+{
+    GLint location = -1;
+    if (second_)
+        GpuContext::shared().runSync([&] { location = second_->uniform(name); });
+    return location;
+}
+
+void TwoPassFilter::setSecondStageFloat(GLint location, double value) { secondUniforms_.set(location, float(value)); }
+void TwoPassFilter::setSecondStageInt(GLint location, int value) { secondUniforms_.set(location, value); }
+void TwoPassFilter::setSecondStageFloatArray(GLint location, std::vector<float> values)
+{
+    secondUniforms_.set(location, std::move(values));
+}
+
+void TwoPassFilter::setFloatInBothStages(const char* name, double value)
+{
+    setFloat(uniformLocation(name), value);
+    setSecondStageFloat(secondStageUniformLocation(name), value);
+}
+
+void TwoPassFilter::updateTexelOffsets(QSize frame)
+{
+    if (frame.isEmpty())
+        return;
+    // The first stage samples the incoming texture, whose axes a rotation may
+    // have exchanged; the second samples the upright intermediate frame.
+    const bool swapped = swapsWidthAndHeight(inputRotation_);
+    const float across = float(texelSpacing_ / (swapped ? frame.height() : frame.width()));
+    uniforms_.set(firstWidthOffset_, swapped ? 0.0f : across);
+    uniforms_.set(firstHeightOffset_, swapped ? across : 0.0f);
+    secondUniforms_.set(secondWidthOffset_, 0.0f);
+    secondUniforms_.set(secondHeightOffset_, float(texelSpacing_ / frame.height()));
+}
+
+void TwoPassFilter::renderBothStages(GLuint source, const float* vertices, const float* textureCoordinates,
+                                     const FramebufferPtr& target)
+{
+    auto intermediate = GpuContext::shared().framebuffers().fetch(target->size());
+    renderPass({program_.get(), &uniforms_, source, vertices, textureCoordinates}, *intermediate);
+    const auto plain = quadTextureCoordinates(Rotation::None);
+    renderPass({second_.get(), &secondUniforms_, intermediate->texture(), quadVertices().data(), plain.data()},
+               *target);
+}
+
+void TwoPassFilter::renderToTexture(const float* vertices, const float* textureCoordinates)
+{
+    if (preventRendering_ || !isValid() || !firstInput_)
+        return;
+    const QSize size = outputFrameSize();
+    if (size.isEmpty())
+        return;
+    updateTexelOffsets(size);
+    auto target = prepareOutput(size);
+    renderBothStages(firstInput_->texture(), vertices, textureCoordinates, target);
+    setOutputFramebuffer(std::move(target));
+}
+
+} // namespace gurnbox::gpu

@@ -1,0 +1,44 @@
+#pragma once
+#include "effects/gpu/ShaderFilter.h"
+
+namespace gurnbox::gpu {
+
+// Two shader stages in a row, each with its own vertex and fragment shader.
+// Each stage gets texel offsets from the frame size in the uniforms
+// "texelWidthOffset" and "texelHeightOffset": the first stage steps
+// horizontally (1/width, 0), the second vertically (0, 1/height).
+class TwoPassFilter : public ShaderFilter {
+public:
+    TwoPassFilter(const std::string& firstVertex, const std::string& firstFragment,
+                  const std::string& secondVertex, const std::string& secondFragment);
+
+    bool isValid() const { return ShaderFilter::isValid() && second_ && second_->isValid(); }
+
+    GLint secondStageUniformLocation(const char* name) const;
+    void setSecondStageFloat(GLint location, double value);
+    void setSecondStageInt(GLint location, int value);
+    void setSecondStageFloatArray(GLint location, std::vector<float> values);
+    // Sets a float uniform of the same name in both stages.
+    void setFloatInBothStages(const char* name, double value);
+
+    // Multiplies the texel offsets (1 = one texel).
+    void setTexelSpacingMultiplier(double multiplier) { texelSpacing_ = multiplier; }
+
+protected:
+    void renderToTexture(const float* vertices, const float* textureCoordinates) override;
+    // Renders both stages from `source` into `target`; the first stage draws
+    // `vertices`/`textureCoordinates`, the second the plain quad.
+    void renderBothStages(GLuint source, const float* vertices, const float* textureCoordinates,
+                          const FramebufferPtr& target);
+    void updateTexelOffsets(QSize frame);
+
+    std::shared_ptr<GlProgram> second_;
+    UniformSet secondUniforms_;
+    double texelSpacing_ = 1.0;
+
+private:
+    GLint firstWidthOffset_ = -1, firstHeightOffset_ = -1;
+    GLint secondWidthOffset_ = -1, secondHeightOffset_ = -1;
+};
+
+} // namespace gurnbox::gpu

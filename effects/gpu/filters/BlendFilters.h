@@ -1,0 +1,49 @@
+#pragma once
+#include "effects/gpu/TwoInputFilter.h"
+
+namespace gurnbox::gpu {
+
+// The standard blend modes: the chain's image at location 0 is the backdrop,
+// the texture at location 1 the source. Separable modes composite as
+// result = (1 − αs)·backdrop + αs·((1 − αb)·source + αb·B(backdrop, source)),
+// so transparent parts of an overlay leave the image untouched.
+
+class MultiplyBlendFilter : public TwoInputFilter {
+public:
+    MultiplyBlendFilter();
+};
+
+class OverlayBlendFilter : public TwoInputFilter {
+public:
+    OverlayBlendFilter();
+};
+
+class ScreenBlendFilter : public TwoInputFilter {
+public:
+    ScreenBlendFilter();
+};
+
+class HardLightBlendFilter : public TwoInputFilter {
+public:
+    HardLightBlendFilter();
+};
+
+// Hue and saturation of the overlay with the luminosity of the image.
+class ColorBlendFilter : public TwoInputFilter {
+public:
+    ColorBlendFilter();
+};
+
+// The overlay laid over the image by its alpha times `mix` (0..1).
+class AlphaBlendFilter : public TwoInputFilter {
+public:
+    AlphaBlendFilter();
+    double mix() const { return mix_; }
+    void setMix(double mix);
+
+private:
+    double mix_ = 0.5;
+    GLint mixUniform_ = -1;
+};
+
+} // namespace gurnbox::gpu

@@ -1,0 +1,25 @@
+#include "effects/gpu/FilterRegistry.h"
+#include "effects/gpu/filters/BlendFilters.h"
+#include "effects/gpu/filters/LookupFilter.h"
+#include "effects/gpu/filters/ToneFilters.h"
+#include "effects/gpu/filters/TransformFilter.h"
+
+namespace gurnbox::gpu {
+
+void registerReadyMadeFilters(FilterRegistry& registry)
+{
+    registry.add<MultiplyBlendFilter>("MultiplyBlendFilter");
+    registry.add<OverlayBlendFilter>("OverlayBlendFilter");
+    registry.add<ScreenBlendFilter>("ScreenBlendFilter");
+    registry.add<HardLightBlendFilter>("HardLightBlendFilter");
+    registry.add<ColorBlendFilter>("ColorBlendFilter");
+    registry.add<AlphaBlendFilter>("AlphaBlendFilter");
+    registry.add<LookupFilter>("LookupFilter");
+    registry.add<ContrastFilter>("ContrastFilter");
+    registry.add<SaturationFilter>("SaturationFilter");
+    registry.add<OpacityFilter>("OpacityFilter");
+    registry.add<ColorInvertFilter>("ColorInvertFilter");
+    registry.add<TransformFilter>("TransformFilter");
+}
+
+} // namespace gurnbox::gpu

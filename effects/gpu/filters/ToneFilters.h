@@ -1,0 +1,51 @@
+#pragma once
+#include "effects/gpu/ShaderFilter.h"
+
+namespace gurnbox::gpu {
+
+// A single-input filter with one float uniform exposed as a property.
+class OneValueFilter : public ShaderFilter {
+public:
+    double value() const { return value_; }
+    void setValue(double value);
+
+protected:
+    OneValueFilter(const std::string& fragment, const char* uniform, const QString& property, double initial);
+
+private:
+    double value_ = 0;
+    GLint uniform_ = -1;
+};
+
+// (colour − 0.5)·contrast + 0.5; 1 leaves the picture unchanged.
+class ContrastFilter : public OneValueFilter {
+public:
+    ContrastFilter();
+    void setContrast(double contrast) { setValue(contrast); }
+    double contrast() const { return value(); }
+};
+
+// Mixes between the grey of the pixel's luminance (0) and the pixel (1);
+// above 1 it pushes colours further apart.
+class SaturationFilter : public OneValueFilter {
+public:
+    SaturationFilter();
+    void setSaturation(double saturation) { setValue(saturation); }
+    double saturation() const { return value(); }
+};
+
+// Multiplies alpha by `opacity`.
+class OpacityFilter : public OneValueFilter {
+public:
+    OpacityFilter();
+    void setOpacity(double opacity) { setValue(opacity); }
+    double opacity() const { return value(); }
+};
+
+// 1 − rgb; alpha kept.
+class ColorInvertFilter : public ShaderFilter {
+public:
+    ColorInvertFilter();
+};
+
+} // namespace gurnbox::gpu

@@ -1,0 +1,9 @@
+#include "effects/stylised/StylisedEffects.h"
+
+namespace gurnbox {
+
+void registerStylisedEffects(gpu::FilterRegistry& registry)
+{
+}
+
+} // namespace gurnbox

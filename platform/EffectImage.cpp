@@ -1,0 +1,154 @@
+#include "platform/EffectImage.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QTransform>
+
+namespace gurnbox {
+namespace {
+
+// Orientation tag <-> the transformation Qt's readers report for EXIF data.
+ImageOrientation orientationFromTransformation(QImageIOHandler::Transformations t)
+{
+    switch (int(t)) {
+    case QImageIOHandler::TransformationMirror: return ImageOrientation::UpMirrored;
+    case QImageIOHandler::TransformationFlip: return ImageOrientation::DownMirrored;
+    case QImageIOHandler::TransformationRotate180: return ImageOrientation::Down;
+    case QImageIOHandler::TransformationRotate90: return ImageOrientation::Right;
+    case QImageIOHandler::TransformationMirrorAndRotate90: return ImageOrientation::LeftMirrored;
+    case QImageIOHandler::TransformationFlipAndRotate90: return ImageOrientation::RightMirrored;
+    case QImageIOHandler::TransformationRotate270: return ImageOrientation::Left;
+    default: return ImageOrientation::Up;
+    }
+}
+
+int transformationFor(ImageOrientation o)
+{
+    switch (o) {
+    case ImageOrientation::Up: return QImageIOHandler::TransformationNone;
+    case ImageOrientation::UpMirrored: return QImageIOHandler::TransformationMirror;
+    case ImageOrientation::DownMirrored: return QImageIOHandler::TransformationFlip;
+    case ImageOrientation::Down: return QImageIOHandler::TransformationRotate180;
+    case ImageOrientation::Right: return QImageIOHandler::TransformationRotate90;
+    case ImageOrientation::LeftMirrored: return QImageIOHandler::TransformationMirrorAndRotate90;
+    case ImageOrientation::RightMirrored: return QImageIOHandler::TransformationFlipAndRotate90;
+    case ImageOrientation::Left: return QImageIOHandler::TransformationRotate270;
+    }
+    return QImageIOHandler::TransformationNone;
+}
+
+std::optional<EffectImage> readFrom(QImageReader& reader, QString* error)
+{
+    reader.setAutoTransform(false);
+    QImage image;
+    if (!reader.read(&image)) {
+        if (error)
+            *error = reader.errorString();
+        return std::nullopt;
+    }
+    return EffectImage(std::move(image), 1.0, orientationFromTransformation(reader.transformation()));
+}
+
+} // namespace
+
+EffectImage::EffectImage(QImage bitmap, double scale, ImageOrientation orientation)
+    : bitmap_(std::move(bitmap)), scale_(scale > 0 ? scale : 1.0), orientation_(orientation)
+{
+}
+
+bool isSideways(ImageOrientation o)
+{
+    return o == ImageOrientation::Left || o == ImageOrientation::Right
+        || o == ImageOrientation::LeftMirrored || o == ImageOrientation::RightMirrored;
+}
+
+QSizeF EffectImage::pointSize() const
+{
+    QSizeF size(bitmap_.width() / scale_, bitmap_.height() / scale_);
+    return isSideways(orientation_) ? size.transposed() : size;
+}
+
+EffectImage EffectImage::withOrientation(ImageOrientation orientation) const
+{
+    return EffectImage(bitmap_, scale_, orientation);
+}
+
+EffectImage EffectImage::upright() const
+{
+    const int t = transformationFor(orientation_);
+    if (t == QImageIOHandler::TransformationNone || bitmap_.isNull())
+        return *this;
+    QImage out;
+    if (t == QImageIOHandler::TransformationRotate270) {
+        out = bitmap_.transformed(QTransform().rotate(270));
+    } else {
+        out = bitmap_.mirrored(t & QImageIOHandler::TransformationMirror,
+                               t & QImageIOHandler::TransformationFlip);
+        if (t & QImageIOHandler::TransformationRotate90)
+            out = out.transformed(QTransform().rotate(90));
+    }
+    return EffectImage(std::move(out), scale_, ImageOrientation::Up);
+}
+
+std::optional<EffectImage> EffectImage::load(const QString& path, QString* error)
+{
+    QImageReader reader(path);
+    return readFrom(reader, error);
+}
+
+std::optional<EffectImage> EffectImage::fromEncoded(const QByteArray& bytes, QString* error)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return readFrom(reader, error);
+}
+
+namespace {
+QImage forFormat(const QImage& image, const QByteArray& format)
+{
+    // JPEG and PPM carry no alpha: composite onto black as a viewer would.
+    if (format == "jpg" || format == "jpeg" || format == "ppm")
+        return image.convertToFormat(QImage::Format_RGB888);
+    return image;
+}
+} // namespace
+
+bool EffectImage::save(const QString& path, double quality, QString* error) const
+{
+    if (isNull()) {
+        if (error)
+            *error = QStringLiteral("no image to write");
+        return false;
+    }
+    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    QImageWriter writer(path, format);
+    if (quality >= 0)
+        writer.setQuality(int(quality * 100 + 0.5));
+    if (!writer.write(forFormat(upright().bitmap(), format))) {
+        if (error)
+            *error = writer.errorString();
+        return false;
+    }
+    return true;
+}
+
+QByteArray EffectImage::encoded(const char* format, double quality) const
+{
+    QByteArray bytes;
+    if (isNull())
+        return bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (quality >= 0)
+        writer.setQuality(int(quality * 100 + 0.5));
+    if (!writer.write(forFormat(upright().bitmap(), QByteArray(format).toLower())))
+        bytes.clear();
+    return bytes;
+}
+
+} // namespace gurnbox
