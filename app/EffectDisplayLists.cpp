@@ -106,6 +106,14 @@ void EffectDisplayLists::buildColourEffectList()
     arrEffect = std::move(list);
 }
 
+void EffectDisplayLists::indexColourEffects()
+{
+    std::vector<PhotoEffect> list;
+    for (const FilterWrapper& f : engine_.filters())
+        list.push_back({false, std::nullopt, f});
+    arrEffect = std::move(list);
+}
+
 std::optional<PhotoEffect> EffectDisplayLists::applyColourEffectByName(const FilterWrapper& filter,
                                                                        const EffectImage& image) const
 {

@@ -49,6 +49,10 @@ public:
     // The colour-effect list, one entry per catalogue filter whose face loads.
     void buildColourEffectList();
 
+    // The colour-effect list without previews: what a front end needs to
+    // apply filters by name when it shows no list (the command line).
+    void indexColourEffects();
+
     // Apply colour effect by name: the first entry whose name matches the
     // record's without regard to case, applied to the picture at its size.
     std::optional<PhotoEffect> applyColourEffectByName(const FilterWrapper& filter, const EffectImage& image) const;

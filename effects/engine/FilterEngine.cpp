@@ -24,6 +24,43 @@ FilterEngine::FilterEngine(const QString& catalogPath)
     distortions_ = std::move(catalog.distortions);
 }
 
+namespace {
+template <class Record, class Key>
+const Record* firstMatch(const std::vector<Record>& records, Key key, const QString& wanted)
+{
+    for (const auto& record : records)
+        if (key(record).compare(wanted, Qt::CaseInsensitive) == 0)
+            return &record;
+    return nullptr;
+}
+} // namespace
+
+const FilterWrapper* FilterEngine::filterNamed(const QString& name) const
+{
+    return firstMatch(filters_, [](const FilterWrapper& f) { return f.name; }, name);
+}
+
+const Distortion* FilterEngine::distortionNamed(const QString& name) const
+{
+    return firstMatch(distortions_, [](const Distortion& d) { return d.name; }, name);
+}
+
+const FilterWrapper* FilterEngine::filterOfClass(const QString& className) const
+{
+    for (const auto& f : filters_)
+        if (!f.configuration && f.className == className)
+            return &f;
+    return nullptr;
+}
+
+const Distortion* FilterEngine::distortionOfClass(const QString& className) const
+{
+    for (const auto& d : distortions_)
+        if (d.className == className)
+            return &d;
+    return nullptr;
+}
+
 gpu::GpuFilterPtr FilterEngine::instantiate(const FilterWrapper& filter, QSize size)
 {
     registerAllEffects();

@@ -26,6 +26,13 @@ public:
     void setFilters(std::vector<FilterWrapper> filters) { filters_ = std::move(filters); }
     void setDistortions(std::vector<Distortion> distortions) { distortions_ = std::move(distortions); }
 
+    // Catalogue look-ups by display name (without regard to case) or by
+    // class name; the first match in file order, or none.
+    const FilterWrapper* filterNamed(const QString& name) const;
+    const Distortion* distortionNamed(const QString& name) const;
+    const FilterWrapper* filterOfClass(const QString& className) const;
+    const Distortion* distortionOfClass(const QString& className) const;
+
     // applyEffectsWithEffectFilter:forImageToFilter:forThumbSize: — makes a
     // fresh effect for the record by the instantiation rule with thumbSize,
     // filters the picture once through it and discards it. None when the

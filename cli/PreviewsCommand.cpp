@@ -1,0 +1,76 @@
+// gurnbox previews -o DIR: the launch-time display lists, every preview a PNG.
+#include <QDir>
+#include <QRegularExpression>
+
+#include "app/EffectDisplayLists.h"
+#include "cli/Arguments.h"
+#include "cli/CommandRegistry.h"
+#include "cli/Output.h"
+#include "effects/engine/FilterEngine.h"
+
+namespace gurnbox::cli {
+namespace {
+
+QString fileNameFor(int index, const QString& name)
+{
+    QString slug = name.toLower();
+    slug.replace(QRegularExpression("[^a-z0-9]+"), "-");
+    slug.remove(QRegularExpression("^-+|-+$"));
+    return QStringLiteral("%1-%2.png").arg(index + 1, 2, 10, QChar('0')).arg(slug.isEmpty() ? "effect" : slug);
+}
+
+int runPreviews(const QStringList& args)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Builds the distortion and colour-effect lists as the app does at launch (every\n"
+        "effect run once on a random sample face) and writes every preview as a PNG into\n"
+        "DIR/distortions and DIR/filters.");
+    const QCommandLineOption output({"o", "output"}, "The folder to write into.", "DIR");
+    parser.addOption(output);
+    if (auto exit = parseArguments(parser, "previews", args))
+        return *exit;
+    if (!parser.isSet(output))
+        return fail(ExitUsage, "previews: give the folder with -o DIR");
+
+    const QDir root(parser.value(output));
+    if (!root.mkpath("distortions") || !root.mkpath("filters"))
+        return fail(ExitFailure, QStringLiteral("cannot create %1").arg(root.path()));
+
+    EffectDisplayLists lists(FilterEngine::instance());
+    lists.buildDistortionList();
+    lists.buildColourEffectList();
+
+    int written = 0, missing = 0;
+    QString error;
+    auto write = [&](const std::optional<EffectImage>& image, const QString& path) {
+        if (!image) {
+            ++missing;
+            return true;
+        }
+        if (!writeOutputPicture(*image, path, QString(), &error))
+            return false;
+        ++written;
+        return true;
+    };
+    for (size_t i = 0; i < lists.arrDistortion.size(); ++i) {
+        const auto& entry = lists.arrDistortion[i];
+        if (!write(entry.filteredImage, root.filePath("distortions/" + fileNameFor(int(i), entry.distortion->name))))
+            return fail(ExitFailure, error);
+    }
+    for (size_t i = 0; i < lists.arrEffect.size(); ++i) {
+        const auto& entry = lists.arrEffect[i];
+        if (!write(entry.effectedImage, root.filePath("filters/" + fileNameFor(int(i), entry.effect->name))))
+            return fail(ExitFailure, error);
+    }
+    printLine(QStringLiteral("wrote %1 previews (%2 distortions, %3 filters) to %4")
+                  .arg(written).arg(lists.arrDistortion.size()).arg(lists.arrEffect.size()).arg(root.path()));
+    if (missing > 0)
+        printLine(QStringLiteral("%1 effects yielded no preview").arg(missing));
+    return ExitOk;
+}
+
+const CommandRegistration registration({"previews", "write every effect's launch-time preview as a PNG", runPreviews});
+
+} // namespace
+} // namespace gurnbox::cli
