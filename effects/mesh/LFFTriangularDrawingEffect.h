@@ -1,0 +1,33 @@
+#pragma once
+#include "effects/gpu/ShaderFilter.h"
+#include "effects/mesh/MeshTopology.h"
+
+namespace gurnbox {
+
+// A face distortion drawn as the input texture on a fixed triangle mesh
+// whose nodes were displaced ahead of time. Members differ only in their
+// vertex table; this class itself draws the undisplaced grid, which gives
+// exactly the framework's standard picture for rotation code 2.
+//
+// Only codes 2 (back camera in portrait) have their own texture coordinates;
+// every other code, a still picture's 0 included, samples the input with
+// rows and columns exchanged.
+class LFFTriangularDrawingEffect : public gpu::ShaderFilter {
+public:
+    LFFTriangularDrawingEffect();
+
+    static const mesh::VertexTable& textureCoordinatesForRotation(gpu::Rotation rotation)
+    {
+        return mesh::textureCoordinatesForRotation(rotation);
+    }
+
+protected:
+    // The member's clip-space positions, one pair per mesh vertex.
+    virtual const mesh::VertexTable& vertexTable() const;
+
+    void newFrame(gpu::FrameTime time) override;
+    // One triangle-list draw of the whole mesh, cleared to the background first.
+    void renderToTexture(const float* vertices, const float* textureCoordinates) override;
+};
+
+} // namespace gurnbox
