@@ -1,5 +1,8 @@
 #include "effects/graph/BaseFilter.h"
 
+#include "platform/Log.h"
+#include "platform/Resources.h"
+
 namespace gurnbox {
 
 void BaseFilter::init()
@@ -19,6 +22,7 @@ void BaseFilter::initWithFilter(const FilterWrapper& filter)
 {
     texturePrefix_.clear();
     filter_ = filter;
+    fromRecord_ = true;
     parse();
 }
 
@@ -26,8 +30,57 @@ void BaseFilter::initWithFilter(const FilterWrapper& filter, QSize thumbSize)
 {
     texturePrefix_ = QStringLiteral("thumb_");
     filter_ = filter;
+    fromRecord_ = true;
     parse();
     forceProcessingAtSize(thumbSize);
+}
+
+gpu::GpuFilterPtr BaseFilter::passNamed(const QString& name) const
+{
+    auto found = passes_.find(name);
+    return found == passes_.end() ? nullptr : found->second;
+}
+
+void BaseFilter::attachTexture(const std::shared_ptr<gpu::StillImageSource>& texture, const gpu::GpuFilterPtr& pass)
+{
+    if (!texture || !pass)
+        return;
+    texture->addTarget(pass->asInput(), 1);
+    texture->processImage();
+}
+
+std::optional<EffectImage> BaseFilter::loadTextureImage(const QString& imageName) const
+{
+    auto image = Resources::image(imageName);
+    if (!image) {
+        // A configured effect names its catalogue entry; a code-built one is
+        // found by the image name alone.
+        logLine(fromRecord_ ? QStringLiteral("Effect %1: Missing texture image %2").arg(filter_.name, imageName)
+                            : QStringLiteral("Missing texture image %1").arg(imageName));
+    }
+    return image;
+}
+
+std::shared_ptr<gpu::StillImageSource> BaseFilter::loadTexture(const QString& imageName) const
+{
+    const auto image = loadTextureImage(imageName);
+    if (!image)
+        return nullptr;
+    auto source = std::make_shared<gpu::StillImageSource>(*image);
+    return source->isValid() ? source : nullptr;
+}
+
+void BaseFilter::addChain(const std::vector<gpu::GpuFilterPtr>& passes)
+{
+    if (passes.empty())
+        return;
+    for (size_t i = 0; i < passes.size(); ++i) {
+        addFilter(passes[i]);
+        if (i > 0)
+            passes[i - 1]->addTarget(passes[i]->asInput(), 0);
+    }
+    setInitialFilters({passes.front()});
+    setTerminalFilter(passes.back());
 }
 
 std::shared_ptr<BaseFilter> BaseFilter::create()

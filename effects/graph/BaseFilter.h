@@ -2,7 +2,10 @@
 #include <QMap>
 #include <QSize>
 #include <QString>
+#include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "effects/engine/CatalogRecords.h"
 #include "effects/gpu/FilterGroup.h"
@@ -35,6 +38,14 @@ public:
     const FilterWrapper& filter() const { return filter_; }
     const QString& texturePrefix() const { return texturePrefix_; }
     const QMap<QString, std::shared_ptr<gpu::StillImageSource>>& gpuTextures() const { return gpuTextures_; }
+    // A pass of a configured graph by its name in the configuration (none
+    // when no pass of that name was created).
+    gpu::GpuFilterPtr passNamed(const QString& name) const;
+
+    // Feeds a texture to a pass's second input (location 1) and pushes it
+    // once. A missing texture leaves the input unconnected, so a blend or
+    // lookup passes its image through unchanged.
+    static void attachTexture(const std::shared_ptr<gpu::StillImageSource>& texture, const gpu::GpuFilterPtr& pass);
 
 protected:
     // The hook code-built filters override; does nothing here.
@@ -42,9 +53,20 @@ protected:
     // Builds the inner graph from the record's configuration.
     void parse();
 
+    // A texture image by its full file name (any prefix already joined).
+    // None, with one log line naming the image, when the resources lack it.
+    std::optional<EffectImage> loadTextureImage(const QString& imageName) const;
+    // The same image as a still-image source, ready to attach.
+    std::shared_ptr<gpu::StillImageSource> loadTexture(const QString& imageName) const;
+    // Adds the passes as one chain, each output feeding the next at location
+    // 0; the first becomes the initial filter and the last the terminal one.
+    void addChain(const std::vector<gpu::GpuFilterPtr>& passes);
+
     FilterWrapper filter_;
     QString texturePrefix_;
     QMap<QString, std::shared_ptr<gpu::StillImageSource>> gpuTextures_;
+    std::map<QString, gpu::GpuFilterPtr> passes_;
+    bool fromRecord_ = false;
 };
 
 // Gives a code-built subclass the two creators the catalogue uses:

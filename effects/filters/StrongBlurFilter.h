@@ -1,0 +1,21 @@
+#pragma once
+#include "effects/gpu/TwoPassFilter.h"
+
+namespace gurnbox {
+
+// A wide separable blur: the first pass steps across, the second down, both
+// with the same shaders. Its taps span ±blurSize/2 texels with at least
+// nine taps, their weights interpolated from a fixed six-step falloff.
+class StrongBlurFilter : public gpu::TwoPassFilter {
+public:
+    StrongBlurFilter();
+
+    double blurSize() const { return blurSize_; }
+    // Resets the texel spacing to one texel and takes effect at the next frame.
+    void setBlurSize(double blurSize);
+
+private:
+    double blurSize_ = 1.0;
+};
+
+} // namespace gurnbox
