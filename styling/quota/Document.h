@@ -1,0 +1,37 @@
+#pragma once
+#include <QMetaType>
+#include <QString>
+#include <QVariantMap>
+#include <optional>
+
+namespace gurnbox {
+
+// One record of the document store: a generated or chosen identifier and
+// its fields. Field values are QString (text), qint64 (integer), double,
+// bool, QDateTime (timestamp, UTC) or a null QVariant.
+struct Document {
+    QString id;
+    QVariantMap fields;
+};
+
+// Stands in a field map for "the store's own clock at the time of the write".
+struct ServerTimestamp {
+    bool operator==(const ServerTimestamp&) const = default;
+};
+
+// A failed store operation, as the caller sees it.
+struct StoreError {
+    QString message;
+};
+
+// A value or the error that prevented it.
+template <typename T>
+struct StoreOutcome {
+    T value{};
+    std::optional<StoreError> error;
+    bool ok() const { return !error.has_value(); }
+};
+
+} // namespace gurnbox
+
+Q_DECLARE_METATYPE(gurnbox::ServerTimestamp)

@@ -1,0 +1,105 @@
+#include "styling/quota/PostgresDocumentStore.h"
+
+#include <QJsonDocument>
+#include <QUrlQuery>
+
+#include "styling/quota/FieldCodec.h"
+
+namespace gurnbox {
+namespace {
+
+// libpq options a URL may carry besides host and port. Values go through a
+// whitelist of characters, because Qt hands them to libpq as one
+// semicolon-separated text.
+const QStringList passedOptions{"sslmode", "connect_timeout", "application_name", "sslrootcert"};
+
+bool plainOptionValue(const QString& value)
+{
+    for (QChar c : value)
+        if (!(c.isLetterOrNumber() || c == '-' || c == '_' || c == '.' || c == '/'))
+            return false;
+    return true;
+}
+
+} // namespace
+
+PostgresDocumentStore::PostgresDocumentStore(const QUrl& url)
+{
+    open(QStringLiteral("QPSQL"),
+         [&](QSqlDatabase& db) {
+             const QUrlQuery options(url);
+             db.setHostName(options.hasQueryItem("host") ? options.queryItemValue("host", QUrl::FullyDecoded)
+                                                          : url.host());
+             db.setPort(options.hasQueryItem("port") ? options.queryItemValue("port").toInt() : url.port(5432));
+             db.setUserName(url.userName(QUrl::FullyDecoded));
+             db.setPassword(url.password(QUrl::FullyDecoded));
+             db.setDatabaseName(url.path(QUrl::FullyDecoded).mid(1));
+             QStringList connectOptions;
+             for (const QString& name : passedOptions) {
+                 const QString value = options.queryItemValue(name, QUrl::FullyDecoded);
+                 if (!value.isEmpty() && plainOptionValue(value))
+                     connectOptions << name + '=' + value;
+             }
+             db.setConnectOptions(connectOptions.join(';'));
+         },
+         {QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (collection TEXT NOT NULL, id TEXT NOT NULL, "
+                         "seq BIGSERIAL, fields JSONB NOT NULL, PRIMARY KEY (collection, id))")
+              .arg(QLatin1String(table)),
+          QStringLiteral("CREATE INDEX IF NOT EXISTS %1_fields ON %1 USING GIN (fields jsonb_path_ops)")
+              .arg(QLatin1String(table))});
+}
+
+QString PostgresDocumentStore::serverTimeSql() const
+{
+    return QStringLiteral("SELECT CAST(FLOOR(EXTRACT(EPOCH FROM clock_timestamp()) * 1000) AS BIGINT)");
+}
+
+StoreOutcome<std::vector<Document>> PostgresDocumentStore::query(const QString& collection, const QString& field,
+                                                                 const QVariant& value)
+{
+    QString problem;
+    const auto probe = FieldCodec::encode({{field, value}}, {}, &problem);
+    if (!probe)
+        return {{}, StoreError{problem}};
+    // Containment finds documents whose field holds the same typed value,
+    // and the GIN index on fields serves it.
+    return documents(QStringLiteral("SELECT id, CAST(fields AS TEXT) FROM %1 WHERE collection = ? "
+                                    "AND fields @> CAST(? AS JSONB) ORDER BY seq")
+                         .arg(QLatin1String(table)),
+                     {collection, QString::fromUtf8(QJsonDocument(*probe).toJson(QJsonDocument::Compact))});
+}
+
+std::optional<StoreError> PostgresDocumentStore::write(const QString& collection, const QString& id,
+                                                       const QVariantMap& fields, bool merge)
+{
+    const auto json = encodeFields(fields);
+    if (!json.ok())
+        return json.error;
+    const QString onConflict = merge ? QStringLiteral("%1.fields || EXCLUDED.fields").arg(QLatin1String(table))
+                                     : QStringLiteral("EXCLUDED.fields");
+    QSqlQuery query(database());
+    return run(query,
+               QStringLiteral("INSERT INTO %1 (collection, id, fields) VALUES (?, ?, CAST(? AS JSONB)) "
+                              "ON CONFLICT (collection, id) DO UPDATE SET fields = %2")
+                   .arg(QLatin1String(table), onConflict),
+               {collection, id, json.value});
+}
+
+std::optional<StoreError> PostgresDocumentStore::update(const QString& collection, const QString& id,
+                                                        const QVariantMap& fields)
+{
+    const auto json = encodeFields(fields);
+    if (!json.ok())
+        return json.error;
+    QSqlQuery query(database());
+    if (auto error = run(query,
+                         QStringLiteral("UPDATE %1 SET fields = fields || CAST(? AS JSONB) WHERE collection = ? AND id = ?")
+                             .arg(QLatin1String(table)),
+                         {json.value, collection, id}))
+        return error;
+    if (query.numRowsAffected() < 1)
+        return StoreError{QStringLiteral("No document to update: %1/%2").arg(collection, id)};
+    return std::nullopt;
+}
+
+} // namespace gurnbox

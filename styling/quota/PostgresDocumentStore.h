@@ -1,0 +1,27 @@
+#pragma once
+#include <QUrl>
+
+#include "styling/quota/SqlDocumentStore.h"
+
+namespace gurnbox {
+
+// The shared store: a PostgreSQL database named by a URL of the form
+// postgresql://user[:password]@host[:port]/database[?host=/socket/dir&...].
+// Its clock is the database server's.
+class PostgresDocumentStore : public SqlDocumentStore {
+public:
+    explicit PostgresDocumentStore(const QUrl& url);
+
+    StoreOutcome<std::vector<Document>> query(const QString& collection, const QString& field,
+                                              const QVariant& value) override;
+    std::optional<StoreError> write(const QString& collection, const QString& id, const QVariantMap& fields,
+                                    bool merge) override;
+    std::optional<StoreError> update(const QString& collection, const QString& id,
+                                     const QVariantMap& fields) override;
+    QString kind() const override { return QStringLiteral("PostgreSQL"); }
+
+protected:
+    QString serverTimeSql() const override;
+};
+
+} // namespace gurnbox

@@ -1,0 +1,110 @@
+#include "styling/quota/SqliteDocumentStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QSqlError>
+
+#include "styling/quota/FieldCodec.h"
+
+namespace gurnbox {
+
+SqliteDocumentStore::SqliteDocumentStore(const QString& filePath)
+{
+    QDir().mkpath(QFileInfo(filePath).absolutePath());
+    open(QStringLiteral("QSQLITE"),
+         [&](QSqlDatabase& db) {
+             db.setDatabaseName(filePath);
+             db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+         },
+         {QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (collection TEXT NOT NULL, id TEXT NOT NULL, "
+                         "fields TEXT NOT NULL, PRIMARY KEY (collection, id))")
+              .arg(QLatin1String(table))});
+}
+
+QString SqliteDocumentStore::serverTimeSql() const
+{
+    return QStringLiteral("SELECT CAST(ROUND((julianday('now') - 2440587.5) * 86400000.0) AS INTEGER)");
+}
+
+StoreOutcome<std::vector<Document>> SqliteDocumentStore::query(const QString& collection, const QString& field,
+                                                               const QVariant& value)
+{
+    if (!FieldCodec::isValidFieldName(field))
+        return {{}, StoreError{QStringLiteral("Unsupported field name: %1").arg(field)}};
+    const auto encoded = FieldCodec::encodeValue(value, {});
+    if (!encoded || encoded->contains(QLatin1String("nullValue")))
+        return {{}, StoreError{QStringLiteral("Unsupported query value for field %1").arg(field)}};
+    const QString type = encoded->begin().key();
+    const QJsonValue raw = encoded->begin().value();
+    // json_extract gives JSON true/false as 1/0 and numbers as numbers.
+    const QVariant bound = raw.isBool() ? QVariant(raw.toBool() ? 1 : 0) : raw.toVariant();
+    const QString path = QStringLiteral("$.\"%1\".%2").arg(field, type);
+    return documents(QStringLiteral("SELECT id, fields FROM %1 WHERE collection = ? AND json_extract(fields, ?) = ? "
+                                    "ORDER BY rowid")
+                         .arg(QLatin1String(table)),
+                     {collection, path, bound});
+}
+
+std::optional<StoreError> SqliteDocumentStore::replace(const QString& collection, const QString& id,
+                                                       const QString& json)
+{
+    QSqlQuery query(database());
+    return run(query,
+               QStringLiteral("INSERT INTO %1 (collection, id, fields) VALUES (?, ?, ?) "
+                              "ON CONFLICT (collection, id) DO UPDATE SET fields = excluded.fields")
+                   .arg(QLatin1String(table)),
+               {collection, id, json});
+}
+
+std::optional<StoreError> SqliteDocumentStore::write(const QString& collection, const QString& id,
+                                                     const QVariantMap& fields, bool merge)
+{
+    if (merge)
+        return mergeInto(collection, id, fields, false);
+    const auto json = encodeFields(fields);
+    if (!json.ok())
+        return json.error;
+    return replace(collection, id, json.value);
+}
+
+std::optional<StoreError> SqliteDocumentStore::update(const QString& collection, const QString& id,
+                                                      const QVariantMap& fields)
+{
+    return mergeInto(collection, id, fields, true);
+}
+
+std::optional<StoreError> SqliteDocumentStore::mergeInto(const QString& collection, const QString& id,
+                                                         const QVariantMap& fields, bool mustExist)
+{
+    const auto json = encodeFields(fields);
+    if (!json.ok())
+        return json.error;
+    QSqlQuery begin(database());
+    if (auto error = run(begin, QStringLiteral("BEGIN IMMEDIATE"), {}))
+        return error;
+    auto finish = [this](std::optional<StoreError> error) {
+        QSqlQuery end(database());
+        const auto endError = run(end, error ? QStringLiteral("ROLLBACK") : QStringLiteral("COMMIT"), {});
+        return error ? error : endError;
+    };
+
+    QSqlQuery current(database());
+    if (auto error = run(current,
+                         QStringLiteral("SELECT fields FROM %1 WHERE collection = ? AND id = ?").arg(QLatin1String(table)),
+                         {collection, id}))
+        return finish(error);
+    QJsonObject merged;
+    if (current.next())
+        merged = QJsonDocument::fromJson(current.value(0).toString().toUtf8()).object();
+    else if (mustExist)
+        return finish(StoreError{QStringLiteral("No document to update: %1/%2").arg(collection, id)});
+    current.finish();
+
+    const QJsonObject changes = QJsonDocument::fromJson(json.value.toUtf8()).object();
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        merged.insert(it.key(), it.value());
+    return finish(replace(collection, id, QString::fromUtf8(QJsonDocument(merged).toJson(QJsonDocument::Compact))));
+}
+
+} // namespace gurnbox

@@ -1,0 +1,352 @@
+// The daily quota against both document stores: the embedded SQLite file and
+// a real PostgreSQL server (started by the ctest fixture in tests.cmake).
+#include <QDateTime>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include "platform/Log.h"
+#include "platform/MainQueue.h"
+#include "platform/NotificationCenter.h"
+#include "platform/PreferencesStore.h"
+#include "styling/quota/CreditManager.h"
+#include "styling/quota/DeviceIdentifier.h"
+#include "styling/quota/FirebaseService.h"
+#include "styling/quota/PostgresDocumentStore.h"
+#include "styling/quota/SqliteDocumentStore.h"
+#include "tests/styling/EventWait.h"
+
+using namespace gurnbox;
+
+namespace {
+
+enum class Backend { SQLite, PostgreSQL };
+
+std::string backendName(const testing::TestParamInfo<Backend>& info)
+{
+    return info.param == Backend::SQLite ? "SQLite" : "PostgreSQL";
+}
+
+// A store that loses the server-time document, as a database without a
+// usable clock would.
+class ClocklessStore : public DocumentStore {
+public:
+    explicit ClocklessStore(std::shared_ptr<DocumentStore> inner) : inner_(std::move(inner)) {}
+    StoreOutcome<std::vector<Document>> query(const QString& c, const QString& f, const QVariant& v) override
+    {
+        return inner_->query(c, f, v);
+    }
+    StoreOutcome<std::optional<Document>> read(const QString& c, const QString& id) override
+    {
+        if (c == "ServerTime")
+            return {std::nullopt, std::nullopt};
+        return inner_->read(c, id);
+    }
+    std::optional<StoreError> write(const QString& c, const QString& id, const QVariantMap& f, bool m) override
+    {
+        return inner_->write(c, id, f, m);
+    }
+    std::optional<StoreError> update(const QString& c, const QString& id, const QVariantMap& f) override
+    {
+        return inner_->update(c, id, f);
+    }
+    StoreOutcome<QDateTime> serverTime() override { return inner_->serverTime(); }
+    QString kind() const override { return inner_->kind(); }
+
+private:
+    std::shared_ptr<DocumentStore> inner_;
+};
+
+class BackendTest : public testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        if (GetParam() == Backend::SQLite) {
+            store = std::make_shared<SqliteDocumentStore>(folder.filePath("documents.sqlite"));
+        } else {
+            const QUrl url(QStringLiteral(GURNBOX_TEST_POSTGRES_URL));
+            const QString socketFolder = QUrlQuery(url).queryItemValue("host");
+            if (!QDir(socketFolder).exists())
+                GTEST_SKIP() << "no PostgreSQL server; start one with tests/styling/postgres.sh start "
+                             << socketFolder.toStdString();
+            store = std::make_shared<PostgresDocumentStore>(url);
+        }
+        ASSERT_FALSE(store->openError()) << store->openError()->message.toStdString();
+    }
+
+    // A device identifier no other case or run uses, so cases share one
+    // database without seeing each other's records.
+    static QString freshDevice() { return DeviceIdentifier::fromMachineId(QUuid::createUuid().toByteArray()); }
+
+    QTemporaryDir folder;
+    std::shared_ptr<SqlDocumentStore> store;
+};
+
+class DocumentStoreTest : public BackendTest {};
+
+TEST_P(DocumentStoreTest, Operations)
+{
+    const QString device = freshDevice();
+    // Overwrite replaces the whole document; merge keeps unnamed fields.
+    ASSERT_FALSE(store->write("Users", device + "a", {{"deviceId", device}, {"credits", qint64(3)}, {"note", "x"}}, false));
+    ASSERT_FALSE(store->write("Users", device + "a", {{"credits", qint64(4)}, {"deviceId", device}}, false));
+    auto a = store->read("Users", device + "a");
+    ASSERT_TRUE(a.ok() && a.value);
+    EXPECT_FALSE(a.value->fields.contains("note"));
+    ASSERT_FALSE(store->write("Users", device + "a", {{"note", "y"}}, true));
+    a = store->read("Users", device + "a");
+    EXPECT_EQ(a.value->fields.value("credits").toLongLong(), 4);
+    EXPECT_EQ(a.value->fields.value("note").toString(), "y");
+
+    // Integers and doubles keep their types; a changed type replaces the old.
+    ASSERT_FALSE(store->update("Users", device + "a", {{"credits", 4.0}, {"lastApiCall", qint64(7)}}));
+    a = store->read("Users", device + "a");
+    EXPECT_EQ(a.value->fields.value("credits").typeId(), QMetaType::Double);
+    EXPECT_EQ(a.value->fields.value("lastApiCall").typeId(), QMetaType::LongLong);
+
+    // Updating a document that does not exist fails and creates nothing.
+    EXPECT_TRUE(store->update("Users", device + "missing", {{"credits", qint64(1)}}));
+    EXPECT_FALSE(store->read("Users", device + "missing").value);
+
+    // A query returns matches oldest first, and a value is only ever data.
+    ASSERT_FALSE(store->write("Users", device + "b", {{"deviceId", device}}, false));
+    auto found = store->query("Users", "deviceId", device);
+    ASSERT_TRUE(found.ok());
+    ASSERT_EQ(found.value.size(), 2u);
+    EXPECT_EQ(found.value[0].id, device + "a");
+    EXPECT_EQ(found.value[1].id, device + "b");
+    found = store->query("Users", "deviceId", device + "' OR '1'='1");
+    ASSERT_TRUE(found.ok()) << found.error->message.toStdString();
+    EXPECT_TRUE(found.value.empty());
+    EXPECT_FALSE(store->query("Users", "deviceId') OR (1=1", device).ok());
+
+    // The server timestamp is the store's clock at the write.
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
+    ASSERT_FALSE(store->write("ServerTime", "now", {{"timestamp", FirebaseService::serverTimestamp()}}, false));
+    const qint64 after = QDateTime::currentMSecsSinceEpoch();
+    const auto stamp = store->read("ServerTime", "now");
+    ASSERT_TRUE(stamp.value);
+    const QDateTime time = stamp.value->fields.value("timestamp").toDateTime();
+    EXPECT_GE(time.toMSecsSinceEpoch(), before - 1000);
+    EXPECT_LE(time.toMSecsSinceEpoch(), after + 1000);
+}
+
+class QuotaTest : public BackendTest {
+protected:
+    void SetUp() override
+    {
+        BackendTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        preferences = std::make_unique<PreferencesStore>(folder.filePath("preferences.json"));
+    }
+
+    QuotaResult check(CreditManager& manager)
+    {
+        std::optional<QuotaResult> result;
+        manager.checkQuota([&](const QuotaResult& r) {
+            EXPECT_FALSE(result) << "completion called twice";
+            result = r;
+        });
+        EXPECT_FALSE(result) << "completion called before checkQuota returned";
+        EXPECT_TRUE(test::waitUntil([&] { return result.has_value(); }));
+        return result.value_or(QuotaResult{});
+    }
+
+    // Both stores run on this machine's clock. Starting a case early in a
+    // second keeps the server's whole second equal to the one the case was
+    // written against.
+    static qint64 freshServerSecond()
+    {
+        while (QDateTime::currentMSecsSinceEpoch() % 1000 > 500)
+            QThread::msleep(20);
+        return QDateTime::currentSecsSinceEpoch();
+    }
+
+    std::unique_ptr<PreferencesStore> preferences;
+    MainQueue queue{MainQueue::Clock::Virtual};
+    NotificationCenter notifications;
+};
+
+struct QuotaCase {
+    const char* name;
+    // Fields of the device's records relative to the server second S; a
+    // lastApiCall of NaN leaves the field out, an empty list means no record.
+    std::vector<std::function<QVariantMap(qint64 s, QString today, QString yesterday)>> records;
+    bool clockless = false;
+    std::optional<QuotaBlockReason> reason;
+    QString message;
+    int credits = 0; // when allowed; also the "Credits" mirror after the check
+    int document = 0; // which record an allowed check picked
+};
+
+QVariantMap user(qint64 credits, QString reset, std::optional<double> lastApiCall)
+{
+    QVariantMap fields{{"credits", credits}, {"lastCreditReset", reset}};
+    if (lastApiCall)
+        fields.insert("lastApiCall", *lastApiCall);
+    return fields;
+}
+
+TEST_P(QuotaTest, EdgeCases)
+{
+    using R = QuotaBlockReason;
+    const std::vector<QuotaCase> cases{
+        {"no record", {}, false, R::userNotFound, "User not found."},
+        {"no credits left today",
+         {[](qint64, QString t, QString) { return user(0, t, 0.0); }},
+         false, R::dailyLimitReached, "Daily limit reached. Come back tomorrow.", 0},
+        {"new day resets an empty allowance",
+         {[](qint64 s, QString, QString y) { return user(0, y, double(s - 3600)); }},
+         false, std::nullopt, "", 20},
+        {"30 seconds after the last edit",
+         {[](qint64 s, QString t, QString) { return user(5, t, double(s - 30)); }},
+         false, R::tooSoon, "Wait 30 seconds before next call.", 5},
+        {"59.9 seconds truncates to 59",
+         {[](qint64 s, QString t, QString) { return user(5, t, double(s) - 59.9); }},
+         false, R::tooSoon, "Wait 1 seconds before next call.", 5},
+        {"exactly 60 seconds",
+         {[](qint64 s, QString t, QString) { return user(5, t, double(s - 60)); }},
+         false, std::nullopt, "", 5},
+        {"device clock ahead of the server",
+         {[](qint64 s, QString t, QString) { return user(5, t, double(s + 100)); }},
+         false, R::tooSoon, "Wait 160 seconds before next call.", 5},
+        {"no lastApiCall field",
+         {[](qint64, QString t, QString) { return user(2, t, std::nullopt); }},
+         false, std::nullopt, "", 2},
+        {"credits stored as a double read as 0",
+         {[](qint64, QString t, QString) { return QVariantMap{{"credits", 5.0}, {"lastCreditReset", t}}; }},
+         false, R::dailyLimitReached, "Daily limit reached. Come back tomorrow.", 0},
+        {"lastCreditReset not text resets the day",
+         {[](qint64, QString, QString) { return QVariantMap{{"credits", qint64(0)}, {"lastCreditReset", qint64(1)}}; }},
+         false, std::nullopt, "", 20},
+        {"two records: the first one counts",
+         {[](qint64, QString t, QString) { return user(3, t, 0.0); },
+          [](qint64, QString t, QString) { return user(0, t, 0.0); }},
+         false, std::nullopt, "", 3, 0},
+        {"server time unreadable",
+         {[](qint64, QString t, QString) { return user(5, t, 0.0); }},
+         true, R::serverTimeUnavailable, "Could not verify server time."},
+    };
+
+    for (const QuotaCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString device = freshDevice();
+        const qint64 s = freshServerSecond();
+        const QString today = QDateTime::fromSecsSinceEpoch(s).toString("yyyy-MM-dd");
+        const QString yesterday = QDateTime::fromSecsSinceEpoch(s - 86400).toString("yyyy-MM-dd");
+        QStringList ids;
+        for (const auto& record : c.records) {
+            QVariantMap fields = record(s, today, yesterday);
+            fields.insert("deviceId", device);
+            ids << DocumentStore::generateId();
+            ASSERT_FALSE(store->write("Users", ids.last(), fields, false));
+        }
+        preferences->remove("Credits");
+        FirebaseService service(c.clockless ? std::shared_ptr<DocumentStore>(std::make_shared<ClocklessStore>(store))
+                                            : std::shared_ptr<DocumentStore>(store));
+        CreditManager manager(service, *preferences, device, queue, notifications);
+
+        LogCapture log;
+        const QuotaResult result = check(manager);
+        if (c.reason) {
+            EXPECT_FALSE(result.allowed);
+            EXPECT_EQ(result.blockReason, c.reason);
+            EXPECT_EQ(result.message.value_or(""), c.message);
+            EXPECT_TRUE(log.contains(c.message));
+            EXPECT_FALSE(result.documentId);
+        } else {
+            EXPECT_TRUE(result.allowed);
+            EXPECT_FALSE(result.blockReason);
+            EXPECT_EQ(result.credits, c.credits);
+            EXPECT_EQ(result.documentId, ids.value(c.document));
+            EXPECT_EQ(result.serverSeconds, double(s));
+            EXPECT_EQ(result.today, today);
+            EXPECT_TRUE(log.contains("✅ Call allowed."));
+        }
+        // The mirror follows every check that got past the day check.
+        if (c.reason == R::dailyLimitReached || c.reason == R::tooSoon || !c.reason)
+            EXPECT_EQ(preferences->intValue("Credits"), c.credits);
+        else
+            EXPECT_FALSE(preferences->contains("Credits"));
+        // A check never changes the user's record.
+        for (int i = 0; i < ids.size(); ++i)
+            EXPECT_EQ(store->read("Users", ids[i]).value->fields, [&] {
+                QVariantMap f = c.records[i](s, today, yesterday);
+                f.insert("deviceId", device);
+                return f;
+            }());
+    }
+}
+
+TEST_P(QuotaTest, UserRecordIsCreatedOnceAndCreditsAreConsumed)
+{
+    const QString device = freshDevice();
+    FirebaseService service(store);
+    CreditManager manager(service, *preferences, device, queue, notifications);
+
+    {
+        LogCapture log;
+        bool done = false;
+        manager.ensureUserRecord([&] { done = true; });
+        ASSERT_TRUE(test::waitUntil([&] { return done; }));
+        EXPECT_TRUE(log.contains("NEW USER=="));
+        EXPECT_TRUE(log.contains("✅ User initialized"));
+        EXPECT_EQ(preferences->intValue("Credits"), 20);
+    }
+    {
+        LogCapture log;
+        bool done = false;
+        manager.ensureUserRecord([&] { done = true; });
+        ASSERT_TRUE(test::waitUntil([&] { return done; }));
+        EXPECT_TRUE(log.contains("✅ Existing user found"));
+    }
+    auto records = store->query("Users", "deviceId", device);
+    ASSERT_EQ(records.value.size(), 1u);
+    const QVariantMap created = records.value[0].fields;
+    EXPECT_EQ(created.value("credits"), QVariant(qint64(20)));
+    EXPECT_EQ(created.value("lastApiCall"), QVariant(0.0));
+    EXPECT_EQ(created.value("lastCreditReset"), QDate::currentDate().toString("yyyy-MM-dd"));
+
+    // Yesterday's empty allowance: the check grants the new day's 20, and the
+    // edit writes 19 with today's date.
+    ASSERT_FALSE(store->update("Users", records.value[0].id,
+                               {{"credits", qint64(0)}, {"lastCreditReset", "2001-01-01"}}));
+    freshServerSecond();
+    const QuotaResult result = check(manager);
+    ASSERT_TRUE(result.allowed);
+    ASSERT_EQ(result.credits, 20);
+
+    int homeUpdates = 0;
+    notifications.addObserver("UpdateHome", [&](const QVariant&) { ++homeUpdates; });
+    LogCapture log;
+    bool consumed = false;
+    const double deviceTime = 1765000000.25;
+    manager.consumeCredit(*result.documentId, *result.credits, result.today, deviceTime, [&] { consumed = true; });
+    queue.advance(0.9);
+    EXPECT_FALSE(log.contains("-=-=-=-=- UPDATE CREDIT -=-=-=-=-")) << "the record is written a second later";
+    queue.advance(0.1);
+    ASSERT_TRUE(test::waitUntil([&] { return consumed; }));
+    EXPECT_EQ(log.lines().first(), "-=-=-=-=- UPDATE CREDIT -=-=-=-=-");
+    EXPECT_TRUE(log.contains("✅ Credit consumed."));
+    EXPECT_EQ(homeUpdates, 1);
+    EXPECT_EQ(preferences->intValue("Credits"), 19);
+    const QVariantMap after = store->read("Users", records.value[0].id).value->fields;
+    EXPECT_EQ(after.value("credits"), QVariant(qint64(19)));
+    EXPECT_EQ(after.value("lastApiCall"), QVariant(deviceTime));
+    EXPECT_EQ(after.value("lastCreditReset"), *result.today);
+
+    // The edit just recorded (device time far in the past) does not hold up
+    // the next check, but one stamped now does.
+    ASSERT_FALSE(store->update("Users", records.value[0].id,
+                               {{"lastApiCall", double(QDateTime::currentSecsSinceEpoch())}}));
+    EXPECT_EQ(check(manager).blockReason, QuotaBlockReason::tooSoon);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DocumentStoreTest, testing::Values(Backend::SQLite, Backend::PostgreSQL),
+                         backendName);
+INSTANTIATE_TEST_SUITE_P(Backends, QuotaTest, testing::Values(Backend::SQLite, Backend::PostgreSQL), backendName);
+
+} // namespace
