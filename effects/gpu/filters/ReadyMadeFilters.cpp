@@ -1,6 +1,7 @@
 #include "effects/gpu/FilterRegistry.h"
 #include "effects/gpu/filters/BlendFilters.h"
 #include "effects/gpu/filters/LookupFilter.h"
+#include "effects/gpu/filters/PixellateFilter.h"
 #include "effects/gpu/filters/ToneFilters.h"
 #include "effects/gpu/filters/TransformFilter.h"
 
@@ -20,6 +21,7 @@ void registerReadyMadeFilters(FilterRegistry& registry)
     registry.add<OpacityFilter>("OpacityFilter");
     registry.add<ColorInvertFilter>("ColorInvertFilter");
     registry.add<TransformFilter>("TransformFilter");
+    registry.add<PixellateFilter>("PixellateFilter");
 }
 
 } // namespace gurnbox::gpu

@@ -1,0 +1,12 @@
+#pragma once
+#include "effects/distortions/RadialMagnifier.h"
+
+namespace gurnbox {
+
+// A close-up: the whole middle of the picture magnified.
+class CloseUp : public RadialMagnifier {
+public:
+    CloseUp() : RadialMagnifier(QPointF(0.5, 0.5), 1.0, 0.6) {}
+};
+
+} // namespace gurnbox

@@ -1,0 +1,12 @@
+#pragma once
+#include "effects/distortions/RadialMagnifier.h"
+
+namespace gurnbox {
+
+// One big eye: a small magnifying lens on the left eye.
+class Eyeball : public RadialMagnifier {
+public:
+    Eyeball() : RadialMagnifier(QPointF(0.3, 0.4), 0.15, 0.6) {}
+};
+
+} // namespace gurnbox

@@ -1,0 +1,20 @@
+#pragma once
+#include "effects/distortions/DistortionEffect.h"
+
+namespace gurnbox {
+
+// The big mouth: an eased magnifier on a slightly flattened circle (y counts
+// 0.751174), strong in the middle and smooth at its rim.
+class LFFBigMouth : public DistortionEffect {
+public:
+    LFFBigMouth();
+
+    using DistortionEffect::setCenter;
+    using DistortionEffect::center;
+    using DistortionEffect::setRadius;
+    using DistortionEffect::radius;
+    using DistortionEffect::setScale;
+    using DistortionEffect::scale;
+};
+
+} // namespace gurnbox

@@ -1,0 +1,28 @@
+#include "effects/distortions/LFFBlockHead.h"
+
+#include "effects/distortions/DistortionGlsl.h"
+
+namespace gurnbox {
+namespace {
+constexpr std::string_view warp = R"(
+uniform highp vec2 center;
+uniform highp float radius;
+vec2 warp(vec2 p)
+{
+    vec2 v = p - center;
+    float dx = abs(p.x - center.x);
+    float dy = abs(p.y - center.y);
+    if (dx < radius && dy < 0.99 * radius)
+        return center + vec2(v.x * (0.8 * dx + 0.1) * 2.0, v.y * (0.8 * dy + 0.1) * 2.0);
+    return p;
+}
+)";
+} // namespace
+
+LFFBlockHead::LFFBlockHead() : DistortionEffect(glsl::warpShader({warp}))
+{
+    declarePoint("center", QPointF(0.5, 0.5));
+    declareScalar("radius", 0.5);
+}
+
+} // namespace gurnbox

@@ -1,0 +1,18 @@
+#pragma once
+#include "effects/distortions/DistortionEffect.h"
+
+namespace gurnbox {
+
+// A block head: in a box around the centre, each axis is scaled by its own
+// distance, squaring the face off.
+class LFFBlockHead : public DistortionEffect {
+public:
+    LFFBlockHead();
+
+    using DistortionEffect::setCenter;
+    using DistortionEffect::center;
+    using DistortionEffect::setRadius;
+    using DistortionEffect::radius;
+};
+
+} // namespace gurnbox

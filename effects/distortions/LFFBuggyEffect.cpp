@@ -1,0 +1,31 @@
+#include "effects/distortions/LFFBuggyEffect.h"
+
+#include "effects/distortions/DistortionGlsl.h"
+
+namespace gurnbox {
+namespace {
+constexpr std::string_view warp = R"(
+uniform highp vec2 leftEyeCenter;
+uniform highp vec2 rightEyeCenter;
+uniform highp vec2 noseCenter;
+uniform highp float radius;
+uniform highp float scale;
+vec2 warp(vec2 p)
+{
+    vec2 q = magnifyLens(p, p, leftEyeCenter, radius, scale);
+    q = magnifyLens(q, p, rightEyeCenter, radius, scale);
+    return magnifyLens(q, p, noseCenter, radius, scale);
+}
+)";
+} // namespace
+
+LFFBuggyEffect::LFFBuggyEffect() : DistortionEffect(glsl::warpShader({glsl::lens, warp}))
+{
+    declarePoint("leftEyeCenter", QPointF(0.3, 0.4));
+    declarePoint("rightEyeCenter", QPointF(0.7, 0.4));
+    declarePoint("noseCenter", QPointF(0.5, 0.6));
+    declareScalar("radius", 0.15);
+    declareScalar("scale", 0.6);
+}
+
+} // namespace gurnbox

@@ -1,0 +1,32 @@
+#include "effects/distortions/LFFBuggySamurai.h"
+
+#include "effects/distortions/DistortionGlsl.h"
+
+namespace gurnbox {
+namespace {
+constexpr std::string_view warp = R"(
+uniform highp vec2 leftEyeCenter;
+uniform highp vec2 rightEyeCenter;
+uniform highp vec2 noseCenter;
+uniform highp float radius;
+uniform highp float scale;
+vec2 warp(vec2 p)
+{
+    vec2 q = magnifyLens(p, p, leftEyeCenter, radius, scale);
+    q = magnifyLens(q, p, rightEyeCenter, radius, scale);
+    q = magnifyLens(q, p, noseCenter, radius, scale);
+    return samuraiWave(q);
+}
+)";
+} // namespace
+
+LFFBuggySamurai::LFFBuggySamurai() : DistortionEffect(glsl::warpShader({glsl::lens, glsl::samuraiWave, warp}))
+{
+    declarePoint("leftEyeCenter", QPointF(0.3, 0.4));
+    declarePoint("rightEyeCenter", QPointF(0.7, 0.4));
+    declarePoint("noseCenter", QPointF(0.5, 0.6));
+    declareScalar("radius", 0.15);
+    declareScalar("scale", 0.6);
+}
+
+} // namespace gurnbox

@@ -1,0 +1,15 @@
+#pragma once
+#include "effects/distortions/DistortionEffect.h"
+
+namespace gurnbox {
+
+// Wavy columns: rows shifted left and right with a cosine.
+class LFFCosinusWaves : public DistortionEffect {
+public:
+    LFFCosinusWaves();
+
+    using DistortionEffect::setCenter;
+    using DistortionEffect::center;
+};
+
+} // namespace gurnbox

@@ -1,0 +1,24 @@
+#pragma once
+#include "effects/distortions/DistortionEffect.h"
+
+namespace gurnbox {
+
+// A fat face: in a box around the centre, rows are pulled towards it, the
+// more the nearer the middle column.
+class LFFFatManEffect : public DistortionEffect {
+public:
+    LFFFatManEffect();
+
+    using DistortionEffect::setCenter;
+    using DistortionEffect::center;
+    using DistortionEffect::setRadius;
+    using DistortionEffect::radius;
+    using DistortionEffect::setScale;
+    using DistortionEffect::scale;
+
+protected:
+    // Its twin LFFSpherizeEffect runs the same warp about another centre.
+    explicit LFFFatManEffect(QPointF center);
+};
+
+} // namespace gurnbox

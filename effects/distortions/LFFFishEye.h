@@ -1,0 +1,19 @@
+#pragma once
+#include "effects/distortions/DistortionEffect.h"
+
+namespace gurnbox {
+
+// A fish-eye that magnifies rows three times as hard as columns.
+class LFFFishEye : public DistortionEffect {
+public:
+    LFFFishEye();
+
+    using DistortionEffect::setCenter;
+    using DistortionEffect::center;
+    using DistortionEffect::setRadius;
+    using DistortionEffect::radius;
+    using DistortionEffect::setScale;
+    using DistortionEffect::scale;
+};
+
+} // namespace gurnbox

@@ -1,0 +1,20 @@
+#pragma once
+#include "effects/distortions/DistortionEffect.h"
+
+namespace gurnbox {
+
+// A pinched head: inside the radius the face shrinks most at the centre and
+// grows again past distance 0.5.
+class LFFHeadPinchEffect : public DistortionEffect {
+public:
+    LFFHeadPinchEffect();
+
+    using DistortionEffect::setCenter;
+    using DistortionEffect::center;
+    using DistortionEffect::setRadius;
+    using DistortionEffect::radius;
+    using DistortionEffect::setScale;
+    using DistortionEffect::scale;
+};
+
+} // namespace gurnbox

@@ -1,0 +1,20 @@
+#pragma once
+#include "effects/distortions/DistortionEffect.h"
+
+namespace gurnbox {
+
+// A head pressed against glass: like the pinched head, starting from a
+// zoomed-in 0.6.
+class LFFHeadWallEffect : public DistortionEffect {
+public:
+    LFFHeadWallEffect();
+
+    using DistortionEffect::setCenter;
+    using DistortionEffect::center;
+    using DistortionEffect::setRadius;
+    using DistortionEffect::radius;
+    using DistortionEffect::setScale;
+    using DistortionEffect::scale;
+};
+
+} // namespace gurnbox

@@ -1,0 +1,20 @@
+#pragma once
+#include "effects/distortions/DistortionEffect.h"
+
+namespace gurnbox {
+
+// An hour-glass head: rows waved with a cosine across the columns, then a
+// magnifying lens on the centre.
+class LFFHourGlassEffect : public DistortionEffect {
+public:
+    LFFHourGlassEffect();
+
+    using DistortionEffect::setCenter;
+    using DistortionEffect::center;
+    using DistortionEffect::setRadius;
+    using DistortionEffect::radius;
+    using DistortionEffect::setScale;
+    using DistortionEffect::scale;
+};
+
+} // namespace gurnbox

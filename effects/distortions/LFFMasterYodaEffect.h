@@ -1,0 +1,20 @@
+#pragma once
+#include "effects/distortions/DistortionEffect.h"
+
+namespace gurnbox {
+
+// A wise old alien: a band of columns squeezed with an exponential profile,
+// then everything zoomed out by 1.2 about the centre.
+class LFFMasterYodaEffect : public DistortionEffect {
+public:
+    LFFMasterYodaEffect();
+
+    using DistortionEffect::setCenter;
+    using DistortionEffect::center;
+    using DistortionEffect::setRadius;
+    using DistortionEffect::radius;
+    using DistortionEffect::setScale;
+    using DistortionEffect::scale;
+};
+
+} // namespace gurnbox

@@ -1,0 +1,15 @@
+#pragma once
+#include "effects/distortions/DistortionEffect.h"
+
+namespace gurnbox {
+
+// Wavy rows: the face's height rises and falls across it.
+class LFFPlainWavesEffect : public DistortionEffect {
+public:
+    LFFPlainWavesEffect();
+
+    using DistortionEffect::setCenter;
+    using DistortionEffect::center;
+};
+
+} // namespace gurnbox

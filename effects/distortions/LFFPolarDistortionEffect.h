@@ -1,0 +1,19 @@
+#pragma once
+#include "effects/distortions/DistortionEffect.h"
+
+namespace gurnbox {
+
+// A vortex: every pixel samples along its ray from the centre, with an
+// offset that grows towards the centre. The centre itself has no ray and
+// shows the centre pixel.
+class LFFPolarDistortionEffect : public DistortionEffect {
+public:
+    LFFPolarDistortionEffect();
+
+    using DistortionEffect::setCenter;
+    using DistortionEffect::center;
+    using DistortionEffect::setScale;
+    using DistortionEffect::scale;
+};
+
+} // namespace gurnbox

@@ -1,0 +1,18 @@
+#pragma once
+#include "effects/distortions/DistortionEffect.h"
+
+namespace gurnbox {
+
+// Polar blocks: radius and angle about the centre rounded down to steps of
+// pixelSize.
+class LFFPolarPixellateEffect : public DistortionEffect {
+public:
+    LFFPolarPixellateEffect();
+
+    using DistortionEffect::setCenter;
+    using DistortionEffect::center;
+    using DistortionEffect::setPixelSize;
+    using DistortionEffect::pixelSize;
+};
+
+} // namespace gurnbox

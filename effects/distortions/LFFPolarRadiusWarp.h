@@ -1,0 +1,15 @@
+#pragma once
+#include "effects/distortions/DistortionEffect.h"
+
+namespace gurnbox {
+
+// The squish about a centre point.
+class LFFPolarRadiusWarp : public DistortionEffect {
+public:
+    LFFPolarRadiusWarp();
+
+    using DistortionEffect::setCenter;
+    using DistortionEffect::center;
+};
+
+} // namespace gurnbox

@@ -1,0 +1,15 @@
+#pragma once
+#include "effects/distortions/DistortionEffect.h"
+
+namespace gurnbox {
+
+// A sine shear: columns shifted up and down.
+class LFFShearEffect : public DistortionEffect {
+public:
+    LFFShearEffect();
+
+    using DistortionEffect::setCenter;
+    using DistortionEffect::center;
+};
+
+} // namespace gurnbox

@@ -1,0 +1,19 @@
+#pragma once
+#include "effects/distortions/DistortionEffect.h"
+
+namespace gurnbox {
+
+// A swirl: the face twisted about the centre, most at the centre.
+class LFFSwirlEffect : public DistortionEffect {
+public:
+    LFFSwirlEffect();
+
+    using DistortionEffect::setCenter;
+    using DistortionEffect::center;
+    using DistortionEffect::setRadius;
+    using DistortionEffect::radius;
+    using DistortionEffect::setAngle;
+    using DistortionEffect::angle;
+};
+
+} // namespace gurnbox

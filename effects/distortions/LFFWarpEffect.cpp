@@ -1,0 +1,23 @@
+#include "effects/distortions/LFFWarpEffect.h"
+
+#include "effects/distortions/DistortionGlsl.h"
+
+namespace gurnbox {
+namespace {
+constexpr std::string_view warp = R"(
+uniform highp vec2 center;
+vec2 warp(vec2 p)
+{
+    vec2 n = (2.0 * p - 1.0) - (2.0 * center - 1.0);
+    n.x = cartoonBulge(n.x, 0.6, 0.25);
+    return (n + 2.0 * center - 1.0) / 2.0 + 0.5;
+}
+)";
+} // namespace
+
+LFFWarpEffect::LFFWarpEffect() : DistortionEffect(glsl::warpShader({glsl::cartoonBulge, warp}))
+{
+    declarePoint("center", QPointF(0.5, 0.8));
+}
+
+} // namespace gurnbox

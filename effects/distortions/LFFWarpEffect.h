@@ -1,0 +1,15 @@
+#pragma once
+#include "effects/distortions/DistortionEffect.h"
+
+namespace gurnbox {
+
+// A milder cartoon head, centred low.
+class LFFWarpEffect : public DistortionEffect {
+public:
+    LFFWarpEffect();
+
+    using DistortionEffect::setCenter;
+    using DistortionEffect::center;
+};
+
+} // namespace gurnbox

@@ -1,0 +1,15 @@
+#pragma once
+#include "effects/distortions/DistortionEffect.h"
+
+namespace gurnbox {
+
+// Ripples: columns and rows rippled by a fast wave across the face.
+class LFFWavesEffect : public DistortionEffect {
+public:
+    LFFWavesEffect();
+
+    using DistortionEffect::setCenter;
+    using DistortionEffect::center;
+};
+
+} // namespace gurnbox

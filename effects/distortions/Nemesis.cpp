@@ -1,0 +1,29 @@
+#include "effects/distortions/Nemesis.h"
+
+#include "effects/distortions/DistortionGlsl.h"
+
+namespace gurnbox {
+namespace {
+constexpr std::string_view warp = R"(
+uniform highp vec2 center;
+uniform highp float radius;
+uniform highp float scale;
+vec2 warp(vec2 p)
+{
+    vec2 v = p - center;
+    float d = length(v);
+    if (d < radius)
+        return vec2(center.x + v.x * (1.0 + scale * (radius - d) / radius), p.y);
+    return p;
+}
+)";
+} // namespace
+
+Nemesis::Nemesis() : DistortionEffect(glsl::warpShader({warp}))
+{
+    declarePoint("center", QPointF(0.5, 0.5));
+    declareScalar("radius", 0.3);
+    declareScalar("scale", 0.7);
+}
+
+} // namespace gurnbox

@@ -1,0 +1,19 @@
+#pragma once
+#include "effects/distortions/DistortionEffect.h"
+
+namespace gurnbox {
+
+// A narrow face: columns pulled away from the centre inside the radius.
+class Nemesis : public DistortionEffect {
+public:
+    Nemesis();
+
+    using DistortionEffect::setCenter;
+    using DistortionEffect::center;
+    using DistortionEffect::setRadius;
+    using DistortionEffect::radius;
+    using DistortionEffect::setScale;
+    using DistortionEffect::scale;
+};
+
+} // namespace gurnbox

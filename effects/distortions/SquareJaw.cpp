@@ -1,0 +1,23 @@
+#include "effects/distortions/SquareJaw.h"
+
+#include "effects/distortions/DistortionGlsl.h"
+
+namespace gurnbox {
+namespace {
+constexpr std::string_view warp = R"(
+uniform highp vec2 center;
+vec2 warp(vec2 p)
+{
+    vec2 n = (2.0 * p - 1.0) - (2.0 * center - 1.0);
+    n.y = cartoonBulge(n.y, 0.6, 0.2);
+    return (n + 2.0 * center - 1.0) / 2.0 + 0.5;
+}
+)";
+} // namespace
+
+SquareJaw::SquareJaw() : DistortionEffect(glsl::warpShader({glsl::cartoonBulge, warp}))
+{
+    declarePoint("center", QPointF(0.5, 0.8));
+}
+
+} // namespace gurnbox

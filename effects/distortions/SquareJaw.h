@@ -1,0 +1,15 @@
+#pragma once
+#include "effects/distortions/DistortionEffect.h"
+
+namespace gurnbox {
+
+// A square jaw: the cartoon squeeze on rows about a low centre.
+class SquareJaw : public DistortionEffect {
+public:
+    SquareJaw();
+
+    using DistortionEffect::setCenter;
+    using DistortionEffect::center;
+};
+
+} // namespace gurnbox

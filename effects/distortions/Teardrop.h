@@ -1,0 +1,19 @@
+#pragma once
+#include "effects/distortions/DistortionEffect.h"
+
+namespace gurnbox {
+
+// A lopsided tear-drop: the hour-glass wave shifted left and flattened.
+class Teardrop : public DistortionEffect {
+public:
+    Teardrop();
+
+    using DistortionEffect::setCenter;
+    using DistortionEffect::center;
+    using DistortionEffect::setRadius;
+    using DistortionEffect::radius;
+    using DistortionEffect::setScale;
+    using DistortionEffect::scale;
+};
+
+} // namespace gurnbox

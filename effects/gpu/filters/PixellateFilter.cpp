@@ -1,0 +1,57 @@
+#include "effects/gpu/filters/PixellateFilter.h"
+
+namespace gurnbox::gpu {
+namespace {
+const std::string pixellateShader = R"(
+precision highp float;
+varying highp vec2 textureCoordinate;
+uniform sampler2D inputImageTexture;
+uniform highp float fractionalWidthOfPixel;
+uniform highp float aspectRatio;
+void main()
+{
+    vec2 cell = vec2(fractionalWidthOfPixel, fractionalWidthOfPixel / aspectRatio);
+    vec2 middle = textureCoordinate - mod(textureCoordinate, cell) + 0.5 * cell;
+    gl_FragColor = texture2D(inputImageTexture, middle);
+}
+)";
+} // namespace
+
+PixellateFilter::PixellateFilter() : PixellateFilter(pixellateShader, 0.05) {}
+
+PixellateFilter::PixellateFilter(const std::string& fragmentShader, double fractionalWidth)
+    : ShaderFilter(fragmentShader)
+{
+    widthUniform_ = uniformLocation("fractionalWidthOfPixel");
+    aspectUniform_ = uniformLocation("aspectRatio");
+    setFractionalWidthOfPixel(fractionalWidth);
+    setAspectRatio(1.0);
+    declareNumber(
+        QStringLiteral("fractionalWidthOfPixel"), [this](double w) { setFractionalWidthOfPixel(w); },
+        [this] { return fractionalWidth_; });
+}
+
+void PixellateFilter::setFractionalWidthOfPixel(double width)
+{
+    // Blocks narrower than nothing would divide by zero in the shader.
+    fractionalWidth_ = width > 0 ? width : 1e-6;
+    setFloat(widthUniform_, fractionalWidth_);
+}
+
+void PixellateFilter::setAspectRatio(double ratio)
+{
+    aspectRatio_ = ratio;
+    setFloat(aspectUniform_, ratio);
+}
+
+void PixellateFilter::newFrame(FrameTime time)
+{
+    // The shader works in the incoming texture's coordinates, so that
+    // texture's own shape makes the blocks square.
+    const QSize size = inputSize();
+    if (!size.isEmpty())
+        setAspectRatio(double(size.height()) / size.width());
+    ShaderFilter::newFrame(time);
+}
+
+} // namespace gurnbox::gpu
