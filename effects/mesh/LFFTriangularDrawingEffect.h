@@ -20,10 +20,10 @@ public:
     {
         return mesh::textureCoordinatesForRotation(rotation);
     }
-
-protected:
     // The member's clip-space positions, one pair per mesh vertex.
     virtual const mesh::VertexTable& vertexTable() const;
+
+protected:
 
     void newFrame(gpu::FrameTime time) override;
     // One triangle-list draw of the whole mesh, cleared to the background first.

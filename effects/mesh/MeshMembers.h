@@ -7,7 +7,7 @@ namespace gurnbox {
 // A mesh distortion whose whole difference is its shape.
 template <mesh::MeshShape Shape>
 class MeshMember : public LFFTriangularDrawingEffect {
-protected:
+public:
     const mesh::VertexTable& vertexTable() const override { return mesh::positions(Shape); }
 };
 

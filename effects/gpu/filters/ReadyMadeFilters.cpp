@@ -1,4 +1,9 @@
 #include "effects/gpu/FilterRegistry.h"
+#include "effects/gpu/filters/CropFilter.h"
+#include "effects/gpu/filters/GaussianBlurFilter.h"
+#include "effects/gpu/filters/LuminanceFilter.h"
+#include "effects/gpu/filters/ThresholdEdgeDetectionFilter.h"
+#include "effects/gpu/filters/ToonFilter.h"
 #include "effects/gpu/filters/BlendFilters.h"
 #include "effects/gpu/filters/LookupFilter.h"
 #include "effects/gpu/filters/PixellateFilter.h"
@@ -9,6 +14,11 @@ namespace gurnbox::gpu {
 
 void registerReadyMadeFilters(FilterRegistry& registry)
 {
+    registry.add<GaussianBlurFilter>("GaussianBlurFilter");
+    registry.add<ToonFilter>("ToonFilter");
+    registry.add<LuminanceFilter>("LuminanceFilter");
+    registry.add<ThresholdEdgeDetectionFilter>("ThresholdEdgeDetectionFilter");
+    registry.add<CropFilter>("CropFilter");
     registry.add<MultiplyBlendFilter>("MultiplyBlendFilter");
     registry.add<OverlayBlendFilter>("OverlayBlendFilter");
     registry.add<ScreenBlendFilter>("ScreenBlendFilter");

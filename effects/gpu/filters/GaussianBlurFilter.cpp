@@ -1,0 +1,101 @@
+#include "effects/gpu/filters/GaussianBlurFilter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "effects/gpu/StandardShaders.h"
+
+namespace gurnbox::gpu {
+namespace {
+
+constexpr int maximumPairs = GaussianBlurFilter::maximumReach / 2;
+
+const std::string& blurFragment()
+{
+    static const std::string text = R"(
+precision highp float;
+varying highp vec2 textureCoordinate;
+uniform sampler2D inputImageTexture;
+uniform float texelWidthOffset;
+uniform float texelHeightOffset;
+uniform float centreWeight;
+uniform float pairWeights[)" + std::to_string(maximumPairs) + R"(];
+uniform float pairOffsets[)" + std::to_string(maximumPairs) + R"(];
+uniform int pairCount;
+void main()
+{
+    vec2 stepSize = vec2(texelWidthOffset, texelHeightOffset);
+    vec4 sum = texture2D(inputImageTexture, textureCoordinate) * centreWeight;
+    for (int k = 0; k < )" + std::to_string(maximumPairs) + R"(; ++k) {
+        if (k >= pairCount)
+            break;
+        vec2 offset = stepSize * pairOffsets[k];
+        sum += (texture2D(inputImageTexture, textureCoordinate + offset) +
+                texture2D(inputImageTexture, textureCoordinate - offset)) * pairWeights[k];
+    }
+    gl_FragColor = sum;
+}
+)";
+    return text;
+}
+
+struct Kernel {
+    float centre = 1;
+    std::vector<float> weights, offsets;
+};
+
+// Normalised Gaussian weights for 0..reach, with neighbouring taps merged
+// into one sample between them so the texture unit's linear filtering does
+// half of the work.
+Kernel kernelFor(double sigma)
+{
+    Kernel kernel;
+    if (sigma <= 0)
+        return kernel;
+    const int reach = std::clamp(int(std::ceil(3 * sigma)), 1, GaussianBlurFilter::maximumReach);
+    std::vector<double> w(reach + 2, 0.0);
+    double total = 0;
+    for (int k = 0; k <= reach; ++k) {
+        w[k] = std::exp(-double(k) * k / (2 * sigma * sigma));
+        total += k == 0 ? w[k] : 2 * w[k];
+    }
+    kernel.centre = float(w[0] / total);
+    for (int k = 1; k <= reach; k += 2) {
+        const double pair = w[k] + w[k + 1];
+        kernel.weights.push_back(float(pair / total));
+        kernel.offsets.push_back(float((k * w[k] + (k + 1) * w[k + 1]) / pair));
+    }
+    return kernel;
+}
+
+} // namespace
+
+GaussianBlurFilter::GaussianBlurFilter()
+    : TwoPassFilter(shaders::vertex, blurFragment(), shaders::vertex, blurFragment())
+{
+    declareNumber("blurRadiusInPixels", [this](double r) { setBlurRadiusInPixels(r); },
+                  [this] { return radius_; });
+    setBlurRadiusInPixels(2.0);
+}
+
+void GaussianBlurFilter::setBlurRadiusInPixels(double radius)
+{
+    radius_ = std::max(0.0, radius);
+    const Kernel kernel = kernelFor(radius_);
+    // Uniform arrays are loaded whole: pad to their declared length.
+    auto padded = [](std::vector<float> v) {
+        v.resize(maximumPairs, 0.0f);
+        return v;
+    };
+    const int pairs = int(kernel.weights.size());
+    setFloat(uniformLocation("centreWeight"), kernel.centre);
+    setFloatArray(uniformLocation("pairWeights"), padded(kernel.weights));
+    setFloatArray(uniformLocation("pairOffsets"), padded(kernel.offsets));
+    setInt(uniformLocation("pairCount"), pairs);
+    setSecondStageFloat(secondStageUniformLocation("centreWeight"), kernel.centre);
+    setSecondStageFloatArray(secondStageUniformLocation("pairWeights"), padded(kernel.weights));
+    setSecondStageFloatArray(secondStageUniformLocation("pairOffsets"), padded(kernel.offsets));
+    setSecondStageInt(secondStageUniformLocation("pairCount"), pairs);
+}
+
+} // namespace gurnbox::gpu

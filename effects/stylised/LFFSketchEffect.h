@@ -1,0 +1,16 @@
+#pragma once
+#include "effects/gpu/filters/ThresholdEdgeDetectionFilter.h"
+
+namespace gurnbox {
+
+// A pencil sketch: black lines on white. The edge pass paints white wherever
+// 1 − |Sobel gradient| of the luminance reaches the threshold (0.25 unless
+// changed); the edge-strength setting plays no part.
+class LFFSketchEffect : public gpu::ThresholdEdgeDetectionFilter {
+public:
+    LFFSketchEffect();
+
+    static const std::string& sketchEdgeFragment();
+};
+
+} // namespace gurnbox

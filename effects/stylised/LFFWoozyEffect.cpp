@@ -1,0 +1,90 @@
+#include "effects/stylised/LFFWoozyEffect.h"
+
+#include "effects/gpu/GpuContext.h"
+
+namespace gurnbox {
+
+const std::string& LFFWoozyEffect::blurVertexShader()
+{
+    static const std::string text = R"(
+attribute vec4 position;
+attribute vec4 inputTextureCoordinate;
+uniform float texelWidthOffset;
+uniform float texelHeightOffset;
+uniform float blurSize;
+varying vec2 blurCoordinates[5];
+void main()
+{
+    gl_Position = position;
+    vec2 stepSize = vec2(texelWidthOffset, texelHeightOffset) * blurSize;
+    blurCoordinates[0] = inputTextureCoordinate.xy;
+    blurCoordinates[1] = inputTextureCoordinate.xy + stepSize * 1.3846153846;
+    blurCoordinates[2] = inputTextureCoordinate.xy - stepSize * 1.3846153846;
+    blurCoordinates[3] = inputTextureCoordinate.xy + stepSize * 3.2307692308;
+    blurCoordinates[4] = inputTextureCoordinate.xy - stepSize * 3.2307692308;
+}
+)";
+    return text;
+}
+
+const std::string& LFFWoozyEffect::blurFragmentShader()
+{
+    static const std::string text = R"(
+precision highp float;
+uniform sampler2D inputImageTexture;
+varying highp vec2 blurCoordinates[5];
+void main()
+{
+    vec4 sum = texture2D(inputImageTexture, blurCoordinates[0]) * 0.2270270270;
+    sum += texture2D(inputImageTexture, blurCoordinates[1]) * 0.3162162162;
+    sum += texture2D(inputImageTexture, blurCoordinates[2]) * 0.3162162162;
+    sum += texture2D(inputImageTexture, blurCoordinates[3]) * 0.0702702703;
+    sum += texture2D(inputImageTexture, blurCoordinates[4]) * 0.0702702703;
+    gl_FragColor = sum;
+}
+)";
+    return text;
+}
+
+LFFWoozyEffect::LFFWoozyEffect() : LFFWoozyEffect(blurFragmentShader()) {}
+
+LFFWoozyEffect::LFFWoozyEffect(const std::string& fragmentShader)
+    : TwoPassFilter(blurVertexShader(), fragmentShader, blurVertexShader(), fragmentShader)
+{
+    roundWidthOffset_ = uniformLocation("texelWidthOffset");
+    roundHeightOffset_ = uniformLocation("texelHeightOffset");
+    declareNumber("blurSize", [this](double v) { setBlurSize(v); }, [this] { return blurSize_; });
+    declareProperty(
+        "blurPasses", [this](const QVariant& v) { setBlurPasses(v.toUInt()); },
+        [this] { return QVariant(blurPasses_); });
+    setBlurSize(4.0);
+}
+
+void LFFWoozyEffect::setBlurSize(double size)
+{
+    blurSize_ = size;
+    setFloatInBothStages("blurSize", size);
+}
+
+void LFFWoozyEffect::renderToTexture(const float* vertices, const float* textureCoordinates)
+{
+    gpu::TwoPassFilter::renderToTexture(vertices, textureCoordinates);
+    if (blurPasses_ <= 1 || preventRendering_ || !output_)
+        return;
+    // Further rounds blur the upright result again: plain quad, rotation 0,
+    // so the first stage steps across the output's own width.
+    const QSize size = output_->size();
+    uniforms_.set(roundWidthOffset_, float(texelSpacing_ / size.width()));
+    uniforms_.set(roundHeightOffset_, 0.0f);
+    const auto plain = gpu::quadTextureCoordinates(gpu::Rotation::None);
+    auto current = output_;
+    for (unsigned round = 1; round < blurPasses_; ++round) {
+        auto next = gpu::GpuContext::shared().framebuffers().fetch(size);
+        renderBothStages(current->texture(), gpu::quadVertices().data(), plain.data(), next);
+        current = std::move(next);
+    }
+    // The extra rounds replace this frame's output rather than add frames.
+    output_ = std::move(current);
+}
+
+} // namespace gurnbox
