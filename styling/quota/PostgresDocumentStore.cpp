@@ -42,7 +42,8 @@ PostgresDocumentStore::PostgresDocumentStore(const QUrl& url)
              }
              db.setConnectOptions(connectOptions.join(';'));
          },
-         {QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (collection TEXT NOT NULL, id TEXT NOT NULL, "
+         {QStringLiteral("SET client_min_messages TO WARNING"),
+          QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (collection TEXT NOT NULL, id TEXT NOT NULL, "
                          "seq BIGSERIAL, fields JSONB NOT NULL, PRIMARY KEY (collection, id))")
               .arg(QLatin1String(table)),
           QStringLiteral("CREATE INDEX IF NOT EXISTS %1_fields ON %1 USING GIN (fields jsonb_path_ops)")

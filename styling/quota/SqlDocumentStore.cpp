@@ -3,7 +3,6 @@
 #include <QJsonDocument>
 #include <QSqlError>
 #include <QRandomGenerator>
-#include <QTimeZone>
 #include <QUuid>
 
 #include "styling/quota/FieldCodec.h"
@@ -104,7 +103,7 @@ StoreOutcome<QDateTime> SqlDocumentStore::serverTime()
         return {{}, error};
     if (!query.next())
         return {{}, StoreError{QStringLiteral("The store gave no time")}};
-    return {QDateTime::fromMSecsSinceEpoch(query.value(0).toLongLong(), QTimeZone::UTC), std::nullopt};
+    return {QDateTime::fromMSecsSinceEpoch(query.value(0).toLongLong(), Qt::UTC), std::nullopt};
 }
 
 StoreOutcome<QString> SqlDocumentStore::encodeFields(const QVariantMap& fields)

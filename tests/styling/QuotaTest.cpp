@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QUrlQuery>
+#include <QUuid>
 #include <QThread>
 #include <gtest/gtest.h>
 

@@ -1,0 +1,108 @@
+#include "styling/imageedit/ImageEditResponse.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "styling/imageedit/OpenAIImageEditAPI.h"
+
+namespace gurnbox {
+namespace {
+
+// Codes of decodingErrorDomain.
+enum DecodingCode { dataCorrupted = 1, keyNotFound = 2, typeMismatch = 3 };
+
+ServiceError decodingError(int code, const QString& text)
+{
+    return {decodingErrorDomain, code, text};
+}
+
+} // namespace
+
+std::variant<ImageEditResponse, ServiceError> ImageEditResponse::decode(const QByteArray& body)
+{
+    QJsonParseError parseError{};
+    const QJsonDocument doc = QJsonDocument::fromJson(body, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return decodingError(dataCorrupted, QStringLiteral("The data couldn't be read because it isn't valid JSON."));
+    if (!doc.isObject())
+        return decodingError(typeMismatch, QStringLiteral("Expected an object at the top level."));
+    const QJsonObject root = doc.object();
+    if (!root.contains(QLatin1String("data")))
+        return decodingError(keyNotFound, QStringLiteral("No value associated with key \"data\"."));
+    if (!root.value(QLatin1String("data")).isArray())
+        return decodingError(typeMismatch, QStringLiteral("Expected an array for key \"data\"."));
+    ImageEditResponse response;
+    for (const QJsonValue& element : root.value(QLatin1String("data")).toArray()) {
+        if (!element.isObject())
+            return decodingError(typeMismatch, QStringLiteral("Expected an object in \"data\"."));
+        const QJsonValue b64 = element.toObject().value(QLatin1String("b64_json"));
+        if (b64.isUndefined())
+            return decodingError(keyNotFound, QStringLiteral("No value associated with key \"b64_json\"."));
+        if (!b64.isString())
+            return decodingError(typeMismatch, QStringLiteral("Expected a string for key \"b64_json\"."));
+        response.data.push_back({b64.toString()});
+    }
+    return response;
+}
+
+std::optional<ErrorResponse> ErrorResponse::decode(const QByteArray& body)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(body);
+    if (!doc.isObject())
+        return std::nullopt;
+    const QJsonValue error = doc.object().value(QLatin1String("error"));
+    if (!error.isObject())
+        return std::nullopt;
+    const QJsonValue message = error.toObject().value(QLatin1String("message"));
+    const QJsonValue type = error.toObject().value(QLatin1String("type"));
+    if (!message.isString() || !type.isString())
+        return std::nullopt;
+    return ErrorResponse{{message.toString(), type.toString()}};
+}
+
+std::optional<QByteArray> strictBase64Decode(const QString& text)
+{
+    if (text.size() % 4 != 0)
+        return std::nullopt;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool alphabet = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '+'
+                              || u == '/' || u == '=';
+        if (!alphabet)
+            return std::nullopt;
+    }
+    // Padding only at the very end, at most two characters of it.
+    const qsizetype firstPad = text.indexOf('=');
+    if (firstPad >= 0 && (firstPad < text.size() - 2 || text.mid(firstPad).count('=') != text.size() - firstPad))
+        return std::nullopt;
+    auto result = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::Base64Encoding
+                                                                       | QByteArray::AbortOnBase64DecodingErrors);
+    if (result.decodingStatus != QByteArray::Base64DecodingStatus::Ok)
+        return std::nullopt;
+    return result.decoded;
+}
+
+std::variant<EffectImage, ServiceError> interpretImageEditBody(const QByteArray& body)
+{
+    if (body.isEmpty())
+        return OpenAIImageEditAPI::clientError(QStringLiteral("No data received from server"));
+    auto decoded = ImageEditResponse::decode(body);
+    if (auto* response = std::get_if<ImageEditResponse>(&decoded)) {
+        const ServiceError invalid = OpenAIImageEditAPI::clientError(QStringLiteral("Invalid image data from response"));
+        if (response->data.empty())
+            return invalid;
+        const auto bytes = strictBase64Decode(response->data.front().b64_json);
+        if (!bytes)
+            return invalid;
+        auto image = EffectImage::fromEncoded(*bytes);
+        if (!image)
+            return invalid;
+        return EffectImage(image->bitmap(), 1.0, image->orientation());
+    }
+    if (auto error = ErrorResponse::decode(body))
+        return OpenAIImageEditAPI::clientError(error->error.message);
+    return std::get<ServiceError>(decoded);
+}
+
+} // namespace gurnbox

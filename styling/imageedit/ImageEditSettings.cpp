@@ -1,0 +1,31 @@
+#include "styling/imageedit/ImageEditSettings.h"
+
+#include "platform/PreferencesStore.h"
+
+namespace gurnbox {
+
+QString ImageEditSettings::apiKey()
+{
+    const QString fromEnvironment = qEnvironmentVariable("OPENAI_API_KEY").trimmed();
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    return PreferencesStore::shared().stringValue(QStringLiteral("OpenAIAPIKey")).value_or(QString()).trimmed();
+}
+
+QUrl ImageEditSettings::endpoint()
+{
+    const QString root = qEnvironmentVariable("OPENAI_BASE_URL").trimmed();
+    return endpointFor(root.isEmpty() ? QStringLiteral("https://api.openai.com") : root);
+}
+
+QUrl ImageEditSettings::endpointFor(const QString& root)
+{
+    QString base = root;
+    while (base.endsWith('/'))
+        base.chop(1);
+    if (base.endsWith(QLatin1String("/v1")))
+        return QUrl(base + QStringLiteral("/images/edits"));
+    return QUrl(base + QStringLiteral("/v1/images/edits"));
+}
+
+} // namespace gurnbox

@@ -1,0 +1,160 @@
+#include "styling/imageedit/OpenAIImageEditAPI.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QTimer>
+#include <atomic>
+
+#include "styling/imageedit/ImageEditResponse.h"
+#include "styling/imageedit/ImageEditSettings.h"
+#include "styling/imageedit/MultipartBody.h"
+#include "styling/imageedit/NetworkThread.h"
+
+namespace gurnbox {
+
+// One transfer, shared by the handle and the network thread. Everything but
+// `finished` is touched on the network thread only.
+struct ImageEditTransfer {
+    OpenAIImageEditAPI::EditCompletion completion;
+    std::atomic<bool> finished{false};
+    bool cancelled = false;
+    bool timedOut = false;
+    QPointer<QNetworkReply> reply;
+
+    void finish(std::optional<EffectImage> image, std::optional<ServiceError> error)
+    {
+        if (finished.exchange(true))
+            return;
+        auto done = std::move(completion);
+        completion = nullptr;
+        done(std::move(image), std::move(error));
+    }
+};
+
+namespace {
+
+ServiceError cancellationError()
+{
+    return {networkErrorDomain, QNetworkReply::OperationCanceledError, QStringLiteral("Operation canceled")};
+}
+
+ServiceError timeoutError()
+{
+    return {networkErrorDomain, QNetworkReply::TimeoutError, QStringLiteral("The request timed out.")};
+}
+
+// Whether the reply's error is the transport's, as opposed to an HTTP
+// status Qt reports as an error. The status itself is not judged: a body is
+// judged by its content.
+bool isTransportError(const QNetworkReply& reply)
+{
+    const int code = reply.error();
+    if (code == QNetworkReply::NoError)
+        return false;
+    const bool answered = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    const bool connectionOrProxy = code < QNetworkReply::ContentAccessDenied;
+    return !answered || connectionOrProxy;
+}
+
+void startTransfer(const std::shared_ptr<ImageEditTransfer>& transfer, const QNetworkRequest& request,
+                   const QByteArray& body, ImageEditTimeouts timeouts)
+{
+    if (transfer->cancelled)
+        return transfer->finish(std::nullopt, cancellationError());
+
+    // A manager per transfer, like a session per call; it and its reply go
+    // when the transfer ends.
+    auto* manager = new QNetworkAccessManager;
+    manager->setTransferTimeout(timeouts.sessionSeconds * 1000);
+    QNetworkReply* reply = manager->post(request, body);
+    transfer->reply = reply;
+
+    auto* idle = new QTimer(reply);
+    idle->setSingleShot(true);
+    idle->start(timeouts.requestSeconds * 1000);
+    auto* whole = new QTimer(reply);
+    whole->setSingleShot(true);
+    whole->start(timeouts.resourceSeconds * 1000);
+    auto expire = [transfer, reply] {
+        transfer->timedOut = true;
+        reply->abort();
+    };
+    QObject::connect(idle, &QTimer::timeout, reply, expire);
+    QObject::connect(whole, &QTimer::timeout, reply, expire);
+    auto progressed = [idle](qint64, qint64) { idle->start(); };
+    QObject::connect(reply, &QNetworkReply::uploadProgress, idle, progressed);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, idle, progressed);
+
+    QObject::connect(reply, &QNetworkReply::finished, manager, [transfer, reply, manager] {
+        manager->deleteLater();
+        if (transfer->cancelled)
+            return transfer->finish(std::nullopt, cancellationError());
+        if (transfer->timedOut)
+            return transfer->finish(std::nullopt, timeoutError());
+        if (isTransportError(*reply))
+            return transfer->finish(std::nullopt, ServiceError{networkErrorDomain, int(reply->error()),
+                                                               reply->errorString()});
+        auto outcome = interpretImageEditBody(reply->readAll());
+        if (auto* image = std::get_if<EffectImage>(&outcome))
+            transfer->finish(std::move(*image), std::nullopt);
+        else
+            transfer->finish(std::nullopt, std::get<ServiceError>(outcome));
+    });
+}
+
+} // namespace
+
+void ImageEditTask::cancel()
+{
+    auto transfer = transfer_;
+    QMetaObject::invokeMethod(NetworkThread::context(), [transfer] {
+        if (transfer->finished)
+            return;
+        transfer->cancelled = true;
+        if (transfer->reply)
+            transfer->reply->abort();
+    });
+}
+
+bool ImageEditTask::isFinished() const
+{
+    return transfer_->finished;
+}
+
+OpenAIImageEditAPI::OpenAIImageEditAPI() : OpenAIImageEditAPI(ImageEditSettings::apiKey(), ImageEditSettings::endpoint())
+{
+}
+
+OpenAIImageEditAPI::OpenAIImageEditAPI(QString apiKey, QUrl endpoint, ImageEditTimeouts timeouts)
+    : apiKey_(std::move(apiKey)), endpoint_(std::move(endpoint)), timeouts_(timeouts)
+{
+}
+
+std::shared_ptr<ImageEditTask> OpenAIImageEditAPI::editImage(const EffectImage& image, const QString& prompt,
+                                                             EditCompletion completion)
+{
+    const QByteArray png = image.encoded("png");
+    if (png.isEmpty()) {
+        completion(std::nullopt, clientError(QStringLiteral("Failed to encode UIImage as PNG")));
+        return nullptr;
+    }
+    const QString boundary = makeMultipartBoundary();
+
+    QNetworkRequest request(endpoint_);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferNetwork);
+    request.setRawHeader("Authorization", "Bearer " + apiKey_.toUtf8());
+    request.setRawHeader("Content-Type", "multipart/form-data; boundary=" + boundary.toUtf8());
+    request.setRawHeader("OpenAI-Purpose", "image-generation");
+    const QByteArray body = buildMultipartBody(boundary, {prompt, png});
+
+    auto transfer = std::make_shared<ImageEditTransfer>();
+    transfer->completion = std::move(completion);
+    const ImageEditTimeouts timeouts = timeouts_;
+    QMetaObject::invokeMethod(NetworkThread::context(),
+                              [transfer, request, body, timeouts] { startTransfer(transfer, request, body, timeouts); });
+    return std::make_shared<ImageEditTask>(transfer);
+}
+
+} // namespace gurnbox
