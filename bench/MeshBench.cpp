@@ -1,32 +1,25 @@
-// A mesh distortion against the pass-through, frame for frame in the same
-// run: a 1280×720 camera stream (rotation code 2) and a 12-megapixel still.
-// Each iteration renders one frame through both, alternately, so both see
-// the same machine load; the reported time is the mesh's, and the counters
-// give frames per second and the mesh/pass-through time ratio.
+// A mesh distortion (Puppy) against the pass-through in the same run: a
+// 1280×720 camera stream with rotation code 2, and a 12-megapixel still.
+//
+// The ":baseline" variants time the pass-through alone (tools/bench_ratios.py
+// divides by them). The mesh variants render one frame through the
+// pass-through and one through the mesh in every iteration, so both see the
+// same load on a shared machine; the reported time is the mesh's, and the
+// counters give frames per second and the mesh / pass-through time ratio.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 
+#include "bench/BenchImages.h"
 #include "effects/distortions/NormalEffect.h"
 #include "effects/gpu/CameraSource.h"
 #include "effects/gpu/GpuContext.h"
-#include "effects/gpu/StillImageSource.h"
 #include "effects/mesh/MeshMembers.h"
 
 using namespace gurnbox;
 
 namespace {
-
-QImage frameOf(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGBA8888);
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<quint32*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            row[x] = 0xff000000u | quint32((x * 7 + y * 3) & 0xff) << 8 | quint32((x ^ y) & 0xff);
-    }
-    return image;
-}
 
 double seconds(const std::function<void()>& work)
 {
@@ -35,62 +28,102 @@ double seconds(const std::function<void()>& work)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void report(benchmark::State& state, double meshTotal, double baselineTotal)
+bool haveGpu(benchmark::State& state)
 {
-    const double n = double(state.iterations());
-    state.counters["fps"] = n / meshTotal;
-    state.counters["passthrough_fps"] = n / baselineTotal;
-    state.counters["ratio_to_passthrough"] = meshTotal / baselineTotal;
+    if (gpu::GpuContext::shared().isAvailable())
+        return true;
+    state.SkipWithError("no GL context");
+    return false;
 }
 
-// Camera frames: the picture is uploaded anew each frame, as a camera does.
-void BM_MeshCameraStream720p(benchmark::State& state)
+// One camera frame through `filter`: uploaded anew, as a camera delivers it.
+double cameraFrame(gpu::CameraSource& camera, const gpu::GpuFilterPtr& filter, double& time)
 {
-    if (!gpu::GpuContext::shared().isAvailable()) {
-        state.SkipWithError("no GL context");
+    camera.addTarget(filter->asInput());
+    const double s = seconds([&] { camera.processFrame(bench::frame720p(), time += 1.0 / 30); });
+    camera.removeTarget(filter->asInput());
+    return s;
+}
+
+void streamBaseline(benchmark::State& state)
+{
+    if (!haveGpu(state))
         return;
-    }
-    const QImage frame = frameOf(1280, 720);
     auto camera = std::make_shared<gpu::CameraSource>();
     camera->setRotation(gpu::Rotation::RotateRight);
-    auto mesh = std::make_shared<Puppy>();
-    auto baseline = std::make_shared<NormalEffect>();
-    double meshTotal = 0, baselineTotal = 0;
-    double t = 0;
+    gpu::GpuFilterPtr normal = std::make_shared<NormalEffect>();
+    double time = 0, total = 0;
     for (auto _ : state) {
-        camera->addTarget(baseline->asInput());
-        baselineTotal += seconds([&] { camera->processFrame(frame, t += 1.0 / 30); });
-        camera->removeTarget(baseline->asInput());
-        camera->addTarget(mesh->asInput());
-        const double s = seconds([&] { camera->processFrame(frame, t += 1.0 / 30); });
-        camera->removeTarget(mesh->asInput());
-        meshTotal += s;
+        const double s = cameraFrame(*camera, normal, time);
+        total += s;
         state.SetIterationTime(s);
     }
-    report(state, meshTotal, baselineTotal);
+    state.counters["fps"] = double(state.iterations()) / total;
 }
-BENCHMARK(BM_MeshCameraStream720p)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// A 12-megapixel still filtered whole, read back included, as the photo flow
-// does it.
-void BM_MeshStill12MP(benchmark::State& state)
+void streamMesh(benchmark::State& state)
 {
-    if (!gpu::GpuContext::shared().isAvailable()) {
-        state.SkipWithError("no GL context");
+    if (!haveGpu(state))
         return;
-    }
-    const EffectImage still(frameOf(3000, 4000));
-    auto mesh = std::make_shared<Puppy>();
-    auto baseline = std::make_shared<NormalEffect>();
-    double meshTotal = 0, baselineTotal = 0;
+    auto camera = std::make_shared<gpu::CameraSource>();
+    camera->setRotation(gpu::Rotation::RotateRight);
+    gpu::GpuFilterPtr normal = std::make_shared<NormalEffect>();
+    gpu::GpuFilterPtr mesh = std::make_shared<Puppy>();
+    double time = 0, meshTotal = 0, baseTotal = 0;
     for (auto _ : state) {
-        baselineTotal += seconds([&] { benchmark::DoNotOptimize(baseline->imageByFilteringImage(still)); });
-        const double s = seconds([&] { benchmark::DoNotOptimize(mesh->imageByFilteringImage(still)); });
+        baseTotal += cameraFrame(*camera, normal, time);
+        const double s = cameraFrame(*camera, mesh, time);
         meshTotal += s;
         state.SetIterationTime(s);
     }
-    report(state, meshTotal, baselineTotal);
+    state.counters["fps"] = double(state.iterations()) / meshTotal;
+    state.counters["passthrough_fps"] = double(state.iterations()) / baseTotal;
+    state.counters["x_passthrough"] = meshTotal / baseTotal;
 }
-BENCHMARK(BM_MeshStill12MP)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A still filtered whole, upload and read-back included, as the photo flow
+// does it.
+void stillBaseline(benchmark::State& state)
+{
+    if (!haveGpu(state))
+        return;
+    const EffectImage picture(bench::still12MP());
+    auto normal = std::make_shared<NormalEffect>();
+    for (auto _ : state)
+        state.SetIterationTime(seconds([&] { benchmark::DoNotOptimize(normal->imageByFilteringImage(picture)); }));
+}
+
+void stillMesh(benchmark::State& state)
+{
+    if (!haveGpu(state))
+        return;
+    const EffectImage picture(bench::still12MP());
+    auto normal = std::make_shared<NormalEffect>();
+    auto mesh = std::make_shared<Puppy>();
+    double meshTotal = 0, baseTotal = 0;
+    for (auto _ : state) {
+        baseTotal += seconds([&] { benchmark::DoNotOptimize(normal->imageByFilteringImage(picture)); });
+        const double s = seconds([&] { benchmark::DoNotOptimize(mesh->imageByFilteringImage(picture)); });
+        meshTotal += s;
+        state.SetIterationTime(s);
+    }
+    state.counters["x_passthrough"] = meshTotal / baseTotal;
+}
+
+const bool registered = [] {
+    benchmark::RegisterBenchmark("MeshCamera720p:baseline", streamBaseline)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("MeshCamera720p:Puppy", streamMesh)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("MeshStill12MP:baseline", stillBaseline)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
+    benchmark::RegisterBenchmark("MeshStill12MP:Puppy", stillMesh)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
+    return true;
+}();
 
 } // namespace
