@@ -5,10 +5,12 @@
 #include "effects/gpu/filters/ThresholdEdgeDetectionFilter.h"
 #include "effects/gpu/filters/ToonFilter.h"
 #include "effects/gpu/filters/BlendFilters.h"
+#include "effects/gpu/filters/DuotoneFilter.h"
 #include "effects/gpu/filters/LookupFilter.h"
 #include "effects/gpu/filters/PixellateFilter.h"
 #include "effects/gpu/filters/ToneFilters.h"
 #include "effects/gpu/filters/TransformFilter.h"
+#include "effects/gpu/filters/VignetteFilter.h"
 
 namespace gurnbox::gpu {
 
@@ -31,6 +33,8 @@ void registerReadyMadeFilters(FilterRegistry& registry)
     registry.add<OpacityFilter>("OpacityFilter");
     registry.add<ColorInvertFilter>("ColorInvertFilter");
     registry.add<TransformFilter>("TransformFilter");
+    registry.add<VignetteFilter>("VignetteFilter");
+    registry.add<DuotoneFilter>("DuotoneFilter");
     registry.add<PixellateFilter>("PixellateFilter");
 }
 

@@ -1,0 +1,62 @@
+#include "effects/gpu/filters/DuotoneFilter.h"
+
+#include "effects/gpu/filters/ColourProperty.h"
+
+namespace gurnbox::gpu {
+namespace {
+// Luminance weights of Rec. 709, as the saturation filter uses.
+const char* fragment = R"(
+precision highp float;
+varying highp vec2 textureCoordinate;
+uniform sampler2D inputImageTexture;
+uniform vec3 shadowColor;
+uniform vec3 highlightColor;
+uniform float intensity;
+void main()
+{
+    vec4 color = texture2D(inputImageTexture, textureCoordinate);
+    float luminance = dot(color.rgb, vec3(0.2125, 0.7154, 0.0721));
+    vec3 toned = mix(shadowColor, highlightColor, luminance);
+    gl_FragColor = vec4(mix(color.rgb, toned, intensity), color.a);
+}
+)";
+
+std::array<float, 3> rgb(const QColor& color)
+{
+    return {float(color.redF()), float(color.greenF()), float(color.blueF())};
+}
+} // namespace
+
+DuotoneFilter::DuotoneFilter() : ShaderFilter(fragment)
+{
+    setShadowColor(shadow_);
+    setHighlightColor(highlight_);
+    setIntensity(intensity_);
+    declareProperty(
+        "shadowColor", [this](const QVariant& v) { setShadowColor(colourFromProperty(v, shadow_)); },
+        [this] { return QVariant(shadow_.name()); });
+    declareProperty(
+        "highlightColor", [this](const QVariant& v) { setHighlightColor(colourFromProperty(v, highlight_)); },
+        [this] { return QVariant(highlight_.name()); });
+    declareNumber("intensity", [this](double v) { setIntensity(v); }, [this] { return intensity_; });
+}
+
+void DuotoneFilter::setShadowColor(const QColor& color)
+{
+    shadow_ = color;
+    setVec3(uniformLocation("shadowColor"), rgb(color));
+}
+
+void DuotoneFilter::setHighlightColor(const QColor& color)
+{
+    highlight_ = color;
+    setVec3(uniformLocation("highlightColor"), rgb(color));
+}
+
+void DuotoneFilter::setIntensity(double intensity)
+{
+    intensity_ = intensity;
+    setFloat("intensity", intensity);
+}
+
+} // namespace gurnbox::gpu

@@ -1,0 +1,30 @@
+#pragma once
+#include <QColor>
+#include <QPointF>
+
+#include "effects/gpu/ShaderFilter.h"
+
+namespace gurnbox::gpu {
+
+// Darkens (or tints) towards the edges: pixels nearer the centre than
+// `start` keep their colour, those beyond `end` take `color`, with a smooth
+// step between. Distances are in normalized texture coordinates.
+// Properties: "start", "end", "centerX", "centerY" (numbers) and "color"
+// ("#RRGGBB").
+class VignetteFilter : public ShaderFilter {
+public:
+    VignetteFilter();
+
+    void setCenter(QPointF center);
+    void setColor(const QColor& color);
+    void setStart(double start);
+    void setEnd(double end);
+
+private:
+    QPointF center_{0.5, 0.5};
+    QColor color_{Qt::black};
+    double start_ = 0.3;
+    double end_ = 0.75;
+};
+
+} // namespace gurnbox::gpu
