@@ -1,0 +1,99 @@
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "effects/filters/StrongBlurFilter.h"
+#include "tests/support/TestImages.h"
+
+using namespace gurnbox;
+
+namespace {
+
+const double falloff[6] = {0.162, 0.151, 0.126, 0.092, 0.050, 0.0};
+
+struct Tap {
+    double offset; // in texels
+    double weight;
+};
+
+// The kernel as the blur defines it: a centre tap and pairs of side taps at
+// ±(blurSize/2)·k/sidePoints texels, weights read off the falloff at a
+// fractional step.
+std::vector<Tap> kernel(double blurSize)
+{
+    const double sidePoints = std::max(std::floor(blurSize * 0.5 / 2.0) + 1.0, 5.0);
+    const double sideFactor = 5.0 / sidePoints;
+    std::vector<Tap> taps{{0.0, falloff[0] * sideFactor}};
+    double f = sideFactor;
+    double kv = 1.0 / sidePoints;
+    for (int i = 1; i < int(sidePoints); ++i) {
+        const int j = int(std::floor(f));
+        const double weight = (falloff[j] + (falloff[j + 1] - falloff[j]) * (f - j)) * sideFactor;
+        taps.push_back({blurSize * 0.5 * kv, weight});
+        taps.push_back({-blurSize * 0.5 * kv, weight});
+        f += sideFactor;
+        kv += 1.0 / sidePoints;
+    }
+    return taps;
+}
+
+// The response to a one-texel line at `at`, sampled with linear filtering.
+std::vector<double> profile(const std::vector<Tap>& taps, int length, int at)
+{
+    std::vector<double> out(size_t(length), 0.0);
+    for (int x = 0; x < length; ++x)
+        for (const auto& tap : taps) {
+            const double distance = std::abs(x + tap.offset - at);
+            if (distance < 1.0)
+                out[size_t(x)] += tap.weight * (1.0 - distance);
+        }
+    return out;
+}
+
+// A white line one texel wide on black: across the picture for the vertical
+// pass, down it for the horizontal one.
+QImage line(int size, bool vertical)
+{
+    QImage image = test::solidImage(size, size, Qt::black);
+    for (int i = 0; i < size; ++i)
+        image.setPixelColor(vertical ? size / 2 : i, vertical ? i : size / 2, Qt::white);
+    return image;
+}
+
+} // namespace
+
+TEST(StrongBlurFilter, SpreadsAnImpulseOverItsTapsWithTheirWeights)
+{
+    const int size = 129;
+    for (double blurSize : {1.0, 10.0, 40.0, 100.0}) {
+        const auto taps = kernel(blurSize);
+        const auto expected = profile(taps, size, size / 2);
+        for (bool vertical : {true, false}) {
+            SCOPED_TRACE(QString("blur size %1, %2 line").arg(blurSize).arg(vertical ? "vertical" : "horizontal")
+                             .toStdString());
+            auto blur = std::make_shared<StrongBlurFilter>();
+            blur->setBlurSize(blurSize);
+            const auto output = blur->imageByFilteringImage(EffectImage(line(size, vertical)));
+            ASSERT_TRUE(output);
+            const QImage& image = output->bitmap();
+            int lit = 0;
+            for (int i = 0; i < size; ++i) {
+                const QColor c = vertical ? image.pixelColor(i, size / 3) : image.pixelColor(size / 3, i);
+                EXPECT_NEAR(c.red(), expected[size_t(i)] * 255, 2.0) << "at " << i;
+                EXPECT_EQ(c.alpha(), 255);
+                lit += c.red() > 0;
+            }
+            // Placed on whole texels (sizes 1 and 10) every tap shows alone.
+            if (blurSize == 10.0) {
+                EXPECT_EQ(lit, 9);
+            }
+        }
+    }
+}
+
+TEST(StrongBlurFilter, BlurSizeIsAPropertyByName)
+{
+    auto blur = std::make_shared<StrongBlurFilter>();
+    EXPECT_DOUBLE_EQ(blur->blurSize(), 1.0);
+    EXPECT_TRUE(blur->setProperty("blurSize", 12.5));
+    EXPECT_DOUBLE_EQ(blur->blurSize(), 12.5);
+}
