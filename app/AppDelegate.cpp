@@ -1,0 +1,182 @@
+#include "app/AppDelegate.h"
+
+#include "app/AppWindow.h"
+#include "app/CloudServices.h"
+#include "app/EffectDisplayLists.h"
+#include "app/KeyboardAvoidance.h"
+#include "app/Localization.h"
+#include "app/NavigationController.h"
+#include "app/QuickActions.h"
+#include "app/screens/ListMainVC.h"
+#include "app/screens/OnboardingVC.h"
+#include "app/screens/PlaceholderVC.h"
+#include "effects/engine/FilterEngine.h"
+#include "library/SavedPhotoStore.h"
+#include "platform/Log.h"
+#include "platform/MainQueue.h"
+#include "platform/NotificationCenter.h"
+#include "platform/PreferencesStore.h"
+#include "styling/quota/CreditManager.h"
+
+namespace gurnbox {
+
+namespace {
+const QString onboardingKey = QStringLiteral("isOnBoardingScreenAppeared");
+const std::vector<DistorionFilter> noDistortions;
+const std::vector<PhotoEffect> noEffects;
+} // namespace
+
+AppServices AppServices::standard()
+{
+    static SavedPhotoStore library = SavedPhotoStore::standard();
+    return AppServices{&MainQueue::shared(), &PreferencesStore::shared(), &NotificationCenter::shared(), &library};
+}
+
+AppDelegate::AppDelegate(AppServices services, QObject* parent) : QObject(parent), services_(services) {}
+
+AppDelegate::~AppDelegate()
+{
+    delete root_.data();
+}
+
+void AppDelegate::step(const QString& name, const std::function<void()>& body)
+{
+    launchSteps_.append(name);
+    body();
+}
+
+bool AppDelegate::didFinishLaunching()
+{
+    step("idleTimer", [] { logLine("Idle timer disabled: the screen stays on while the app is in front"); });
+    step("cloudServices", [this] { configureCloudServices(); });
+    // Bar buttons ask for "SFProRounded-Semibold" 18; the font rule gives the
+    // system font where it is not installed.
+    step("barButtonAppearance", [] {});
+    step("keyboardAvoidance", [] { KeyboardAvoidance::shared().enable(false); });
+    step("notificationDelegate", [] {});
+    step("resetRootScreen", [this] { resetRootScreen(); });
+    step("remoteConfig", [this] { fetchRemoteConfiguration(); });
+    step("styleCatalog", [this] { loadStyleCatalog(); });
+    step("displayLists", [this] { buildDisplayLists(); });
+    step("userRecord", [this] { ensureUserRecord(); });
+    return true;
+}
+
+void AppDelegate::configureCloudServices()
+{
+    CloudServices::configure();
+}
+
+void AppDelegate::fetchRemoteConfiguration()
+{
+    remoteConfig_.setDefaults({{"show_support_popup", false}, {"show_filter_popup", false}});
+    remoteConfig_.fetch(0, [this](bool ok) {
+        if (!ok || !remoteConfig_.activate())
+            return;
+        // Read as the service would hand them out; nothing depends on them.
+        remoteConfig_.stringValue("show_support_popup");
+        remoteConfig_.stringValue("show_filter_popup");
+    });
+}
+
+void AppDelegate::loadStyleCatalog()
+{
+    catalog_.loadStyleCatalog();
+}
+
+void AppDelegate::buildDisplayLists()
+{
+    displayLists_ = std::make_unique<EffectDisplayLists>(FilterEngine::instance());
+    displayLists_->buildDistortionList();
+    displayLists_->buildColourEffectList();
+}
+
+void AppDelegate::setDisplayLists(std::unique_ptr<EffectDisplayLists> lists)
+{
+    displayLists_ = std::move(lists);
+}
+
+void AppDelegate::ensureUserRecord()
+{
+    CreditManager::shared().ensureUserRecord();
+}
+
+void AppDelegate::resetRootScreen()
+{
+    ParentViewController* screen = nullptr;
+    if (preferences().contains(onboardingKey))
+        screen = new ListMainVC(*this);
+    else
+        screen = new OnboardingVC(*this);
+    auto* navigation = new NavigationController(*this, screen);
+    replaceRootViewController(navigation);
+}
+
+void AppDelegate::replaceRootViewController(ParentViewController* screen, std::function<void()> completion)
+{
+    if (!window_) {
+        delete screen;
+        return;
+    }
+    QPointer<ParentViewController> old = root_;
+    root_ = screen;
+    screen->setParent(this);
+    screen->loadViewIfNeeded();
+    if (auto* navigation = qobject_cast<NavigationController*>(screen))
+        if (auto* top = navigation->topViewController())
+            top->viewWillAppear();
+    window_->setRootViewController(screen, rootTransitionSeconds);
+    if (completion)
+        queue().after(rootTransitionSeconds, this, std::move(completion));
+    // The old stack goes once the dissolve no longer draws it.
+    queue().after(rootTransitionSeconds + 0.05, nullptr, [old] {
+        if (old)
+            old->deleteLater();
+    });
+}
+
+void AppDelegate::applicationWillResignActive()
+{
+    QuickActions::shared().setItems({QuickActionItem{"delete_app", Localization::shared().text("kDeletingApp"),
+                                                     Localization::shared().text("kDeletingAppNotice"), 11}});
+}
+
+void AppDelegate::performQuickAction(const QString& type, const std::function<void(bool)>& completion)
+{
+    if (type == "delete_app") {
+        if (auto* top = topMostScreen(root_)) {
+            // The feedback screen comes with the settings screens; until
+            // then a plain page stands in for it.
+            auto* feedback = new PlaceholderVC(*this, "HoldUpVC", Localization::shared().text("kDeletingApp"),
+                                               Localization::shared().text("kDeletingAppNotice"));
+            top->present(feedback, true);
+        }
+    }
+    if (completion)
+        completion(true);
+}
+
+const std::vector<DistorionFilter>& AppDelegate::arrDistortion() const
+{
+    return displayLists_ ? displayLists_->arrDistortion : noDistortions;
+}
+
+const std::vector<PhotoEffect>& AppDelegate::arrEffect() const
+{
+    return displayLists_ ? displayLists_->arrEffect : noEffects;
+}
+
+QStringList AppDelegate::arrFaces() const
+{
+    return QStringList{"Face1", "Face2", "Face3", "Face4", "Face5"};
+}
+
+std::vector<CategoryItemPtr> AppDelegate::arrAllEffects() const
+{
+    std::vector<CategoryItemPtr> all;
+    for (const auto& category : catalog_.arrAllAffirmations)
+        all.insert(all.end(), category->arrAffirmations.begin(), category->arrAffirmations.end());
+    return all;
+}
+
+} // namespace gurnbox

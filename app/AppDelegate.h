@@ -1,0 +1,106 @@
+#pragma once
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/AlbumWriter.h"
+#include "app/HapticManager.h"
+#include "app/RemoteConfig.h"
+#include "styling/catalog/StyleCatalog.h"
+
+namespace gurnbox {
+
+class AppWindow;
+class EffectDisplayLists;
+class FilterEngine;
+class MainQueue;
+class NotificationCenter;
+class ParentViewController;
+class PreferencesStore;
+class SavedPhotoStore;
+struct DistorionFilter;
+struct PhotoEffect;
+
+// The pieces the application object hands its screens. The app uses the
+// shared ones; tests bring a virtual clock and a preferences file of their
+// own.
+struct AppServices {
+    MainQueue* queue = nullptr;
+    PreferencesStore* preferences = nullptr;
+    NotificationCenter* notifications = nullptr;
+    SavedPhotoStore* library = nullptr;
+    static AppServices standard();
+};
+
+// The application object: launch sequence, root screen, the lists every
+// screen reads, and the small platform pieces the screens share.
+class AppDelegate : public QObject {
+    Q_OBJECT
+public:
+    explicit AppDelegate(AppServices services, QObject* parent = nullptr);
+    ~AppDelegate() override;
+
+    // The launch sequence; returns true.
+    bool didFinishLaunching();
+    // Names of the launch steps in the order they ran.
+    const QStringList& launchSteps() const { return launchSteps_; }
+
+    // Onboarding on first run, else the main screen, in a fresh stack.
+    void resetRootScreen();
+    void replaceRootViewController(ParentViewController* screen, std::function<void()> completion = {});
+    static constexpr double rootTransitionSeconds = 0.3;
+
+    // Quick action installed whenever the app is about to leave the front.
+    void applicationWillResignActive();
+    void performQuickAction(const QString& type, const std::function<void(bool)>& completion);
+
+    AppWindow* window() const { return window_; }
+    void setWindow(AppWindow* window) { window_ = window; }
+    // The app runs in portrait on every window.
+    const QString orientationLock = QStringLiteral("portrait");
+
+    MainQueue& queue() const { return *services_.queue; }
+    PreferencesStore& preferences() const { return *services_.preferences; }
+    NotificationCenter& notifications() const { return *services_.notifications; }
+    SavedPhotoStore& library() const { return *services_.library; }
+    HapticManager& haptics() { return haptics_; }
+    AlbumWriter& albumWriter() { return albumWriter_; }
+    RemoteConfig& remoteConfig() { return remoteConfig_; }
+
+    // Launch-time lists.
+    const std::vector<DistorionFilter>& arrDistortion() const;
+    const std::vector<PhotoEffect>& arrEffect() const;
+    QStringList arrFaces() const;
+    StyleCatalog& styleCatalog() { return catalog_; }
+    const std::vector<CategoryDataModelPtr>& arrAllAffirmations() const { return catalog_.arrAllAffirmations; }
+    const QJsonObject& dictAllAffirmations() const { return catalog_.dictAllAffirmations; }
+    std::vector<CategoryItemPtr> arrAllEffects() const;
+
+protected:
+    // Launch steps a test may replace (the real ones render every effect and
+    // open the quota's document store).
+    virtual void configureCloudServices();
+    virtual void fetchRemoteConfiguration();
+    virtual void loadStyleCatalog();
+    virtual void buildDisplayLists();
+    virtual void ensureUserRecord();
+    void setDisplayLists(std::unique_ptr<EffectDisplayLists> lists);
+
+private:
+    void step(const QString& name, const std::function<void()>& body);
+
+    AppServices services_;
+    QPointer<AppWindow> window_;
+    QPointer<ParentViewController> root_;
+    HapticManager haptics_;
+    AlbumWriter albumWriter_;
+    RemoteConfig remoteConfig_;
+    StyleCatalog catalog_;
+    std::unique_ptr<EffectDisplayLists> displayLists_;
+    QStringList launchSteps_;
+};
+
+} // namespace gurnbox

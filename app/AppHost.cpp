@@ -1,0 +1,83 @@
+#include "app/AppHost.h"
+
+#include <QDir>
+#include <QQmlContext>
+#include <QUrl>
+#include <functional>
+
+#include "app/AppImageProvider.h"
+#include "app/Localization.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "widgets/FontManager.h"
+#include "widgets/WidgetTypes.h"
+
+namespace gurnbox {
+
+void AppHost::prepareProcess()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    FontManager::loadBundledFonts(QDir(Resources::root()).filePath("fonts"));
+    Localization::shared().loadDefault();
+    registerWidgetTypes();
+}
+
+AppHost::AppHost(std::unique_ptr<AppDelegate> app, const DeviceProfile& device) : app_(std::move(app))
+{
+    DeviceValues::setProfile(device);
+    prepareProcess();
+    app_->setWindow(&appWindow_);
+    engine_.addImageProvider("gurnbox", new AppImageProvider(*app_));
+    engine_.rootContext()->setContextProperty("appWindow", &appWindow_);
+    engine_.rootContext()->setContextProperty("Texts", &Localization::shared());
+}
+
+AppHost::~AppHost()
+{
+    // Screens go before the window that draws them.
+    if (window_)
+        delete window_.data();
+    app_->setWindow(nullptr);
+}
+
+QString AppHost::layoutsFolder()
+{
+    return QDir(Resources::root()).filePath("layouts");
+}
+
+bool AppHost::launch()
+{
+    app_->didFinishLaunching();
+    const QString file = QDir(layoutsFolder()).filePath("AppWindow.qml");
+    engine_.load(QUrl::fromLocalFile(file));
+    const auto roots = engine_.rootObjects();
+    window_ = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
+    if (!window_) {
+        logLine("App: the window layout could not be loaded from " + file);
+        return false;
+    }
+    return true;
+}
+
+QQuickItem* AppHost::findVisibleItem(const QString& objectName) const
+{
+    if (!window_)
+        return nullptr;
+    QQuickItem* found = nullptr;
+    // Later siblings draw on top, so the last visible match wins.
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (!item->isVisible() || item->opacity() <= 0)
+            return;
+        if (item->objectName() == objectName)
+            found = item;
+        for (QQuickItem* child : item->childItems())
+            walk(child);
+    };
+    walk(window_->contentItem());
+    return found;
+}
+
+} // namespace gurnbox

@@ -1,0 +1,48 @@
+#pragma once
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+
+namespace gurnbox {
+
+class ParentViewController;
+
+// The app's single window as the screens see it: a root screen, swapped with
+// a cross-dissolve, and the screens presented over it. The layout of the
+// window draws what this says.
+class AppWindow : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(ParentViewController* rootViewController READ rootViewController NOTIFY rootChanged)
+    Q_PROPERTY(double rootTransitionSeconds READ rootTransitionSeconds NOTIFY rootChanged)
+    Q_PROPERTY(QVariantList presentedScreens READ presentedScreens NOTIFY presentationChanged)
+    Q_PROPERTY(bool lastPresentationAnimated READ lastPresentationAnimated NOTIFY presentationChanged)
+    // Screen size in points (the device being shown).
+    Q_PROPERTY(double screenWidth READ screenWidth CONSTANT)
+    Q_PROPERTY(double screenHeight READ screenHeight CONSTANT)
+public:
+    explicit AppWindow(QObject* parent = nullptr);
+
+    ParentViewController* rootViewController() const { return root_; }
+    // Installs a new root; the fade lasts `transitionSeconds` (0: none).
+    void setRootViewController(ParentViewController* root, double transitionSeconds);
+    double rootTransitionSeconds() const { return transitionSeconds_; }
+
+    // Every presented screen, from the root upwards.
+    QVariantList presentedScreens() const;
+    bool lastPresentationAnimated() const { return lastAnimated_; }
+    void presentationDidChange(bool animated);
+
+    double screenWidth() const;
+    double screenHeight() const;
+
+signals:
+    void rootChanged();
+    void presentationChanged();
+
+private:
+    QPointer<ParentViewController> root_;
+    double transitionSeconds_ = 0;
+    bool lastAnimated_ = false;
+};
+
+} // namespace gurnbox

@@ -1,0 +1,75 @@
+#include "app/KeyboardAvoidance.h"
+
+#include <QGuiApplication>
+#include <QInputMethod>
+
+#include "app/ParentViewController.h"
+#include "platform/Log.h"
+
+namespace gurnbox {
+
+KeyboardAvoidance& KeyboardAvoidance::shared()
+{
+    static KeyboardAvoidance instance;
+    return instance;
+}
+
+void KeyboardAvoidance::enable(bool showToolbar)
+{
+    enabled_ = true;
+    toolbar_ = showToolbar;
+    logLine("Keyboard avoidance enabled (no toolbar; a desktop keyboard never covers the window)");
+}
+
+void KeyboardAvoidance::setReceiver(ParentViewController* screen)
+{
+    receiver_ = screen;
+}
+
+void KeyboardAvoidance::startForwarding(ParentViewController* screen)
+{
+    receiver_ = screen;
+    forwarding_ = true;
+}
+
+void KeyboardAvoidance::stopForwarding(ParentViewController* screen)
+{
+    if (receiver_ == screen)
+        forwarding_ = false;
+}
+
+void KeyboardAvoidance::forget(ParentViewController* screen)
+{
+    if (receiver_ == screen) {
+        receiver_ = nullptr;
+        forwarding_ = false;
+    }
+}
+
+void KeyboardAvoidance::endEditing()
+{
+    if (auto* input = QGuiApplication::inputMethod())
+        input->commit();
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()); app && app->focusObject())
+        app->focusObject()->setProperty("focus", false);
+}
+
+void KeyboardAvoidance::keyboardWillShow(double height)
+{
+    if (forwarding_ && receiver_)
+        receiver_->keyboardWillShow(height);
+}
+
+void KeyboardAvoidance::keyboardWillHide()
+{
+    if (forwarding_ && receiver_)
+        receiver_->keyboardWillHide();
+}
+
+void KeyboardAvoidance::keyboardWillChangeFrame(double height)
+{
+    if (forwarding_ && receiver_)
+        receiver_->keyboardWillChangeFrame(height);
+}
+
+} // namespace gurnbox

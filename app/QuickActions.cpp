@@ -1,0 +1,19 @@
+#include "app/QuickActions.h"
+
+#include "platform/Log.h"
+
+namespace gurnbox {
+
+QuickActions& QuickActions::shared()
+{
+    static QuickActions instance;
+    return instance;
+}
+
+void QuickActions::setItems(const QList<QuickActionItem>& items)
+{
+    items_ = items;
+    logLine(QString("Quick actions installed: %1").arg(items.size()));
+}
+
+} // namespace gurnbox

@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace gurnbox {
+
+// `gurnbox-app --screenshots DIR`: starts the app on each device in turn,
+// with a fresh data folder holding a few sample library pictures, walks
+// through every screen and writes one PNG per screen into DIR/<device>/.
+class ScreenshotTour {
+public:
+    explicit ScreenshotTour(QString outputFolder) : output_(std::move(outputFolder)) {}
+    // Devices by --device name ("844" is the default phone). Returns the
+    // number of pictures written; -1 when the app could not start.
+    int run(const QStringList& devices);
+
+private:
+    int runDevice(const QString& device);
+    QString output_;
+};
+
+} // namespace gurnbox

@@ -1,0 +1,78 @@
+// gurnbox-app: the phone-style application window.
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "app/AppHost.h"
+#include "app/ScreenshotTour.h"
+#include "platform/DataFolder.h"
+#include "platform/Resources.h"
+
+using namespace gurnbox;
+
+int main(int argc, char** argv)
+{
+    // The screenshot tour runs without a display.
+    bool tour = false;
+    for (int i = 1; i < argc; ++i)
+        if (QByteArray(argv[i]) == "--screenshots" || QByteArray(argv[i]).startsWith("--screenshots="))
+            tour = true;
+    if (tour) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+            qputenv("QT_QUICK_BACKEND", "software");
+    }
+
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName("gurnbox");
+    QGuiApplication::setApplicationDisplayName("Gurnbox");
+    QGuiApplication::setApplicationVersion(GURNBOX_VERSION);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Gurnbox: turn faces into funny pictures.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    QCommandLineOption resources("resources", "Folder of the app's resources.", "dir");
+    QCommandLineOption data("data", "Folder of preferences and saved pictures (else GURNBOX_DATA).", "dir");
+    QCommandLineOption device("device",
+                              "Device to be: 568, 667, 736, 812, 844 (default) or 896 points high, or pad.", "name",
+                              "844");
+    QCommandLineOption screenshots("screenshots",
+                                   "Render every screen to PNG files in dir (phone and pad, or the --device given) "
+                                   "with a fresh temporary data folder, then quit.",
+                                   "dir");
+    parser.addOptions({resources, data, device, screenshots});
+    parser.process(application);
+
+    if (parser.isSet(resources))
+        Resources::setRoot(parser.value(resources));
+    if (parser.isSet(data))
+        DataFolder::set(parser.value(data));
+    const auto profile = DeviceProfile::named(parser.value(device));
+    if (!profile) {
+        std::fprintf(stderr, "gurnbox-app: unknown device '%s' (568, 667, 736, 812, 844, 896 or pad)\n",
+                     qPrintable(parser.value(device)));
+        return 2;
+    }
+
+    if (parser.isSet(screenshots)) {
+        const QStringList devices = parser.isSet(device) ? QStringList{parser.value(device)} : QStringList{"844", "pad"};
+        const int written = ScreenshotTour(parser.value(screenshots)).run(devices);
+        if (written < 0) {
+            std::fprintf(stderr, "gurnbox-app: the app could not start\n");
+            return 1;
+        }
+        std::printf("%d screenshots written to %s\n", written, qPrintable(QDir(parser.value(screenshots)).absolutePath()));
+        return 0;
+    }
+
+    AppHost host(std::make_unique<AppDelegate>(AppServices::standard()), *profile);
+    QObject::connect(&application, &QGuiApplication::applicationStateChanged, &host.app(), [&host](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationInactive)
+            host.app().applicationWillResignActive();
+    });
+    if (!host.launch())
+        return 1;
+    return application.exec();
+}

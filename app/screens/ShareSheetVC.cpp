@@ -1,0 +1,107 @@
+#include "app/screens/ShareSheetVC.h"
+
+#include <QClipboard>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include "app/AppDelegate.h"
+#include "app/AppImageProvider.h"
+#include "platform/Log.h"
+
+namespace gurnbox {
+
+ShareSheetVC::ShareSheetVC(AppDelegate& app, QString text, EffectImage image, QObject* parent)
+    : ParentViewController(app, "ShareSheetVC", parent), text_(std::move(text)), image_(std::move(image)),
+      imageUrl_(AppImageProvider::hold(image_))
+{
+}
+
+ShareSheetVC::~ShareSheetVC()
+{
+    AppImageProvider::release(imageUrl_);
+}
+
+const QStringList& ShareSheetVC::excludedActivityTypes()
+{
+    static const QStringList excluded{"AirDrop", "PostToFacebook"};
+    return excluded;
+}
+
+QString ShareSheetVC::suggestedPath() const
+{
+    const QString folder = app().albumWriter().folder();
+    return QDir(folder).filePath("Gurnbox " + QDateTime::currentDateTime().toString("yyyy-MM-dd HH.mm.ss") + ".jpg");
+}
+
+void ShareSheetVC::setStatus(const QString& status)
+{
+    status_ = status;
+    emit statusChanged();
+}
+
+bool ShareSheetVC::copyToClipboard()
+{
+    auto* clipboard = QGuiApplication::clipboard();
+    if (!clipboard || image_.isNull()) {
+        setStatus(QStringLiteral("Nothing to copy."));
+        return false;
+    }
+    auto* data = new QMimeData;
+    data->setText(text_);
+    data->setImageData(image_.upright().bitmap());
+    clipboard->setMimeData(data);
+    setStatus(QStringLiteral("Copied to the clipboard."));
+    return true;
+}
+
+bool ShareSheetVC::saveAs(const QString& path)
+{
+    QString target = path.trimmed();
+    if (target.startsWith("file:"))
+        target = QUrl(target).toLocalFile();
+    if (target.isEmpty()) {
+        setStatus(QStringLiteral("Choose a file name first."));
+        return false;
+    }
+    if (QFileInfo(target).suffix().isEmpty())
+        target += ".jpg";
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QString error;
+    if (!image_.save(target, 0.95, &error)) {
+        setStatus(QStringLiteral("Could not save: ") + error);
+        return false;
+    }
+    setStatus(QStringLiteral("Saved to ") + target);
+    return true;
+}
+
+bool ShareSheetVC::openWithDefaultViewer()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    const QString path = QDir(folder).filePath(
+        QStringLiteral("gurnbox-share-%1.jpg").arg(QDateTime::currentMSecsSinceEpoch()));
+    if (!image_.save(path, 0.95)) {
+        setStatus(QStringLiteral("Could not prepare the picture."));
+        return false;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+        logLine("Share: no picture viewer could be started");
+        setStatus(QStringLiteral("No picture viewer is available."));
+        return false;
+    }
+    setStatus(QStringLiteral("Opened in the picture viewer."));
+    return true;
+}
+
+void ShareSheetVC::btnClose()
+{
+    dismiss(true);
+}
+
+} // namespace gurnbox

@@ -1,0 +1,51 @@
+#pragma once
+#include <QStringList>
+
+#include "app/ParentViewController.h"
+#include "platform/EffectImage.h"
+
+namespace gurnbox {
+
+// The share sheet of a desktop: copy the picture and the share text to the
+// clipboard, save the picture under a chosen name, or open it in the default
+// viewer. Sending to nearby devices and posting to Facebook are never
+// offered.
+class ShareSheetVC : public ParentViewController {
+    Q_OBJECT
+    Q_PROPERTY(QString shareText READ shareText CONSTANT)
+    Q_PROPERTY(QString imageUrl READ imageUrl CONSTANT)
+    Q_PROPERTY(QString suggestedPath READ suggestedPath CONSTANT)
+    Q_PROPERTY(QString status READ status NOTIFY statusChanged)
+    Q_PROPERTY(QStringList activities READ activities CONSTANT)
+public:
+    ShareSheetVC(AppDelegate& app, QString text, EffectImage image, QObject* parent = nullptr);
+    ~ShareSheetVC() override;
+
+    static const QStringList& excludedActivityTypes();
+
+    QString shareText() const { return text_; }
+    QString imageUrl() const { return imageUrl_; }
+    const EffectImage& image() const { return image_; }
+    QString suggestedPath() const;
+    QString status() const { return status_; }
+    // The activities offered, in order.
+    QStringList activities() const { return {"copy", "saveAs", "open"}; }
+
+    Q_INVOKABLE bool copyToClipboard();
+    Q_INVOKABLE bool saveAs(const QString& path);
+    Q_INVOKABLE bool openWithDefaultViewer();
+    Q_INVOKABLE void btnClose();
+
+signals:
+    void statusChanged();
+
+private:
+    void setStatus(const QString& status);
+
+    QString text_;
+    EffectImage image_;
+    QString imageUrl_;
+    QString status_;
+};
+
+} // namespace gurnbox

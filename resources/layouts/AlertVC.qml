@@ -1,0 +1,51 @@
+// An alert with one button.
+import QtQuick
+import Gurnbox.Widgets 1.0
+
+Item {
+    id: alert
+    property var controller: null
+    Rectangle { anchors.fill: parent; color: "#66000000" }
+    MouseArea { anchors.fill: parent }
+    Rectangle {
+        anchors.centerIn: parent
+        width: 280
+        height: column.implicitHeight + 1 + 48
+        radius: 16
+        color: "#2C2C2E"
+        Column {
+            id: column
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 18 }
+            spacing: 6
+            Text {
+                objectName: "alertTitle"
+                visible: controller && controller.hasTitle
+                width: parent.width
+                text: controller ? controller.alertTitle : ""
+                color: "#FFFFFF"
+                font: Fonts.named("DMSans-SemiBold", 17)
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+            }
+            Text {
+                objectName: "alertMessage"
+                visible: controller && controller.hasMessage
+                width: parent.width
+                text: controller ? controller.message : ""
+                color: "#D0D0D0"
+                font: Fonts.named("DMSans-Regular", 13)
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+            }
+        }
+        Rectangle { anchors { left: parent.left; right: parent.right; bottom: button.top } height: 1; color: "#48484A" }
+        MouseArea {
+            id: button
+            objectName: "alertButton"
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 44
+            onClicked: controller.tapButton()
+            Text { anchors.centerIn: parent; text: controller ? controller.buttonTitle : ""; color: "#90F655"; font: Fonts.named("DMSans-SemiBold", 17) }
+        }
+    }
+}

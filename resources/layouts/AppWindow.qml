@@ -1,0 +1,75 @@
+// The app's window: the root screen (swapped with a cross-dissolve) and the
+// screens presented over it.
+import QtQuick
+import QtQuick.Window
+
+Window {
+    id: window
+    width: appWindow.screenWidth
+    height: appWindow.screenHeight
+    minimumWidth: 320
+    minimumHeight: 480
+    visible: true
+    color: "#000000"
+    title: "Gurnbox"
+
+    Item {
+        id: rootHost
+        objectName: "rootHost"
+        anchors.fill: parent
+        property var current: null
+
+        function install() {
+            var previous = current
+            var next = rootComponent.createObject(rootHost, { controller: appWindow.rootViewController, opacity: 0 })
+            current = next
+            var seconds = previous ? appWindow.rootTransitionSeconds : 0
+            if (seconds <= 0) {
+                next.opacity = 1
+                if (previous) previous.destroy()
+                return
+            }
+            fade.target = next
+            fade.duration = seconds * 1000
+            fade.previous = previous
+            fade.restart()
+        }
+
+        NumberAnimation {
+            id: fade
+            property var previous: null
+            property: "opacity"
+            from: 0
+            to: 1
+            onFinished: if (previous) { previous.destroy(); previous = null }
+        }
+
+        Component {
+            id: rootComponent
+            ScreenLoader { anchors.fill: parent }
+        }
+
+        Connections {
+            target: appWindow
+            function onRootChanged() { rootHost.install() }
+        }
+        Component.onCompleted: if (appWindow.rootViewController) install()
+    }
+
+    Item {
+        id: presentedHost
+        objectName: "presentedHost"
+        anchors.fill: parent
+        Repeater {
+            model: appWindow.presentedScreens
+            delegate: ScreenLoader {
+                anchors.fill: parent
+                controller: modelData
+                backdrop: rootHost
+                opacity: 0
+                Component.onCompleted: opacity = 1
+                Behavior on opacity { NumberAnimation { duration: appWindow.lastPresentationAnimated ? 300 : 0 } }
+            }
+        }
+    }
+}

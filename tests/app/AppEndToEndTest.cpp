@@ -1,0 +1,172 @@
+// The real window, drawn offscreen, driven by synthesized taps.
+#include <QQuickItem>
+#include <QTest>
+#include <functional>
+
+#include "app/AppHost.h"
+#include "app/screens/CategoryVC.h"
+#include "app/screens/ListMainVC.h"
+#include "app/screens/ListVC.h"
+#include "app/screens/PhotoSaveVC.h"
+#include "app/screens/PlaceholderVC.h"
+#include "tests/app/AppTestFixture.h"
+
+using namespace gurnbox;
+using namespace gurnbox::testing;
+
+namespace {
+
+class AppEndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        preferences = std::make_unique<PreferencesStore>(dir.filePath("preferences.json"));
+        library = std::make_unique<SavedPhotoStore>(*preferences, ImageFileStore(dir.filePath("Documents")));
+    }
+    void TearDown() override { host.reset(); }
+
+    void start()
+    {
+        auto app = std::make_unique<TestAppDelegate>(
+            AppServices{&MainQueue::shared(), preferences.get(), &NotificationCenter::shared(), library.get()});
+        host = std::make_unique<AppHost>(std::move(app), DeviceProfile::defaultPhone());
+        ASSERT_TRUE(host->launch());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(host->window()));
+    }
+
+    // Every visible item matching, in drawing order.
+    QList<QQuickItem*> visibleItems(const std::function<bool(QQuickItem*)>& match) const
+    {
+        QList<QQuickItem*> found;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!item->isVisible() || item->opacity() <= 0)
+                return;
+            if (match(item))
+                found << item;
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(host->window()->contentItem());
+        return found;
+    }
+    QQuickItem* waitFor(const std::function<bool(QQuickItem*)>& match, int timeoutMs = 5000)
+    {
+        QQuickItem* item = nullptr;
+        QTest::qWaitFor(
+            [&] {
+                const auto all = visibleItems(match);
+                item = all.isEmpty() ? nullptr : all.last();
+                return item != nullptr;
+            },
+            timeoutMs);
+        return item;
+    }
+    QQuickItem* waitForName(const QString& name)
+    {
+        return waitFor([&](QQuickItem* item) { return item->objectName() == name; });
+    }
+    void tap(QQuickItem* item)
+    {
+        ASSERT_NE(item, nullptr);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(host->window(), Qt::LeftButton, {}, centre.toPoint());
+    }
+    template <class T>
+    T* top()
+    {
+        return qobject_cast<T*>(topMostScreen(host->appWindow().rootViewController()));
+    }
+    void store(qint64 id, const QString& category, const QString& name)
+    {
+        QImage image(60, 80, QImage::Format_ARGB32);
+        image.fill(QColor("#AA5533"));
+        PhotoModel record;
+        record.id = id;
+        record.category = category;
+        record.name = name;
+        record.image = library->files().saveImageFile(EffectImage(image), name);
+        library->addSavedPhoto(record);
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<PreferencesStore> preferences;
+    std::unique_ptr<SavedPhotoStore> library;
+    std::unique_ptr<AppHost> host;
+};
+
+} // namespace
+
+TEST_F(AppEndToEndTest, FirstLaunchOnboardingThenExploreThenAStyle)
+{
+    start();
+    tap(waitForName("btnNext"));
+    EXPECT_EQ(preferences->boolValue("isOnBoardingScreenAppeared"), true);
+
+    // The consent overlay comes a second after the main screen.
+    tap(waitForName("btnAgree"));
+    EXPECT_EQ(preferences->boolValue("isAgreeCloudPhotoProcessing"), true);
+    QTest::qWaitFor([&] { return waitForName("consentOverlay") == nullptr; }, 2000);
+
+    auto* explore = top<ListMainVC>() ? top<ListMainVC>()->vc1() : nullptr;
+    ASSERT_NE(explore, nullptr);
+    const QString featured = explore->arrTopCategories.front()->name;
+    tap(waitForName("btnTryNow"));
+    auto* heading = waitFor([&](QQuickItem* item) {
+        return item->objectName() == "placeholderHeading" && item->property("text").toString() == featured;
+    });
+    ASSERT_NE(heading, nullptr) << "the chosen style is named";
+
+    tap(waitForName("btnClose"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return top<ListMainVC>() != nullptr; }, 3000));
+
+    // A style of a category row, scrolled into view.
+    auto* rows = waitForName("tblCategories");
+    ASSERT_NE(rows, nullptr);
+    rows->setProperty("contentY", 300);
+    auto* toon = waitFor([](QQuickItem* item) {
+        return item->objectName() == "styleName" && item->property("text").toString() == "Toon";
+    });
+    tap(toon);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return top<PlaceholderVC>() != nullptr; }, 3000));
+    EXPECT_EQ(top<PlaceholderVC>()->heading(), "Toon");
+    EXPECT_EQ(top<PlaceholderVC>()->selection->allCategoryFilters.size(), 1u);
+}
+
+TEST_F(AppEndToEndTest, LibraryTabGroupGridSaveScreenAndDelete)
+{
+    preferences->setBool("isOnBoardingScreenAppeared", true);
+    preferences->setBool("isAgreeCloudPhotoProcessing", true);
+    store(1000, "Retro", "Disco");
+    store(1001, "Cartoon", "Toon");
+    start();
+
+    tap(waitForName("libraryButton"));
+    ASSERT_NE(waitForName("tblFaces"), nullptr);
+    // Newest group first: "Cartoon" on row 0; its arrow opens the grid.
+    const auto arrows = visibleItems([](QQuickItem* item) { return item->objectName() == "rightArrowButton"; });
+    ASSERT_EQ(arrows.size(), 2);
+    tap(arrows.first());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return top<CategoryVC>() != nullptr; }, 3000));
+    EXPECT_EQ(top<CategoryVC>()->headerTitle(), "Cartoon");
+
+    QQuickItem* cell = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto cells = visibleItems([](QQuickItem* item) { return item->objectName() == "faceCell"; });
+            cell = cells.size() == 1 ? cells.first() : nullptr;
+            return cell != nullptr;
+        },
+        3000));
+    tap(cell);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return top<PhotoSaveVC>() != nullptr; }, 3000));
+    EXPECT_TRUE(top<PhotoSaveVC>()->isFromListingPage);
+
+    tap(waitForName("btnDelete"));
+    tap(waitForName("btnDeleteConfirm"));
+    // The save screen and the emptied grid both leave after a second.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return top<ListMainVC>() != nullptr; }, 4000));
+    ASSERT_EQ(library->loadSavedPhotos().size(), 1);
+    EXPECT_EQ(library->loadSavedPhotos().first().name, "Disco");
+    QTest::qWait(500);
+    EXPECT_EQ(visibleItems([](QQuickItem* item) { return item->objectName() == "rightArrowButton"; }).size(), 1);
+}

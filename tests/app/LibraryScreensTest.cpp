@@ -1,0 +1,275 @@
+// The library tab, the group grid and the save screen.
+#include "tests/app/AppTestFixture.h"
+
+#include <QDir>
+
+#include "app/screens/AlertVC.h"
+#include "app/screens/CategoryVC.h"
+#include "app/screens/ListMainVC.h"
+#include "app/screens/MyLibraryVC.h"
+#include "app/screens/PhotoSaveVC.h"
+#include "app/screens/ShareSheetVC.h"
+#include "platform/Log.h"
+
+using namespace gurnbox;
+using namespace gurnbox::testing;
+
+class LibraryScreensTest : public AppFixture {
+protected:
+    EffectImage picture() const
+    {
+        QImage image(40, 30, QImage::Format_ARGB32);
+        image.fill(QColor("#336699"));
+        return EffectImage(image);
+    }
+    PhotoModel store(qint64 id, std::optional<QString> category, const QString& name)
+    {
+        PhotoModel record;
+        record.id = id;
+        record.category = category;
+        record.name = name;
+        record.image = library->files().saveImageFile(picture(), name + QString::number(id));
+        library->addSavedPhoto(record);
+        return record;
+    }
+    MyLibraryVC* openLibraryTab()
+    {
+        auto* main = rootScreen<ListMainVC>();
+        main->tabBar()->didTapLibrary();
+        queue.advance(0.3);
+        return main->vc2();
+    }
+    PhotoSaveVC* freshResult()
+    {
+        auto* save = new PhotoSaveVC(*app);
+        save->selectedImage = picture();
+        save->selectedEffect = app->arrAllAffirmations()[2]->arrAffirmations[0]; // "Toon" of "Cartoon"
+        save->isFromListingPage = false;
+        rootStack()->pushViewController(save, true);
+        return save;
+    }
+};
+
+TEST_F(LibraryScreensTest, EmptyLibraryShowsTheNoDataView)
+{
+    launchPastOnboarding();
+    auto* tab = openLibraryTab();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_TRUE(tab->showNoData());
+    EXPECT_TRUE(tab->sections().isEmpty());
+}
+
+TEST_F(LibraryScreensTest, RowsFollowTheSectionsAndTheArrowOpensTheGroupGrid)
+{
+    store(100, QString("Cartoon"), "Toon");
+    store(101, std::nullopt, "Old");
+    store(102, QString("Cartoon"), "Toon");
+    launchPastOnboarding();
+    auto* tab = openLibraryTab();
+    ASSERT_EQ(tab->sections().size(), 2);
+    EXPECT_FALSE(tab->showNoData());
+    EXPECT_EQ(tab->sections()[0].toMap()["category"].toString(), "Cartoon");
+    EXPECT_EQ(tab->sections()[1].toMap()["category"].toString(), "Uncategorized");
+    EXPECT_TRUE(tab->sections()[0].toMap()["photos"].toList()[0].toMap()["image"].toString().startsWith(
+        "image://gurnbox/library/102_"));
+
+    LogCapture log;
+    tab->connected(1);
+    EXPECT_TRUE(log.contains("Right arrow tapped at row: 1"));
+    auto* grid = qobject_cast<CategoryVC*>(rootStack()->topViewController());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->isFromMyLibrary);
+    EXPECT_EQ(grid->headerTitle(), "Uncategorized");
+    EXPECT_FALSE(rootStack()->interactivePopGestureEnabled);
+    EXPECT_EQ(grid->itemSize(370), QSizeF(116, 150));
+}
+
+TEST_F(LibraryScreensTest, OpeningAPictureShowsItInTheSaveScreenOnlyWhenItsFileReads)
+{
+    const auto kept = store(100, QString("Cartoon"), "Toon");
+    const auto lost = store(101, QString("Cartoon"), "Toon");
+    QFile::remove(*library->files().imageFilePath(*lost.image));
+    launchPastOnboarding();
+    auto* tab = openLibraryTab();
+
+    tab->openPhoto(0, 0); // newest first: the one without a file
+    EXPECT_EQ(rootStack()->viewControllers().size(), 1);
+    tab->openPhoto(0, 1);
+    auto* save = qobject_cast<PhotoSaveVC*>(rootStack()->topViewController());
+    ASSERT_NE(save, nullptr);
+    EXPECT_TRUE(save->isFromListingPage);
+    EXPECT_EQ(save->photoModel, kept);
+    EXPECT_EQ(save->selectedImage->pixelSize(), QSize(40, 30));
+
+    queue.advance(2);
+    EXPECT_EQ(library->loadSavedPhotos().size(), 2) << "a picture from the library is never stored again";
+}
+
+TEST_F(LibraryScreensTest, FreshResultIsStoredOnceHalfASecondAfterTheScreenIsBuilt)
+{
+    launchPastOnboarding();
+    auto* save = freshResult();
+    save->btnDownload(); // saving to the album does not change the timing
+    queue.advance(0.49);
+    EXPECT_TRUE(library->loadSavedPhotos().isEmpty());
+    queue.advance(0.01);
+    const auto photos = library->loadSavedPhotos();
+    ASSERT_EQ(photos.size(), 1);
+    EXPECT_EQ(photos[0].category, "Cartoon");
+    EXPECT_EQ(photos[0].name, "Toon");
+    EXPECT_EQ(photos[0].gptPrompt, "toon it");
+    EXPECT_EQ(save->photoModel, photos[0]);
+    queue.advance(5);
+    EXPECT_EQ(library->loadSavedPhotos().size(), 1);
+}
+
+TEST_F(LibraryScreensTest, ConfirmingDeletionBeforeTheRecordExistsDeletesNothingAndStaysPut)
+{
+    launchPastOnboarding();
+    auto* save = freshResult();
+    save->btnDelete();
+    EXPECT_TRUE(save->deletePanelVisible());
+    save->btnDeletePopup();
+    EXPECT_FALSE(save->deletePanelVisible());
+    queue.advance(2);
+    EXPECT_EQ(library->loadSavedPhotos().size(), 1) << "the record is still added afterwards";
+    EXPECT_EQ(rootStack()->topViewController(), save);
+}
+
+TEST_F(LibraryScreensTest, DeletingTheLastPictureOfAGroupEndsBackOnTheLibraryWithoutTheGroup)
+{
+    store(100, QString("Cartoon"), "Toon");
+    store(101, QString("Retro"), "Disco");
+    launchPastOnboarding();
+    auto* tab = openLibraryTab();
+    ASSERT_EQ(tab->categorySections.size(), 2);
+    tab->connected(1); // "Cartoon", the older group
+    auto* grid = qobject_cast<CategoryVC*>(rootStack()->topViewController());
+    ASSERT_NE(grid, nullptr);
+    grid->openPhoto(0);
+    auto* save = qobject_cast<PhotoSaveVC*>(rootStack()->topViewController());
+    ASSERT_NE(save, nullptr);
+    const QString file = *library->files().imageFilePath(*save->photoModel->image);
+
+    save->btnDelete();
+    save->btnDeletePopup();
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(grid->photos().isEmpty());
+    EXPECT_EQ(tab->categorySections.size(), 1);
+    queue.advance(0.99);
+    EXPECT_EQ(rootStack()->viewControllers().size(), 3);
+    queue.advance(0.01);
+    EXPECT_EQ(rootStack()->viewControllers().size(), 1);
+    EXPECT_EQ(rootStack()->topViewController(), rootScreen<ListMainVC>());
+}
+
+TEST_F(LibraryScreensTest, DeletingOneOfSeveralLeavesTheGridOpen)
+{
+    store(100, QString("Cartoon"), "Toon");
+    store(101, QString("Cartoon"), "Toon");
+    launchPastOnboarding();
+    auto* tab = openLibraryTab();
+    tab->connected(0);
+    auto* grid = qobject_cast<CategoryVC*>(rootStack()->topViewController());
+    grid->openPhoto(1);
+    auto* save = qobject_cast<PhotoSaveVC*>(rootStack()->topViewController());
+    save->btnDeletePopup();
+    queue.advance(2);
+    EXPECT_EQ(rootStack()->topViewController(), grid);
+    EXPECT_EQ(grid->photos().size(), 1);
+}
+
+TEST_F(LibraryScreensTest, GridIgnoresNotificationsForOtherPictures)
+{
+    store(100, QString("Cartoon"), "Toon");
+    launchPastOnboarding();
+    auto* tab = openLibraryTab();
+    tab->connected(0);
+    auto* grid = qobject_cast<CategoryVC*>(rootStack()->topViewController());
+    PhotoModel other;
+    other.id = 555;
+    notifications.post(SavedPhotoStore::updatedNotification, QVariant::fromValue(other));
+    notifications.post(SavedPhotoStore::updatedNotification, QVariant(42));
+    EXPECT_EQ(grid->photos().size(), 1);
+}
+
+TEST_F(LibraryScreensTest, AlbumSaveWritesThePictureAndSaysSo)
+{
+    launchPastOnboarding();
+    auto* save = freshResult();
+    save->btnDownload();
+    EXPECT_EQ(save->presentedViewController(), nullptr) << "the outcome comes later";
+    queue.advance(0);
+    auto* alert = qobject_cast<AlertVC*>(save->presentedViewController());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->alertTitle(), "Saved!");
+    EXPECT_EQ(alert->message(), "Image saved to your photos.");
+    EXPECT_EQ(alert->buttonTitle(), "OK");
+    EXPECT_EQ(QDir(app->albumWriter().folder()).entryList({"*.jpg"}).size(), 1);
+}
+
+TEST_F(LibraryScreensTest, AlbumSaveFailureShowsTheSaveErrorAlert)
+{
+    launchPastOnboarding();
+    QFile blocker(dir.filePath("blocked"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    app->albumWriter().setFolder(dir.filePath("blocked/album")); // a file stands where the folder would go
+    auto* save = freshResult();
+    save->btnDownload();
+    queue.advance(0);
+    auto* alert = qobject_cast<AlertVC*>(save->presentedViewController());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->alertTitle(), "Save error");
+    EXPECT_FALSE(alert->message().isEmpty());
+}
+
+TEST_F(LibraryScreensTest, ExportFromTheLibraryUsesTheStoredPictureAsRead)
+{
+    const auto record = store(100, QString("Cartoon"), "Toon");
+    launchPastOnboarding();
+    auto* save = new PhotoSaveVC(*app);
+    save->selectedImage = EffectImage::load(*library->files().imageFilePath(*record.image));
+    save->photoModel = record;
+    rootStack()->pushViewController(save, false);
+    save->btnShare();
+    auto* sheet = qobject_cast<ShareSheetVC*>(save->presentedViewController());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->image().bitmap(), save->selectedImage->bitmap());
+    EXPECT_EQ(sheet->shareText(), "Photo came from Gurnbox App. Download it here: " + PhotoSaveVC::storeLink());
+    for (const QString& excluded : ShareSheetVC::excludedActivityTypes())
+        EXPECT_FALSE(sheet->activities().contains(excluded));
+
+    const QString target = dir.filePath("shared/picture.jpg");
+    EXPECT_TRUE(sheet->saveAs(target));
+    EXPECT_TRUE(QFile::exists(target));
+    EXPECT_FALSE(sheet->saveAs(""));
+}
+
+TEST_F(LibraryScreensTest, HomeAndBackBothRebuildTheMainScreen)
+{
+    launchPastOnboarding();
+    for (int action = 0; action < 2; ++action) {
+        auto* save = freshResult();
+        QPointer<ParentViewController> oldRoot = window.rootViewController();
+        action == 0 ? save->btnHome() : save->btnBack();
+        EXPECT_NE(window.rootViewController(), oldRoot.data());
+        ASSERT_NE(rootScreen<ListMainVC>(), nullptr);
+        EXPECT_EQ(rootScreen<ListMainVC>()->currentVC(), rootScreen<ListMainVC>()->explore());
+        queue.advance(1);
+    }
+}
+
+TEST_F(LibraryScreensTest, PadPictureAreaIsSixHundredPointsHigh)
+{
+    DeviceValues::setProfile(*DeviceProfile::named("pad"));
+    PhotoSaveVC pad(*app);
+    pad.loadViewIfNeeded();
+    EXPECT_EQ(pad.cnHeightOfCenterImage(), 600);
+    EXPECT_EQ(pad.cnBottomOfRemoveBlur(), 20);
+    DeviceValues::setProfile(*DeviceProfile::named("844"));
+    PhotoSaveVC phone(*app);
+    phone.loadViewIfNeeded();
+    EXPECT_EQ(phone.cnHeightOfCenterImage(), 0);
+    EXPECT_EQ(phone.cnBottomOfRemoveBlur(), 54);
+}

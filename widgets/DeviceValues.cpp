@@ -1,0 +1,50 @@
+#include "widgets/DeviceValues.h"
+
+#include <QCoreApplication>
+
+namespace gurnbox {
+
+namespace {
+DeviceValues& storage()
+{
+    static DeviceValues values(DeviceProfile::defaultPhone());
+    return values;
+}
+} // namespace
+
+std::optional<DeviceProfile> DeviceProfile::named(const QString& name)
+{
+    // Widths of the phones that have each height, so layouts see real proportions.
+    if (name == "568") return DeviceProfile{name, {320, 568}, false};
+    if (name == "667") return DeviceProfile{name, {375, 667}, false};
+    if (name == "736") return DeviceProfile{name, {414, 736}, false};
+    if (name == "812") return DeviceProfile{name, {375, 812}, false};
+    if (name == "844") return DeviceProfile{name, {390, 844}, false};
+    if (name == "896") return DeviceProfile{name, {414, 896}, false};
+    if (name == "pad") return DeviceProfile{name, {820, 1180}, true};
+    return std::nullopt;
+}
+
+DeviceProfile DeviceProfile::defaultPhone()
+{
+    return *named("844");
+}
+
+const DeviceValues& DeviceValues::current()
+{
+    return storage();
+}
+
+void DeviceValues::setProfile(const DeviceProfile& profile)
+{
+    storage() = DeviceValues(profile);
+}
+
+DeviceValues::DeviceValues(const DeviceProfile& profile) : profile_(profile) {}
+
+QString DeviceValues::appVersion() const
+{
+    return QCoreApplication::applicationVersion();
+}
+
+} // namespace gurnbox
