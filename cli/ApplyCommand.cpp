@@ -1,10 +1,11 @@
-// gurnbox apply --effect NAME [--thumb] INPUT -o OUTPUT
+// gurnbox apply (--effect NAME | --style NAME) [--thumb] INPUT -o OUTPUT
 #include <QFileInfo>
 
 #include "app/EffectDisplayLists.h"
 #include "cli/Arguments.h"
 #include "cli/CommandRegistry.h"
 #include "cli/Output.h"
+#include "cli/StyleApply.h"
 #include "effects/engine/FilterEngine.h"
 #include "effects/gpu/FilterRegistry.h"
 
@@ -78,13 +79,20 @@ int runApply(const QStringList& args)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        "Applies an effect to a picture and writes the result upright.\n"
-        "NAME is a catalogue display name (any letter case) or an effect class name.\n"
+        "Applies an effect or a style to a picture and writes the result upright.\n"
+        "--effect NAME: a catalogue display name (any letter case) or an effect class name.\n"
+        "--style NAME: a style of `gurnbox styles`, routed by its category: a distortion or a\n"
+        "colour filter is applied here; any other style is an AI edit, subject to the daily\n"
+        "quota (exit 3 when refused) and sent to the image-edit service (exit 4 on its error).\n"
+        "The service is OPENAI_BASE_URL (default https://api.openai.com) with the key\n"
+        "OPENAI_API_KEY (or the preference OpenAIAPIKey). Ctrl-C cancels an AI edit.\n"
         "The output format follows OUTPUT's extension: .png, .jpg or .ppm.");
     const QCommandLineOption effect("effect", "The effect to apply.", "NAME");
+    const QCommandLineOption style("style", "The catalogue style to apply.", "NAME");
     const QCommandLineOption thumb("thumb", "Render a thumbnail (fitted into 300x400) instead of the full picture.");
     const QCommandLineOption output({"o", "output"}, "Where to write the result.", "OUTPUT");
     parser.addOption(effect);
+    parser.addOption(style);
     parser.addOption(thumb);
     parser.addOption(output);
     parser.addPositionalArgument("INPUT", "The picture to style.");
@@ -96,17 +104,28 @@ int runApply(const QStringList& args)
         return fail(ExitUsage, "apply: give exactly one INPUT picture");
     if (!parser.isSet(output))
         return fail(ExitUsage, "apply: give the output file with -o OUTPUT");
-    if (!parser.isSet(effect))
-        return fail(ExitUsage, "apply: give the effect with --effect NAME");
+    if (parser.isSet(effect) == parser.isSet(style))
+        return fail(ExitUsage, "apply: give either the effect with --effect NAME or the style with --style NAME");
     const QString inputPath = inputs.first();
     const QString outputPath = parser.value(output);
     if (QFileInfo(outputPath).absoluteFilePath() == QFileInfo(inputPath).absoluteFilePath())
         return fail(ExitFailure, QStringLiteral("refusing to write over the input %1").arg(inputPath));
 
     QString error;
-    const auto effectToApply = resolveEffect(parser.value(effect), &error);
-    if (!effectToApply)
-        return fail(ExitUsage, error);
+    std::optional<ResolvedEffect> effectToApply;
+    std::optional<StyleChoice> styleChoice;
+    if (parser.isSet(style)) {
+        int exitCode = ExitUsage;
+        styleChoice = resolveStyle(parser.value(style), &exitCode, &error);
+        if (!styleChoice)
+            return fail(exitCode, error);
+        if (styleChoice->route != StyleRoute::ImageEdit)
+            effectToApply = ResolvedEffect{styleChoice->colourFilter, styleChoice->distortion, {}};
+    } else {
+        effectToApply = resolveEffect(parser.value(effect), &error);
+        if (!effectToApply)
+            return fail(ExitUsage, error);
+    }
     auto picture = readInputPicture(inputPath, &error);
     if (!picture)
         return fail(ExitFailure, error);
@@ -114,6 +133,14 @@ int runApply(const QStringList& args)
                                 || picture->pixelSize().height() > thumbnailBounds.height()))
         picture = EffectImage(picture->bitmap().scaled(thumbnailBounds, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
+    if (!effectToApply)
+        return applyImageEditStyle(*styleChoice->item, *picture, [&](const EffectImage& image) -> std::optional<QString> {
+            QString writeError;
+            if (!writeOutputPicture(image, outputPath, inputPath, &writeError))
+                return writeError;
+            printLine(QStringLiteral("wrote %1").arg(outputPath));
+            return std::nullopt;
+        });
     Applied applied = applyResolved(*effectToApply, *picture);
     if (!applied.image)
         return fail(applied.exitCode == ExitOk ? ExitFailure : applied.exitCode,

@@ -1,0 +1,166 @@
+#include "cli/StyleApply.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+#include "cli/CommandRegistry.h"
+#include "cli/Output.h"
+#include "effects/engine/FilterEngine.h"
+#include "styling/catalog/LocalStyles.h"
+#include "styling/catalog/StyleCatalog.h"
+#include "styling/imageedit/OpenAIImageEditAPI.h"
+#include "styling/quota/CreditManager.h"
+
+namespace gurnbox::cli {
+namespace {
+
+// The shell's convention for a command stopped by Ctrl-C.
+constexpr int ExitInterrupted = 130;
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void onInterrupt(int)
+{
+    interrupted = 1;
+    // A second Ctrl-C ends the program at once.
+    std::signal(SIGINT, SIG_DFL);
+}
+
+// Runs the main thread's events until `done` is set.
+void waitFor(const bool& done)
+{
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+QStringList allStyleNames(const StyleCatalog& catalog)
+{
+    QStringList names;
+    for (const auto& category : catalog.arrAllAffirmations)
+        for (const auto& item : category->arrAffirmations)
+            names << item->name;
+    return names;
+}
+
+} // namespace
+
+std::optional<StyleChoice> resolveStyle(const QString& name, int* exitCode, QString* error)
+{
+    StyleCatalog catalog;
+    catalog.loadStyleCatalog();
+    const auto found = catalog.findItem(name);
+    if (!found.item) {
+        *exitCode = ExitUsage;
+        *error = QStringLiteral("unknown style \"%1\"; nearest: %2")
+                     .arg(name, nearestNames(name, allStyleNames(catalog)).join(", "));
+        return std::nullopt;
+    }
+    StyleChoice choice;
+    choice.item = found.item;
+    choice.route = routeForCategory(found.category->categoryName);
+    const FilterEngine& engine = FilterEngine::instance();
+    if (choice.route == StyleRoute::Distortion) {
+        if (const Distortion* d = distortionToApply(engine.distortions(), name))
+            choice.distortion = *d;
+    } else if (choice.route == StyleRoute::ColourFilter) {
+        if (const FilterWrapper* f = colourFilterToApply(engine.filters(), name))
+            choice.colourFilter = *f;
+    }
+    if (choice.route != StyleRoute::ImageEdit && !choice.distortion && !choice.colourFilter) {
+        *exitCode = ExitFailure;
+        *error = QStringLiteral("the style \"%1\" has no effect in the effect catalogue").arg(name);
+        return std::nullopt;
+    }
+    return choice;
+}
+
+int applyImageEditStyle(const CategoryItem& item, const EffectImage& picture, const PictureWriter& write)
+{
+    CreditManager& credits = CreditManager::shared();
+    bool recordChecked = false;
+    credits.ensureUserRecord([&] { recordChecked = true; });
+    waitFor(recordChecked);
+
+    std::optional<QuotaResult> quota;
+    bool checked = false;
+    credits.checkQuota([&](const QuotaResult& result) {
+        quota = result;
+        checked = true;
+    });
+    waitFor(checked);
+    if (!quota->allowed) {
+        const int code = quota->blockReason ? int(*quota->blockReason) : 0;
+        const auto texts = limitPopupTexts(code);
+        return fail(ExitRefused, texts ? texts->title + "\n" + texts->description
+                                       : quota->message.value_or(QStringLiteral("AI edit refused")));
+    }
+
+    // The completion arrives on the network thread; the result is taken on
+    // this one.
+    struct Answer {
+        bool done = false;
+        std::optional<EffectImage> image;
+        std::optional<ServiceError> error;
+    };
+    auto answer = std::make_shared<Answer>();
+    auto client = std::make_shared<OpenAIImageEditAPI>();
+    QObject* mainThread = QCoreApplication::instance();
+    const auto task = client->editImage(picture, item.gptPrompt, [answer, mainThread](auto image, auto error) {
+        QMetaObject::invokeMethod(mainThread, [answer, image, error] {
+            answer->image = image;
+            answer->error = error;
+            answer->done = true;
+        }, Qt::QueuedConnection);
+    });
+
+    interrupted = 0;
+    auto previousHandler = std::signal(SIGINT, onInterrupt);
+    const bool terminal = isatty(STDERR_FILENO);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QTimer ticker;
+    qint64 shownSecond = -1;
+    bool cancelRequested = false;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (interrupted && !cancelRequested && task) {
+            cancelRequested = true;
+            task->cancel();
+        }
+        const qint64 second = elapsed.elapsed() / 1000;
+        if (terminal && second != shownSecond && !answer->done) {
+            shownSecond = second;
+            std::fprintf(stderr, "\rAI edit \"%s\": %llds elapsed (Ctrl-C cancels)", item.name.toUtf8().constData(),
+                         static_cast<long long>(second));
+            std::fflush(stderr);
+        }
+    });
+    ticker.start(100);
+    waitFor(answer->done);
+    ticker.stop();
+    std::signal(SIGINT, previousHandler == SIG_ERR ? SIG_DFL : previousHandler);
+    if (terminal && shownSecond >= 0)
+        std::fputs("\n", stderr);
+
+    if (answer->error) {
+        if (cancelRequested)
+            return fail(ExitInterrupted, QStringLiteral("AI edit cancelled; no credit was used"));
+        return fail(ExitService, answer->error->localizedDescription);
+    }
+
+    bool consumed = false;
+    credits.consumeCredit(*quota->documentId, *quota->credits, quota->today,
+                          QDateTime::currentMSecsSinceEpoch() / 1000.0, [&] { consumed = true; });
+    const auto writeError = write(*answer->image);
+    waitFor(consumed);
+    if (writeError)
+        return fail(ExitFailure, *writeError);
+    return ExitOk;
+}
+
+} // namespace gurnbox::cli

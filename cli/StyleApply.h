@@ -1,0 +1,34 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "effects/engine/CatalogRecords.h"
+#include "platform/EffectImage.h"
+#include "styling/catalog/CategoryItem.h"
+#include "styling/catalog/StyleRoute.h"
+
+namespace gurnbox::cli {
+
+// A catalogue style routed as the photo hand-off routes it: a distortion or
+// a colour filter applied on the spot, or an AI edit.
+struct StyleChoice {
+    StyleRoute route = StyleRoute::ImageEdit;
+    CategoryItemPtr item;
+    std::optional<Distortion> distortion;
+    std::optional<FilterWrapper> colourFilter;
+};
+
+// The style named exactly `name` in the shipped catalogue. On failure
+// `exitCode` and `error` say why (unknown style, or a local style with no
+// effect behind it).
+std::optional<StyleChoice> resolveStyle(const QString& name, int* exitCode, QString* error);
+
+// Runs an AI style on the picture: makes sure the device has its quota
+// record, checks the quota, uploads with progress on a terminal (Ctrl-C
+// cancels), and on success consumes the credit and hands the picture to
+// `write` (which returns an error text or none). Returns the exit code.
+using PictureWriter = std::function<std::optional<QString>(const EffectImage& picture)>;
+int applyImageEditStyle(const CategoryItem& item, const EffectImage& picture, const PictureWriter& write);
+
+} // namespace gurnbox::cli

@@ -1,0 +1,153 @@
+// `gurnbox apply --style`, `styles` and `quota` end to end: the real command
+// against an image-edit service on loopback and the SQLite quota store.
+#include <QBuffer>
+#include <QDateTime>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "styling/catalog/StyleCatalog.h"
+#include "tests/styling/EventWait.h"
+#include "tests/styling/LoopbackHttpServer.h"
+#include "tests/support/TestImages.h"
+
+using namespace gurnbox;
+using gurnbox::test::LoopbackHttpServer;
+
+namespace {
+
+struct CommandRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+class ApplyStyleCommandTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        input = folder.filePath("face.png");
+        ASSERT_TRUE(test::gradientImage(40, 30).save(input));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        served.save(&buffer, "PNG");
+        server.setReply({200, R"({"data":[{"b64_json":")" + png.toBase64() + R"("}]})"});
+    }
+
+    // Runs the command while this thread keeps serving the loopback service.
+    CommandRun gurnbox(const QStringList& args, const QString& dataFolder)
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("GURNBOX_DATA", dataFolder);
+        environment.insert("OPENAI_BASE_URL", server.root());
+        environment.insert("OPENAI_API_KEY", "sk-test-key");
+        environment.remove("GURNBOX_DOCSTORE");
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(GURNBOX_CLI), args);
+        EXPECT_TRUE(process.waitForStarted());
+        EXPECT_TRUE(test::waitUntil([&] { return process.state() == QProcess::NotRunning; }, 120000));
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    QJsonObject quota(const QString& dataFolder)
+    {
+        const CommandRun run = gurnbox({"quota", "--json"}, dataFolder);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        return QJsonDocument::fromJson(run.out.toUtf8()).object();
+    }
+
+    // The first style of an AI category in the shipped catalogue.
+    static CategoryItem aiStyle()
+    {
+        StyleCatalog catalog;
+        catalog.loadStyleCatalog();
+        for (const auto& category : catalog.arrAllAffirmations)
+            if (category->categoryName == "Cartoon")
+                return *category->arrAffirmations.front();
+        return {};
+    }
+
+    QTemporaryDir folder;
+    LoopbackHttpServer server;
+    QString input;
+    const QImage served = test::gradientImage(48, 40).mirrored(true, false);
+};
+
+TEST_F(ApplyStyleCommandTest, AiStyleConsumesOneCreditAndTheSecondCallIsRefused)
+{
+    const CategoryItem style = aiStyle();
+    ASSERT_FALSE(style.gptPrompt.isEmpty());
+    const QString data = folder.filePath("data");
+    const QString output = folder.filePath("styled.png");
+
+    const double before = QDateTime::currentMSecsSinceEpoch() / 1000.0;
+    CommandRun run = gurnbox({"apply", "--style", style.name, input, "-o", output}, data);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_TRUE(LoopbackHttpServer::body(server.requests().first())
+                    .contains("name=\"prompt\"\r\n\r\n" + style.gptPrompt.toUtf8() + "\r\n"));
+    const QImage written(output);
+    EXPECT_EQ(test::maxChannelDifference(written, served), 0);
+
+    const QJsonObject record = quota(data);
+    EXPECT_EQ(record.value("credits").toInt(), 19);
+    EXPECT_EQ(record.value("lastCreditReset").toString(), QDate::currentDate().toString("yyyy-MM-dd"));
+    EXPECT_GE(record.value("lastApiCall").toDouble(), before - 1);
+    EXPECT_EQ(record.value("deviceId").toString().size(), 64);
+
+    // Within 60 seconds: refused with the pop-up's texts, nothing sent or written.
+    const QString second = folder.filePath("again.png");
+    run = gurnbox({"apply", "--style", style.name, input, "-o", second}, data);
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_TRUE(run.err.contains("Image Limit Reached")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("You've reached the maximum number of images allowed at this moment."));
+    EXPECT_FALSE(QFile::exists(second));
+    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(quota(data).value("credits").toInt(), 19);
+}
+
+TEST_F(ApplyStyleCommandTest, ServiceErrorExitsWithItsMessageAndKeepsTheCredit)
+{
+    server.setReply({429, R"({"error":{"message":"Rate limit reached for images","type":"requests"}})"});
+    const QString data = folder.filePath("data");
+    const QString output = folder.filePath("styled.png");
+    const CommandRun run = gurnbox({"apply", "--style", aiStyle().name, input, "-o", output}, data);
+    EXPECT_EQ(run.exitCode, 4);
+    EXPECT_TRUE(run.err.contains("Rate limit reached for images")) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(output));
+    EXPECT_EQ(quota(data).value("credits").toInt(), 20);
+}
+
+TEST_F(ApplyStyleCommandTest, LocalStylesStayOnTheDeviceAndStylesListsTheCatalogue)
+{
+    const QString data = folder.filePath("data");
+    for (const QString name : {"Big Mouth", "Golden Hour"}) {
+        const QString output = folder.filePath(name + ".png");
+        const CommandRun run = gurnbox({"apply", "--style", name, input, "-o", output}, data);
+        EXPECT_EQ(run.exitCode, 0) << name.toStdString() << ": " << run.err.toStdString();
+        EXPECT_EQ(QImage(output).size(), QSize(40, 30));
+    }
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_EQ(gurnbox({"apply", "--style", "No Such Style", input, "-o", folder.filePath("x.png")}, data).exitCode, 2);
+
+    const CommandRun run = gurnbox({"styles", "--json"}, data);
+    ASSERT_EQ(run.exitCode, 0);
+    const QJsonArray categories = QJsonDocument::fromJson(run.out.toUtf8()).object().value("categories").toArray();
+    QStringList names;
+    for (const QJsonValue& category : categories)
+        names << category.toObject().value("name").toString();
+    EXPECT_EQ(names, StyleCatalog::categoryNames());
+    const QJsonObject firstCartoon = categories[3].toObject().value("items").toArray().first().toObject();
+    EXPECT_EQ(firstCartoon.value("name").toString(), aiStyle().name);
+    EXPECT_EQ(firstCartoon.value("prompt").toString(), aiStyle().gptPrompt);
+}
+
+} // namespace
