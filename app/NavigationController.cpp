@@ -1,5 +1,7 @@
 #include "app/NavigationController.h"
 
+#include <algorithm>
+
 #include "app/AppDelegate.h"
 #include "platform/MainQueue.h"
 

@@ -1,5 +1,6 @@
 #include "app/ScreenshotTour.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
 #include <QQuickItem>

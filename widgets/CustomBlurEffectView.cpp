@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
+#include <QtMath>
 
 #include "platform/MainQueue.h"
 #include "widgets/ImageBlur.h"

@@ -1,5 +1,7 @@
 #include "app/screens/CategoryVC.h"
 
+#include <algorithm>
+
 #include "app/AppDelegate.h"
 #include "app/NavigationController.h"
 #include "app/screens/LibraryPictures.h"

@@ -104,7 +104,8 @@ void ListMainVC::switchTab(ParentViewController* target, bool reverse)
     auto finish = [this] {
         if (!pendingVC_)
             return;
-        auto [next, nextReverse] = *pendingVC_;
+        const QPointer<ParentViewController> next = pendingVC_->first;
+        const bool nextReverse = pendingVC_->second;
         pendingVC_.reset();
         app().queue().after(0, this, [this, next, nextReverse] { switchTab(next, nextReverse); });
     };

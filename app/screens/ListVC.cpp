@@ -1,6 +1,7 @@
 #include "app/screens/ListVC.h"
 
 #include <QVariantMap>
+#include <algorithm>
 #include <random>
 
 #include "app/AppDelegate.h"
