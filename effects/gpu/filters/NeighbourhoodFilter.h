@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "effects/gpu/ShaderFilter.h"
 
 namespace gurnbox::gpu {
@@ -9,6 +11,13 @@ namespace gurnbox::gpu {
 class NeighbourhoodFilter : public ShaderFilter {
 public:
     explicit NeighbourhoodFilter(const std::string& fragmentShader);
+
+    // A fragment shader that works on the Sobel gradient of the luminance:
+    // `declarations` add uniforms, `luminanceOf` turns the sampled colour `c`
+    // into a luminance, and `output` sets gl_FragColor from `colour` (the
+    // centre pixel) and the gradient components `h` (down) and `v` (across).
+    static std::string sobelFragment(const std::string& declarations, const std::string& luminanceOf,
+                                     const std::string& output);
 
     void setTexelWidth(double width);
     void setTexelHeight(double height);
