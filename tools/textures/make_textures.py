@@ -17,10 +17,12 @@ What the pictures are for (each texture reaches a photo through one blend):
   overlay / hard light - mid-grey leaves the photo alone (grain, toning);
   colour    - the photo keeps its brightness and takes this picture's colour;
   alpha     - a frame drawn over a shrunken photo; the window is transparent.
-Textures come in two sizes: 1200 x 1600 under their name and 300 x 400 under
-"thumb_" + name. Lookup tables are 512 x 512 (8 x 8 tiles of 64 x 64; blue
-picks the tile, red runs across and green down inside it) and exist once, as
-do the two images of Filter06.
+Textures come in two sizes: 1200 x 1600 under their name and 600 x 800 under
+"thumb_" + name. The engine applies every catalogue filter with the "thumb_"
+images, full-size photos included, so those are kept large enough to stretch
+over a photo without going soft. Lookup tables are 512 x 512 (8 x 8 tiles of
+64 x 64; blue picks the tile, red runs across and green down inside it) and
+exist once, as do the two images of Filter06.
 """
 import math
 import os
@@ -30,7 +32,7 @@ import numpy as np
 from PIL import Image, ImageDraw
 
 FULL = (1200, 1600)
-THUMB = (300, 400)
+THUMB = (600, 800)
 JPEG_QUALITY = 88
 
 # Where the shrunken photo sits in the two framed effects (normalised x0, y0,
@@ -820,10 +822,10 @@ def filter_26_border(w, h):
     bottom = y1 - inset
     half = (right - left) / 2.0 * aspect  # half width in height units
     cx = (left + right) / 2.0
-    spring = y0 + 0.22  # where the arch starts to curve
+    spring = y0 + 0.3  # where the arch starts to curve
     px = (x - cx) * aspect
     # pointed (equilateral-ish) arch: two circles of radius R centred at +-(R - half)
-    R = half * 1.6
+    R = half * 1.35
     in_rect = (np.abs(px) <= half) & (y >= spring) & (y <= bottom)
     dy_arch = spring - y
     in_left = (px + (R - half)) ** 2 + dy_arch ** 2 <= R * R
@@ -832,8 +834,16 @@ def filter_26_border(w, h):
     inside = (in_rect | in_arch).astype(np.float64)
     inside = blur(inside, 0.6 * h / FULL[1] + 0.4)  # anti-alias
     stone = fbm(w, h, rng, 8, 10, 5)
-    blocks = 0.85 + 0.15 * np.sign(np.sin(y * 40 * math.pi) * np.sin((x + (np.floor(y * 40) % 2) * 0.05) * 20 * math.pi))
-    tone = (0.08 + 0.12 * stone) * blocks
+    # ashlar courses: staggered blocks with dark mortar and a tone of their own
+    rows = 22
+    row = np.floor(y * rows)
+    u = x * 7.0 + 0.5 * (row % 2)
+    fy, fu = y * rows - row, u - np.floor(u)
+    mortar = np.maximum(1.0 - smoothstep(0.0, 0.07, np.minimum(fy, 1.0 - fy)),
+                        1.0 - smoothstep(0.0, 0.035, np.minimum(fu, 1.0 - fu)))
+    block_tone = rng.random((rows + 1, 9))
+    shade = block_tone[row.astype(int), np.floor(u).astype(int) % 9]
+    tone = (0.07 + 0.1 * stone + 0.06 * shade) * (1.0 - 0.7 * mortar)
     out = tone[..., None] * rgb(0.85, 0.8, 0.95)
     # silver-and-blood trim just outside the window
     edge = blur(inside, 0.006 * h)
@@ -976,7 +986,7 @@ def grade_26_gothic(c):
     l = lum(c)
     r, g, b = c[..., 0], c[..., 1], c[..., 2]
     redness = np.clip((r - np.maximum(g, b)) * 2.5, 0, 1)
-    s = 0.25 + 0.55 * redness
+    s = 0.2 + 0.35 * redness
     out = l[..., None] + (c - l[..., None]) * s[..., None]
     out = curves(out, master=[(0, 0), (0.25, 0.12), (0.5, 0.45), (0.8, 0.85), (1, 0.96)])
     return split_tone(out, (0.35, 0.4, 0.62), (0.5, 0.5, 0.55), 0.35, 0.1)
