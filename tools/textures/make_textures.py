@@ -352,11 +352,11 @@ def filter_29_tear(w, h):
         cx = ex + drift * t * t
         dist = np.abs((x - cx) * aspect)
         along = (y >= y0) & (y <= yd)
-        width = 0.006 + 0.004 * t
+        width = 0.007 + 0.006 * t
         trail = np.where(along, 1.0 - smoothstep(width * 0.5, width, dist), 0.0)
         out = mix(out, rgb(0.8, 0.88, 1.0), 0.55 * trail[..., None])
         # the drop: a circle with a tapered top
-        r = 0.024
+        r = 0.028
         dx = (x - (ex + drift)) * aspect
         dy = y - yd
         body = np.sqrt(dx * dx + dy * dy) - r
@@ -973,7 +973,7 @@ def grade_22_noir(c):
 def grade_23_chrome(c):
     c = curves(c, master=S_MED)
     c = split_tone(c, (0.4, 0.52, 0.6), (0.6, 0.52, 0.42), 0.18, 0.12)
-    return saturate(c, 1.2)
+    return saturate(c, 1.1)
 
 
 def grade_24_dreamy_pink(c):
