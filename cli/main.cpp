@@ -56,10 +56,16 @@ int main(int argc, char** argv)
                                                                 | QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtime);
     }
-    QGuiApplication app(argc, argv);
+    // Qt takes its own options (-style, -platform, -reverse ...) out of the
+    // arguments it is given, which would swallow `apply --style NAME`: the
+    // application object sees the program name only.
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
     QGuiApplication::setApplicationName("gurnbox");
 
-    QStringList args = app.arguments().mid(1);
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
     while (!args.isEmpty() && args.first().startsWith("--")) {
         const QString option = args.takeFirst();
         if (option == "--help" || option == "-h") {
