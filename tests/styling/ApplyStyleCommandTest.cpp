@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <csignal>
 
 #include "styling/catalog/StyleCatalog.h"
 #include "tests/styling/EventWait.h"
@@ -122,6 +123,29 @@ TEST_F(ApplyStyleCommandTest, ServiceErrorExitsWithItsMessageAndKeepsTheCredit)
     const CommandRun run = gurnbox({"apply", "--style", aiStyle().name, input, "-o", output}, data);
     EXPECT_EQ(run.exitCode, 4);
     EXPECT_TRUE(run.err.contains("Rate limit reached for images")) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(output));
+    EXPECT_EQ(quota(data).value("credits").toInt(), 20);
+}
+
+TEST_F(ApplyStyleCommandTest, InterruptCancelsTheUploadWithoutUsingACredit)
+{
+    server.setReply({200, {}, true});
+    const QString data = folder.filePath("data");
+    const QString output = folder.filePath("styled.png");
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("GURNBOX_DATA", data);
+    environment.insert("OPENAI_BASE_URL", server.root());
+    environment.insert("OPENAI_API_KEY", "sk-test-key");
+    environment.remove("GURNBOX_DOCSTORE");
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(GURNBOX_CLI), {"apply", "--style", aiStyle().name, input, "-o", output});
+    ASSERT_TRUE(test::waitUntil([&] { return !server.requests().isEmpty(); }, 60000));
+    ::kill(pid_t(process.processId()), SIGINT);
+    ASSERT_TRUE(test::waitUntil([&] { return process.state() == QProcess::NotRunning; }, 30000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 130);
+    EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError()).contains("cancelled"));
     EXPECT_FALSE(QFile::exists(output));
     EXPECT_EQ(quota(data).value("credits").toInt(), 20);
 }
