@@ -15,14 +15,14 @@ target_compile_definitions(test_styling_QuotaTest PRIVATE
   GURNBOX_TEST_POSTGRES_URL="postgresql://postgres@/gurnbox?host=${STYLING_PG_FOLDER}")
 
 # The quota tests are discovered when ctest runs, so their fixture is set by
-# a script ctest includes after the discovery scripts.
+# a script ctest includes after the discovery scripts, from the list of test
+# names discovery leaves behind.
 set(styling_fixture_script "${CMAKE_CURRENT_BINARY_DIR}/styling_postgres_fixture.cmake")
-file(WRITE "${styling_fixture_script}" "
-foreach(name
-    \"styling_QuotaTest.Backends/QuotaTest.EdgeCases/PostgreSQL\"
-    \"styling_QuotaTest.Backends/QuotaTest.UserRecordIsCreatedOnceAndCreditsAreConsumed/PostgreSQL\"
-    \"styling_QuotaTest.Backends/DocumentStoreTest.Operations/PostgreSQL\")
-  set_tests_properties(\"\${name}\" PROPERTIES FIXTURES_REQUIRED styling_postgres)
+file(WRITE "${styling_fixture_script}" [=[
+foreach(name IN LISTS test_styling_QuotaTest_TESTS)
+  if(name MATCHES "/PostgreSQL( |$)")
+    set_tests_properties("${name}" PROPERTIES FIXTURES_REQUIRED styling_postgres)
+  endif()
 endforeach()
-")
+]=])
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${styling_fixture_script}")
