@@ -37,6 +37,10 @@ void printUsage()
           << "  GURNBOX_DATA, GURNBOX_RESOURCES  defaults for the two options above"
           << "  GURNBOX_EGL_PLATFORM             pin the GL platform: surfaceless or device"
           << "  LIBGL_ALWAYS_SOFTWARE=1          force Mesa's software renderer (llvmpipe)"
+          << "  OPENAI_API_KEY                   key of the image-edit service (AI styles)"
+          << "  OPENAI_BASE_URL                  its root (default https://api.openai.com)"
+          << "  GURNBOX_DOCSTORE                 postgresql://... for a shared quota store"
+          << "                                   (default: documents.sqlite in the data folder)"
           << ""
           << "`gurnbox <command> --help` describes a command.";
     printLine(lines.join('\n'));
