@@ -22,26 +22,18 @@ std::shared_ptr<Pass> with(const Texture& texture)
     return pass;
 }
 
-inline std::shared_ptr<gpu::SaturationFilter> saturation(double value)
+// A one-value tone pass (saturation, contrast, opacity) set to `value`.
+template <class Pass>
+std::shared_ptr<Pass> tone(double value)
 {
-    auto pass = std::make_shared<gpu::SaturationFilter>();
-    pass->setSaturation(value);
+    auto pass = std::make_shared<Pass>();
+    pass->setValue(value);
     return pass;
 }
 
-inline std::shared_ptr<gpu::ContrastFilter> contrast(double value)
-{
-    auto pass = std::make_shared<gpu::ContrastFilter>();
-    pass->setContrast(value);
-    return pass;
-}
-
-inline std::shared_ptr<gpu::OpacityFilter> opacity(double value)
-{
-    auto pass = std::make_shared<gpu::OpacityFilter>();
-    pass->setOpacity(value);
-    return pass;
-}
+inline auto saturation(double value) { return tone<gpu::SaturationFilter>(value); }
+inline auto contrast(double value) { return tone<gpu::ContrastFilter>(value); }
+inline auto opacity(double value) { return tone<gpu::OpacityFilter>(value); }
 
 inline std::shared_ptr<gpu::AlphaBlendFilter> alphaBlend(double mix)
 {
