@@ -21,6 +21,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # the document store's shared backend, started by the tests themselves
   postgresql
+  # trusted roots for the image-edit service's TLS
+  ca-certificates
   # texture and sample-face generator (tools/textures)
   python3-numpy python3-pil
   # fonts for headless rendering
