@@ -1,0 +1,116 @@
+#include "library/ImageFileStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include "platform/DataFolder.h"
+#include "platform/Log.h"
+
+namespace gurnbox {
+namespace {
+
+// Leaves room for the time stamp, a collision suffix and ".jpg" within the
+// 255 bytes a file name may have.
+constexpr int maxComponentBytes = 200;
+
+QString truncatedToBytes(const QString& text, int maxBytes)
+{
+    QString out;
+    int bytes = 0;
+    for (const QChar* c = text.constBegin(); c != text.constEnd();) {
+        // Keep surrogate pairs whole.
+        const int units = (c->isHighSurrogate() && c + 1 != text.constEnd()) ? 2 : 1;
+        const QString piece(c, units);
+        bytes += int(piece.toUtf8().size());
+        if (bytes > maxBytes)
+            break;
+        out += piece;
+        c += units;
+    }
+    return out;
+}
+
+bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+ImageFileStore::ImageFileStore(QString documentsPath, SecondsClock clock)
+    : documentsPath_(std::move(documentsPath)), clock_(clock ? std::move(clock) : SecondsClock(systemSeconds))
+{
+}
+
+ImageFileStore ImageFileStore::standard()
+{
+    return ImageFileStore(DataFolder::documentsPath());
+}
+
+QString ImageFileStore::safeFileNameComponent(const QString& text)
+{
+    QString safe;
+    safe.reserve(text.size());
+    for (const QChar c : text)
+        safe += (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control) ? QChar(u'_') : c;
+    while (safe.contains(QStringLiteral("..")))
+        safe.replace(QStringLiteral(".."), QStringLiteral("_"));
+    return truncatedToBytes(safe, maxComponentBytes);
+}
+
+bool ImageFileStore::isPlainFileName(const QString& name)
+{
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(u'\\')
+        && !name.contains(QChar(u'\0'));
+}
+
+std::optional<QString> ImageFileStore::imageFilePath(const QString& fileName) const
+{
+    if (!isPlainFileName(fileName)) {
+        logLine(QStringLiteral("Refused picture outside the documents folder: %1").arg(fileName));
+        return std::nullopt;
+    }
+    return QDir(documentsPath_).filePath(fileName);
+}
+
+std::optional<QString> ImageFileStore::saveImageFile(const EffectImage& image, const QString& styleName) const
+{
+    const QByteArray jpeg = image.encoded("jpg", 0.9);
+    if (jpeg.isEmpty())
+        return std::nullopt;
+    // Joined by hand: a style name may itself hold "%1"-like text.
+    const QString stem = QString::number(clock_()) + u'_' + safeFileNameComponent(styleName);
+    QDir folder(documentsPath_);
+    QString fileName = stem + QStringLiteral(".jpg");
+    for (int n = 2; folder.exists(fileName); ++n)
+        fileName = stem + u'_' + QString::number(n) + QStringLiteral(".jpg");
+    QString error;
+    if (!folder.mkpath(QStringLiteral(".")))
+        error = QStringLiteral("cannot create %1").arg(documentsPath_);
+    else if (writeAtomically(folder.filePath(fileName), jpeg, &error))
+        return fileName;
+    logLine(QStringLiteral("Error saving image: %1").arg(error));
+    return std::nullopt;
+}
+
+bool ImageFileStore::deleteImageFile(const QString& fileName) const
+{
+    const auto path = imageFilePath(fileName);
+    if (!path)
+        return false;
+    QFile file(*path);
+    if (!file.remove()) {
+        logLine(QStringLiteral("❌ Failed to delete image: %1").arg(file.errorString()));
+        return false;
+    }
+    logLine(QStringLiteral("🗑️ Deleted image from disk: %1").arg(fileName));
+    return true;
+}
+
+} // namespace gurnbox

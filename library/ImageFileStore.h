@@ -1,0 +1,44 @@
+#pragma once
+#include <QString>
+#include <optional>
+
+#include "library/SecondsClock.h"
+#include "platform/EffectImage.h"
+
+namespace gurnbox {
+
+// The library's picture files: JPEGs directly inside the documents folder.
+// A file is only ever reached by a plain file name, so neither a style name
+// nor a stored record can make a path that leaves the folder.
+class ImageFileStore {
+public:
+    explicit ImageFileStore(QString documentsPath, SecondsClock clock = systemSeconds);
+    // The store over DataFolder::documentsPath().
+    static ImageFileStore standard();
+
+    // Writes the picture as JPEG (quality 0.9) named "<seconds>_<style>.jpg"
+    // and returns that name. The write goes through a temporary file and a
+    // rename, so the name never holds half a picture. A name already taken
+    // (same second, same style) gets "_2", "_3" ... before ".jpg" instead of
+    // replacing another record's picture.
+    std::optional<QString> saveImageFile(const EffectImage& image, const QString& styleName) const;
+    // Removes the file; says so in the log either way.
+    bool deleteImageFile(const QString& fileName) const;
+    // Full path of a file of the folder; nothing (and a log line) for a name
+    // that is not a plain file name of this folder.
+    std::optional<QString> imageFilePath(const QString& fileName) const;
+
+    const QString& documentsPath() const { return documentsPath_; }
+
+    // A style name made fit to be part of one file name: no folder
+    // separators, no "..", no control characters, bounded length.
+    static QString safeFileNameComponent(const QString& text);
+    // True for a name that stays inside the folder it is joined to.
+    static bool isPlainFileName(const QString& name);
+
+private:
+    QString documentsPath_;
+    SecondsClock clock_;
+};
+
+} // namespace gurnbox

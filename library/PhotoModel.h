@@ -1,0 +1,40 @@
+#pragma once
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <optional>
+
+namespace gurnbox {
+
+// One saved picture of the library: its identity (whole seconds since 1970
+// when it was made), the style it came from and the name of its JPEG in the
+// documents folder. Every field but the id may be absent, and an absent
+// field stays absent through a save and a load.
+struct PhotoModel {
+    qint64 id = 0;
+    std::optional<QString> category;
+    std::optional<QString> name;
+    std::optional<QString> gptPrompt;
+    std::optional<QString> image;
+
+    // JSON keys "id", "category", "name", "gptPrompt", "image"; absent
+    // fields are left out.
+    QJsonObject toJson() const;
+    // Needs an integral "id"; the other keys may be missing or null. A key of
+    // the wrong type fails the record rather than being dropped, so nothing
+    // stored is lost by reading it.
+    static std::optional<PhotoModel> fromJson(const QJsonValue& value, QString* error = nullptr);
+
+    bool operator==(const PhotoModel&) const = default;
+};
+
+// The stored form of the library: one JSON array of records, newest first.
+QByteArray encodePhotoList(const QList<PhotoModel>& photos);
+// Any fault (not JSON, not an array, one bad record) fails the whole list.
+std::optional<QList<PhotoModel>> decodePhotoList(const QByteArray& bytes, QString* error = nullptr);
+
+} // namespace gurnbox
+
+Q_DECLARE_METATYPE(gurnbox::PhotoModel)

@@ -1,0 +1,55 @@
+#include "library/PhotoSaveController.h"
+
+#include "platform/MainQueue.h"
+#include "styling/catalog/StyleCatalog.h"
+
+namespace gurnbox {
+
+PhotoSaveController::PhotoSaveController(SavedPhotoStore& store, const StyleCatalog& catalog, SecondsClock clock,
+                                         QObject* parent)
+    : QObject(parent), store_(store), catalog_(catalog), clock_(clock ? std::move(clock) : SecondsClock(systemSeconds))
+{
+}
+
+std::optional<PhotoModel> PhotoSaveController::addResultToLibrary(const EffectImage& snapshot)
+{
+    const QString name = selectedEffect ? selectedEffect->name : QString();
+    const QString prompt = selectedEffect ? selectedEffect->gptPrompt : QString();
+    const QString category = catalog_.categoryOfItem(name);
+
+    const std::optional<QString> file = store_.files().saveImageFile(snapshot, name);
+    if (!file)
+        return std::nullopt;
+    PhotoModel record;
+    record.id = clock_();
+    record.category = category;
+    record.name = name;
+    record.gptPrompt = prompt;
+    record.image = *file;
+    if (!store_.addSavedPhoto(record)) {
+        // No record can point at it, so the picture would only take room.
+        store_.files().deleteImageFile(*file);
+        return std::nullopt;
+    }
+    photoModel = record;
+    return record;
+}
+
+void PhotoSaveController::scheduleAutoStore(MainQueue& queue, std::function<EffectImage()> renderSnapshot)
+{
+    queue.after(autoStoreDelay, this, [this, renderSnapshot = std::move(renderSnapshot)] {
+        if (!isFromListingPage)
+            addResultToLibrary(renderSnapshot());
+    });
+}
+
+bool PhotoSaveController::confirmDelete(MainQueue& queue, std::function<void()> pop)
+{
+    if (!photoModel)
+        return false;
+    store_.deleteSavedPhoto(*photoModel);
+    queue.after(popDelay, this, std::move(pop));
+    return true;
+}
+
+} // namespace gurnbox

@@ -1,0 +1,58 @@
+#pragma once
+#include <QObject>
+#include <functional>
+#include <optional>
+
+#include "library/PhotoModel.h"
+#include "library/SavedPhotoStore.h"
+#include "library/SecondsClock.h"
+#include "platform/EffectImage.h"
+#include "styling/catalog/CategoryItem.h"
+
+namespace gurnbox {
+
+class MainQueue;
+class StyleCatalog;
+
+// What the save-and-share screen decides, without the screen: storing a
+// fresh result in the library half a second after it opens, and deleting
+// the shown picture from the library. A QObject so that its delayed steps
+// die with it.
+class PhotoSaveController : public QObject {
+public:
+    PhotoSaveController(SavedPhotoStore& store, const StyleCatalog& catalog, SecondsClock clock = systemSeconds,
+                        QObject* parent = nullptr);
+
+    // Filled by the opener: the result carousel sets the style and
+    // isFromListingPage = false; the library sets the record.
+    CategoryItemPtr selectedEffect;
+    bool isFromListingPage = true;
+    std::optional<PhotoModel> photoModel;
+
+    // Stores the picture as a new record (named after the chosen style,
+    // filed under the first catalogue category holding a style of exactly
+    // that name) and keeps it as photoModel. Nothing is recorded when the
+    // picture file could not be written.
+    std::optional<PhotoModel> addResultToLibrary(const EffectImage& snapshot);
+
+    // Once the screen is built: a fresh result is stored 0.5 s later, from
+    // the picture renderSnapshot gives then. A picture from the library is
+    // never stored again.
+    void scheduleAutoStore(MainQueue& queue, std::function<EffectImage()> renderSnapshot);
+
+    // The delete confirmation: with a record, deletes it (file, record,
+    // notification) and leaves the screen through `pop` 1.0 s later. Without
+    // one (the result not stored yet, or not storable) nothing happens and
+    // the screen stays. True when a deletion was made.
+    bool confirmDelete(MainQueue& queue, std::function<void()> pop);
+
+    static constexpr double autoStoreDelay = 0.5;
+    static constexpr double popDelay = 1.0;
+
+private:
+    SavedPhotoStore& store_;
+    const StyleCatalog& catalog_;
+    SecondsClock clock_;
+};
+
+} // namespace gurnbox
