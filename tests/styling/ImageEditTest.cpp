@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "styling/imageedit/ImageEditResponse.h"
+#include "styling/imageedit/ImageEditSettings.h"
 #include "styling/imageedit/OpenAIImageEditAPI.h"
 #include "tests/styling/EventWait.h"
 #include "tests/styling/LoopbackHttpServer.h"
@@ -167,6 +168,19 @@ TEST_F(ImageEditTest, Base64IsStrict)
     EXPECT_EQ(strictBase64Decode("aGk="), QByteArray("hi"));
     for (const char* bad : {"aGk", "aG k=", "aGk=\n", "a=Gk", "aGk*", "aGk===="})
         EXPECT_FALSE(strictBase64Decode(bad)) << bad;
+}
+
+TEST(ImageEditSettingsTest, EndpointFollowsTheServiceRoot)
+{
+    EXPECT_EQ(ImageEditSettings::endpointFor("https://api.openai.com").toString(),
+              "https://api.openai.com/v1/images/edits");
+    EXPECT_EQ(ImageEditSettings::endpointFor("http://127.0.0.1:8080/").toString(),
+              "http://127.0.0.1:8080/v1/images/edits");
+    EXPECT_EQ(ImageEditSettings::endpointFor("https://proxy.example/openai/v1").toString(),
+              "https://proxy.example/openai/v1/images/edits");
+    qputenv("OPENAI_API_KEY", "  sk-from-env \n");
+    EXPECT_EQ(ImageEditSettings::apiKey(), "sk-from-env");
+    qunsetenv("OPENAI_API_KEY");
 }
 
 TEST_F(ImageEditTest, CancellingGivesOneCompletionWithTheCancellationError)
