@@ -1,0 +1,207 @@
+// Shader distortions against the pass-through in the same run, and the
+// radial magnifier against OpenCV's remap of the same picture.
+//
+// Each iteration runs the distortion and its comparison back to back, so
+// both see the same load on a shared machine; the reported time is the
+// distortion's, the counters give the ratios (and frames per second for the
+// camera stream).
+#include <benchmark/benchmark.h>
+
+#include <GLES2/gl2.h>
+
+#include <chrono>
+#include <cmath>
+#include <functional>
+
+#include "bench/BenchImages.h"
+#include "effects/distortions/LFFBigNoseEffect.h"
+#include "effects/distortions/LFFChipmunk.h"
+#include "effects/distortions/NormalEffect.h"
+#include "effects/gpu/CameraSource.h"
+#include "effects/gpu/GpuContext.h"
+#include "effects/gpu/StillImageSource.h"
+
+#if GURNBOX_BENCH_OPENCV
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#endif
+
+using namespace gurnbox;
+
+namespace {
+
+double seconds(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+bool haveGpu(benchmark::State& state)
+{
+    if (gpu::GpuContext::shared().isAvailable())
+        return true;
+    state.SkipWithError("no GL context");
+    return false;
+}
+
+// A still filtered whole, upload and read-back included, as the photo flow
+// does it.
+template <class Effect>
+void stillAgainstPassThrough(benchmark::State& state)
+{
+    if (!haveGpu(state))
+        return;
+    const EffectImage picture(bench::still12MP());
+    auto effect = std::make_shared<Effect>();
+    auto normal = std::make_shared<NormalEffect>();
+    double effectTotal = 0, normalTotal = 0;
+    for (auto _ : state) {
+        normalTotal += seconds([&] { benchmark::DoNotOptimize(normal->imageByFilteringImage(picture)); });
+        const double s = seconds([&] { benchmark::DoNotOptimize(effect->imageByFilteringImage(picture)); });
+        effectTotal += s;
+        state.SetIterationTime(s);
+    }
+    state.counters["ratio_to_passthrough"] = effectTotal / normalTotal;
+}
+
+// The draw alone, on a texture already uploaded: what the shader itself costs.
+template <class Effect>
+void drawAgainstPassThrough(benchmark::State& state)
+{
+    if (!haveGpu(state))
+        return;
+    auto source = std::make_shared<gpu::StillImageSource>(EffectImage(bench::still12MP()));
+    auto effect = std::make_shared<Effect>();
+    auto normal = std::make_shared<NormalEffect>();
+    auto draw = [&](const std::shared_ptr<gpu::GpuFilter>& filter) {
+        source->addTarget(filter->asInput());
+        const double s = seconds([&] {
+            source->processImage();
+            gpu::GpuContext::shared().runSync([] { glFinish(); });
+        });
+        source->removeTarget(filter->asInput());
+        return s;
+    };
+    double effectTotal = 0, normalTotal = 0;
+    for (auto _ : state) {
+        normalTotal += draw(normal);
+        const double s = draw(effect);
+        effectTotal += s;
+        state.SetIterationTime(s);
+    }
+    state.counters["ratio_to_passthrough"] = effectTotal / normalTotal;
+}
+
+// Camera frames through the magnifier, uploaded anew each frame, turned
+// upright by code 2 as a back camera in portrait delivers them.
+void cameraStream720p(benchmark::State& state)
+{
+    if (!haveGpu(state))
+        return;
+    const QImage& frame = bench::frame720p();
+    auto camera = std::make_shared<gpu::CameraSource>();
+    camera->setRotation(gpu::Rotation::RotateRight);
+    auto effect = std::make_shared<LFFBigNoseEffect>();
+    auto normal = std::make_shared<NormalEffect>();
+    double effectTotal = 0, normalTotal = 0, t = 0;
+    auto run = [&](const std::shared_ptr<gpu::GpuFilter>& filter) {
+        camera->addTarget(filter->asInput());
+        const double s = seconds([&] {
+            camera->processFrame(frame, t += 1.0 / 30);
+            gpu::GpuContext::shared().runSync([] { glFinish(); });
+        });
+        camera->removeTarget(filter->asInput());
+        return s;
+    };
+    for (auto _ : state) {
+        normalTotal += run(normal);
+        const double s = run(effect);
+        effectTotal += s;
+        state.SetIterationTime(s);
+    }
+    const double n = double(state.iterations());
+    state.counters["fps"] = n / effectTotal;
+    state.counters["passthrough_fps"] = n / normalTotal;
+    state.counters["ratio_to_passthrough"] = effectTotal / normalTotal;
+}
+
+#if GURNBOX_BENCH_OPENCV
+// The magnifier's sample positions as OpenCV maps (pixel units, centres at
+// integers), with the same defaults as LFFBigNoseEffect.
+void buildMagnifierMaps(int width, int height, cv::Mat& mapX, cv::Mat& mapY)
+{
+    const double cx = 0.5, cy = 0.5, radius = 0.35, scale = 0.6;
+    mapX.create(height, width, CV_32FC1);
+    mapY.create(height, width, CV_32FC1);
+    for (int j = 0; j < height; ++j) {
+        auto* rowX = mapX.ptr<float>(j);
+        auto* rowY = mapY.ptr<float>(j);
+        const double py = (j + 0.5) / height;
+        for (int i = 0; i < width; ++i) {
+            const double px = (i + 0.5) / width;
+            double qx = px, qy = py;
+            const double vx = px - cx, vy = py - cy;
+            const double d = std::sqrt(vx * vx + vy * vy);
+            if (d < radius) {
+                const double k = 1 - scale * (radius - d) / radius;
+                qx = cx + vx * k * k;
+                qy = cy + vy * k * k;
+            }
+            rowX[i] = float(qx * width - 0.5);
+            rowY[i] = float(qy * height - 0.5);
+        }
+    }
+}
+
+// Our magnifier, whole still, against cv::remap (bilinear, edge replicated)
+// on the same picture: once building the maps each time, once with maps
+// built beforehand. Counters are our time over OpenCV's.
+void magnifierAgainstOpenCV(benchmark::State& state)
+{
+    if (!haveGpu(state))
+        return;
+    const QImage& image = bench::still12MP();
+    const EffectImage picture(image);
+    const cv::Mat source(image.height(), image.width(), CV_8UC4, const_cast<uchar*>(image.constBits()),
+                         size_t(image.bytesPerLine()));
+    cv::Mat prebuiltX, prebuiltY, output;
+    buildMagnifierMaps(image.width(), image.height(), prebuiltX, prebuiltY);
+    auto effect = std::make_shared<LFFBigNoseEffect>();
+    double ours = 0, withMaps = 0, remapOnly = 0;
+    for (auto _ : state) {
+        withMaps += seconds([&] {
+            cv::Mat mapX, mapY;
+            buildMagnifierMaps(image.width(), image.height(), mapX, mapY);
+            cv::remap(source, output, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+        });
+        remapOnly += seconds(
+            [&] { cv::remap(source, output, prebuiltX, prebuiltY, cv::INTER_LINEAR, cv::BORDER_REPLICATE); });
+        const double s = seconds([&] { benchmark::DoNotOptimize(effect->imageByFilteringImage(picture)); });
+        ours += s;
+        state.SetIterationTime(s);
+    }
+    state.counters["ours_over_opencv_with_maps"] = ours / withMaps;
+    state.counters["ours_over_opencv_remap_only"] = ours / remapOnly;
+}
+#endif
+
+const bool registered = [] {
+    benchmark::RegisterBenchmark("DistortionStill12MP/RadialMagnifier", stillAgainstPassThrough<LFFBigNoseEffect>)
+        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
+    benchmark::RegisterBenchmark("DistortionStill12MP/LFFChipmunk", stillAgainstPassThrough<LFFChipmunk>)
+        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
+    benchmark::RegisterBenchmark("DistortionDraw12MP/RadialMagnifier", drawAgainstPassThrough<LFFBigNoseEffect>)
+        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
+    benchmark::RegisterBenchmark("DistortionDraw12MP/LFFChipmunk", drawAgainstPassThrough<LFFChipmunk>)
+        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
+    benchmark::RegisterBenchmark("DistortionCameraStream720p/RadialMagnifier", cameraStream720p)
+        ->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+#if GURNBOX_BENCH_OPENCV
+    benchmark::RegisterBenchmark("RadialMagnifier12MPVsOpenCV", magnifierAgainstOpenCV)
+        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
+#endif
+    return true;
+}();
+
+} // namespace
