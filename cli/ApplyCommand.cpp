@@ -1,9 +1,10 @@
-// gurnbox apply (--effect NAME | --style NAME) [--thumb] INPUT -o OUTPUT
+// gurnbox apply (--effect NAME | --style NAME) [--thumb] [--save] INPUT -o OUTPUT
 #include <QFileInfo>
 
 #include "app/EffectDisplayLists.h"
 #include "cli/Arguments.h"
 #include "cli/CommandRegistry.h"
+#include "cli/LibrarySave.h"
 #include "cli/Output.h"
 #include "cli/StyleApply.h"
 #include "effects/engine/FilterEngine.h"
@@ -86,7 +87,8 @@ int runApply(const QStringList& args)
         "quota (exit 3 when refused) and sent to the image-edit service (exit 4 on its error).\n"
         "The service is OPENAI_BASE_URL (default https://api.openai.com) with the key\n"
         "OPENAI_API_KEY (or the preference OpenAIAPIKey). Ctrl-C cancels an AI edit.\n"
-        "The output format follows OUTPUT's extension: .png, .jpg or .ppm.");
+        "The output format follows OUTPUT's extension: .png, .jpg or .ppm.\n"
+        "--save also keeps the result in the library (see gurnbox library).");
     const QCommandLineOption effect("effect", "The effect to apply.", "NAME");
     const QCommandLineOption style("style", "The catalogue style to apply.", "NAME");
     const QCommandLineOption thumb("thumb", "Render a thumbnail (fitted into 300x400) instead of the full picture.");
@@ -94,7 +96,9 @@ int runApply(const QStringList& args)
     parser.addOption(effect);
     parser.addOption(style);
     parser.addOption(thumb);
+    const QCommandLineOption save("save", "Also keep the result in the library, as the app's save screen does.");
     parser.addOption(output);
+    parser.addOption(save);
     parser.addPositionalArgument("INPUT", "The picture to style.");
     if (auto exit = parseArguments(parser, "apply", args))
         return *exit;
@@ -133,21 +137,32 @@ int runApply(const QStringList& args)
                                 || picture->pixelSize().height() > thumbnailBounds.height()))
         picture = EffectImage(picture->bitmap().scaled(thumbnailBounds, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
-    if (!effectToApply)
-        return applyImageEditStyle(*styleChoice->item, *picture, [&](const EffectImage& image) -> std::optional<QString> {
-            QString writeError;
-            if (!writeOutputPicture(image, outputPath, inputPath, &writeError))
+    // The library files a result under the chosen style's name.
+    const QString styleName = styleChoice                   ? styleChoice->item->name
+                              : effectToApply->distortion   ? effectToApply->distortion->name
+                              : effectToApply->colourFilter ? effectToApply->colourFilter->name
+                                                            : parser.value(effect);
+    const PictureWriter deliver = [&](const EffectImage& image) -> std::optional<QString> {
+        QString writeError;
+        if (!writeOutputPicture(image, outputPath, inputPath, &writeError))
+            return writeError;
+        printLine(QStringLiteral("wrote %1").arg(outputPath));
+        if (parser.isSet(save)) {
+            const auto record = saveResultToLibrary(image, styleName, &writeError);
+            if (!record)
                 return writeError;
-            printLine(QStringLiteral("wrote %1").arg(outputPath));
-            return std::nullopt;
-        });
+            printLine(QStringLiteral("saved %1 in the library as %2").arg(QString::number(record->id), *record->image));
+        }
+        return std::nullopt;
+    };
+    if (!effectToApply)
+        return applyImageEditStyle(*styleChoice->item, *picture, deliver);
     Applied applied = applyResolved(*effectToApply, *picture);
     if (!applied.image)
         return fail(applied.exitCode == ExitOk ? ExitFailure : applied.exitCode,
                     applied.message.isEmpty() ? QStringLiteral("the effect yielded no image") : applied.message);
-    if (!writeOutputPicture(*applied.image, outputPath, inputPath, &error))
-        return fail(ExitFailure, error);
-    printLine(QStringLiteral("wrote %1").arg(outputPath));
+    if (const auto problem = deliver(*applied.image))
+        return fail(ExitFailure, *problem);
     return ExitOk;
 }
 

@@ -1,0 +1,28 @@
+#include "cli/LibrarySave.h"
+
+#include "library/PhotoSaveController.h"
+#include "library/SavedPhotoStore.h"
+#include "styling/catalog/StyleCatalog.h"
+
+namespace gurnbox::cli {
+
+std::optional<PhotoModel> saveResultToLibrary(const EffectImage& result, const QString& styleName, QString* error)
+{
+    StyleCatalog catalog;
+    catalog.loadStyleCatalog();
+    CategoryItemPtr style = catalog.findItem(styleName).item;
+    if (!style)
+        style = std::make_shared<CategoryItem>(styleName, QString());
+
+    SavedPhotoStore store = SavedPhotoStore::standard();
+    PhotoSaveController controller(store, catalog);
+    controller.selectedEffect = style;
+    controller.isFromListingPage = false;
+    auto record = controller.addResultToLibrary(result);
+    if (!record && error)
+        *error = QStringLiteral("could not keep the result in the library at %1")
+                     .arg(store.files().documentsPath());
+    return record;
+}
+
+} // namespace gurnbox::cli

@@ -1,0 +1,16 @@
+#pragma once
+#include <QString>
+#include <optional>
+
+#include "library/PhotoModel.h"
+#include "platform/EffectImage.h"
+
+namespace gurnbox::cli {
+
+// Keeps a styled result in the library the way the save screen stores a
+// fresh result: the style is looked up by exact name in the style
+// catalogue (a name it does not list is still used as the style's name,
+// with no prompt and an empty category).
+std::optional<PhotoModel> saveResultToLibrary(const EffectImage& result, const QString& styleName, QString* error);
+
+} // namespace gurnbox::cli

@@ -1,0 +1,135 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "library/PhotoModel.h"
+#include "platform/PreferencesStore.h"
+#include "tests/support/TestImages.h"
+
+using namespace gurnbox;
+
+namespace {
+
+struct CommandRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+class LibraryCommandTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString data() const { return dir.filePath("data"); }
+    QString input() const { return dir.filePath("face.png"); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(test::gradientImage(64, 48).save(input()));
+    }
+
+    CommandRun gurnbox(const QStringList& args) const
+    {
+        QProcess process;
+        process.start(GURNBOX_CLI, QStringList{"--data", data()} + args);
+        process.waitForFinished(300000);
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+                process.readAllStandardError()};
+    }
+
+    QJsonArray sections() const
+    {
+        const CommandRun run = gurnbox({"library", "--json"});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        return QJsonDocument::fromJson(run.out).object().value("sections").toArray();
+    }
+
+    static QByteArray readFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+} // namespace
+
+TEST_F(LibraryCommandTest, ApplySaveListExportDelete)
+{
+    EXPECT_TRUE(sections().isEmpty());
+    for (const char* out : {"first.png", "second.png"}) {
+        const CommandRun apply = gurnbox({"apply", "--style", "Noir", "--save", input(), "-o", dir.filePath(out)});
+        ASSERT_EQ(apply.exitCode, 0) << apply.err.toStdString();
+    }
+
+    const QJsonArray listed = sections();
+    ASSERT_EQ(listed.size(), 1);
+    const QJsonObject section = listed[0].toObject();
+    EXPECT_EQ(section.keys(), (QStringList{"category", "photos"}));
+    EXPECT_EQ(section["category"].toString(), "Gurn Effects");
+    const QJsonArray photos = section["photos"].toArray();
+    ASSERT_EQ(photos.size(), 2);
+    const QJsonObject newest = photos[0].toObject();
+    EXPECT_EQ(newest.keys(), (QStringList{"category", "gptPrompt", "id", "image", "name"}));
+    EXPECT_EQ(newest["name"].toString(), "Noir");
+    EXPECT_EQ(newest["category"].toString(), "Gurn Effects");
+    EXPECT_GE(newest["id"].toInteger(), photos[1].toObject()["id"].toInteger());
+    const QString stored = QDir(data()).filePath("Documents/" + newest["image"].toString());
+    ASSERT_TRUE(QFileInfo(stored).isFile());
+    EXPECT_TRUE(newest["image"].toString().endsWith("_Noir.jpg"));
+
+    // The stored picture is the styled result, not the input.
+    const QImage storedPicture(stored);
+    EXPECT_EQ(storedPicture.size(), QSize(64, 48));
+    EXPECT_GT(test::maxChannelDifference(storedPicture.convertToFormat(QImage::Format_RGB32),
+                                         QImage(input()).convertToFormat(QImage::Format_RGB32)),
+              20);
+
+    const QString id = QString::number(newest["id"].toInteger());
+    const CommandRun exportJpeg = gurnbox({"library", "export", id, "-o", dir.filePath("copy.jpg")});
+    ASSERT_EQ(exportJpeg.exitCode, 0) << exportJpeg.err.toStdString();
+    EXPECT_EQ(readFile(dir.filePath("copy.jpg")), readFile(stored));
+    const CommandRun exportPng = gurnbox({"library", "export", id, "-o", dir.filePath("copy.png")});
+    ASSERT_EQ(exportPng.exitCode, 0) << exportPng.err.toStdString();
+    EXPECT_EQ(QImage(dir.filePath("copy.png")).size(), QSize(64, 48));
+
+    const CommandRun removed = gurnbox({"library", "delete", id});
+    ASSERT_EQ(removed.exitCode, 0) << removed.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(stored));
+    const QJsonArray after = sections();
+    ASSERT_EQ(after.size(), 1);
+    EXPECT_EQ(after[0].toObject()["photos"].toArray().size(), 1);
+
+    const CommandRun unknown = gurnbox({"library", "delete", "12345"});
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_TRUE(unknown.err.contains("no saved picture with id 12345"));
+    EXPECT_EQ(gurnbox({"library", "delete", "x"}).exitCode, 2);
+    EXPECT_EQ(gurnbox({"library", "export", id}).exitCode, 2) << "no -o";
+}
+
+TEST_F(LibraryCommandTest, ExportRefusesRecordsPointingOutside)
+{
+    QDir().mkpath(data());
+    {
+        PreferencesStore preferences(QDir(data()).filePath("preferences.json"));
+        PhotoModel outside;
+        outside.id = 7;
+        outside.image = "../preferences.json";
+        preferences.setData("userSavedVideos", encodePhotoList({outside}));
+    }
+    const CommandRun run = gurnbox({"library", "export", "7", "-o", dir.filePath("stolen.jpg")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("Refused picture outside the documents folder: ../preferences.json"))
+        << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("stolen.jpg")));
+
+    // Deleting it removes the record and touches no file.
+    EXPECT_EQ(gurnbox({"library", "delete", "7"}).exitCode, 0);
+    EXPECT_TRUE(QFileInfo(QDir(data()).filePath("preferences.json")).isFile());
+    EXPECT_TRUE(sections().isEmpty());
+}
