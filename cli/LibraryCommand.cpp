@@ -22,10 +22,12 @@ const char* const description =
     "  gurnbox library export ID -o FILE   write that picture to FILE (.jpg copies the\n"
     "                                      stored file as is; .png and .ppm convert it)";
 
-std::optional<qint64> parseId(const QString& text)
+// The one numeric ID an action takes.
+std::optional<qint64> onlyId(const QCommandLineParser& parser)
 {
+    const QStringList ids = parser.positionalArguments();
     bool ok = false;
-    const qint64 id = text.toLongLong(&ok);
+    const qint64 id = ids.size() == 1 ? ids.first().toLongLong(&ok) : 0;
     return ok ? std::optional<qint64>(id) : std::nullopt;
 }
 
@@ -73,8 +75,7 @@ int deletePhoto(SavedPhotoStore& store, const QStringList& args)
     parser.addPositionalArgument("ID", "The picture's id (see gurnbox library).");
     if (auto exit = parseArguments(parser, "library delete", args))
         return *exit;
-    const QStringList ids = parser.positionalArguments();
-    const auto id = ids.size() == 1 ? parseId(ids.first()) : std::nullopt;
+    const auto id = onlyId(parser);
     if (!id)
         return fail(ExitUsage, "library delete: give one numeric ID");
     const auto photo = findPhoto(store, *id);
@@ -94,8 +95,7 @@ int exportPhoto(const SavedPhotoStore& store, const QStringList& args)
     parser.addPositionalArgument("ID", "The picture's id (see gurnbox library).");
     if (auto exit = parseArguments(parser, "library export", args))
         return *exit;
-    const QStringList ids = parser.positionalArguments();
-    const auto id = ids.size() == 1 ? parseId(ids.first()) : std::nullopt;
+    const auto id = onlyId(parser);
     if (!id)
         return fail(ExitUsage, "library export: give one numeric ID");
     if (!parser.isSet(output))
