@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "app/AlbumWriter.h"
+#include "app/AppWindow.h"
 #include "app/HapticManager.h"
 #include "app/RemoteConfig.h"
 #include "styling/catalog/StyleCatalog.h"
 
 namespace gurnbox {
 
-class AppWindow;
 class EffectDisplayLists;
 class FilterEngine;
 class MainQueue;

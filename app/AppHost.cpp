@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QUrl>
 #include <functional>
 

@@ -3,9 +3,9 @@
 #include <QPointer>
 #include <QVariantList>
 
-namespace gurnbox {
+#include "app/ParentViewController.h"
 
-class ParentViewController;
+namespace gurnbox {
 
 // The app's single window as the screens see it: a root screen, swapped with
 // a cross-dissolve, and the screens presented over it. The layout of the

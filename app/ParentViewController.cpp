@@ -32,6 +32,11 @@ NavigationController* ParentViewController::navigationController() const
     return parentScreen_ ? parentScreen_->navigationController() : nullptr;
 }
 
+void ParentViewController::setNavigationController(NavigationController* navigation)
+{
+    navigation_ = navigation;
+}
+
 void ParentViewController::loadViewIfNeeded()
 {
     if (viewLoaded_)

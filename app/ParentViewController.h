@@ -35,7 +35,7 @@ public:
 
     // Containers.
     NavigationController* navigationController() const;
-    void setNavigationController(NavigationController* navigation) { navigation_ = navigation; }
+    void setNavigationController(NavigationController* navigation);
     // The screen that embeds this one as a child view (tab children).
     ParentViewController* parentScreen() const { return parentScreen_; }
     void setParentScreen(ParentViewController* parent) { parentScreen_ = parent; }

@@ -4,12 +4,11 @@
 #include <utility>
 
 #include "app/ParentViewController.h"
+#include "app/screens/ListVC.h"
+#include "app/screens/MyLibraryVC.h"
 #include "widgets/CustomTabBarView.h"
 
 namespace gurnbox {
-
-class ListVC;
-class MyLibraryVC;
 
 // The main screen: the floating tab bar over one of two children, explore
 // (ListVC) and the library (MyLibraryVC), which slide sideways when the tab
