@@ -121,10 +121,14 @@ void AppDelegate::replaceRootViewController(ParentViewController* screen, std::f
     QPointer<ParentViewController> old = root_;
     root_ = screen;
     screen->setParent(this);
-    screen->loadViewIfNeeded();
-    if (auto* navigation = qobject_cast<NavigationController*>(screen))
-        if (auto* top = navigation->topViewController())
-            top->viewWillAppear();
+    // Views are built on the next turn of the main queue, as a window lays
+    // out after launch returns: by then the catalogue and the lists exist.
+    queue().after(0, screen, [screen] {
+        screen->loadViewIfNeeded();
+        if (auto* navigation = qobject_cast<NavigationController*>(screen))
+            if (auto* top = navigation->topViewController())
+                top->viewWillAppear();
+    });
     window_->setRootViewController(screen, rootTransitionSeconds);
     if (completion)
         queue().after(rootTransitionSeconds, this, std::move(completion));

@@ -70,8 +70,8 @@ TEST_F(LibraryScreensTest, RowsFollowTheSectionsAndTheArrowOpensTheGroupGrid)
     EXPECT_FALSE(tab->showNoData());
     EXPECT_EQ(tab->sections()[0].toMap()["category"].toString(), "Cartoon");
     EXPECT_EQ(tab->sections()[1].toMap()["category"].toString(), "Uncategorized");
-    EXPECT_TRUE(tab->sections()[0].toMap()["photos"].toList()[0].toMap()["image"].toString().startsWith(
-        "image://gurnbox/library/102_"));
+    const QString newest = tab->sections()[0].toMap()["photos"].toList()[0].toMap()["image"].toString();
+    EXPECT_TRUE(newest.startsWith("image://gurnbox/library/") && newest.endsWith("_Toon102.jpg")) << newest.toStdString();
 
     LogCapture log;
     tab->connected(1);
@@ -255,6 +255,8 @@ TEST_F(LibraryScreensTest, HomeAndBackBothRebuildTheMainScreen)
         action == 0 ? save->btnHome() : save->btnBack();
         EXPECT_NE(window.rootViewController(), oldRoot.data());
         ASSERT_NE(rootScreen<ListMainVC>(), nullptr);
+        queue.advance(0);
+        EXPECT_NE(rootScreen<ListMainVC>()->currentVC(), nullptr);
         EXPECT_EQ(rootScreen<ListMainVC>()->currentVC(), rootScreen<ListMainVC>()->explore());
         queue.advance(1);
     }

@@ -1,6 +1,9 @@
 // Launch order, root switching, navigation and the shared screen rules.
 #include "tests/app/AppTestFixture.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include "app/QuickActions.h"
 #include "app/screens/ListMainVC.h"
 #include "app/screens/OnboardingVC.h"
