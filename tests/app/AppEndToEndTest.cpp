@@ -41,7 +41,9 @@ protected:
         std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
             if (!item->isVisible() || item->opacity() <= 0)
                 return;
-            if (match(item))
+            // Only what a finger could reach: the centre inside the window.
+            const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            if (match(item) && QRectF(0, 0, host->window()->width(), host->window()->height()).contains(centre))
                 found << item;
             for (QQuickItem* child : item->childItems())
                 walk(child);
@@ -116,6 +118,7 @@ TEST_F(AppEndToEndTest, FirstLaunchOnboardingThenExploreThenAStyle)
     });
     ASSERT_NE(heading, nullptr) << "the chosen style is named";
 
+    QTest::qWait(600); // the push slide settles
     tap(waitForName("btnClose"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return top<ListMainVC>() != nullptr; }, 3000));
 
@@ -143,7 +146,13 @@ TEST_F(AppEndToEndTest, LibraryTabGroupGridSaveScreenAndDelete)
     tap(waitForName("libraryButton"));
     ASSERT_NE(waitForName("tblFaces"), nullptr);
     // Newest group first: "Cartoon" on row 0; its arrow opens the grid.
-    const auto arrows = visibleItems([](QQuickItem* item) { return item->objectName() == "rightArrowButton"; });
+    QList<QQuickItem*> arrows;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            arrows = visibleItems([](QQuickItem* item) { return item->objectName() == "rightArrowButton"; });
+            return arrows.size() == 2;
+        },
+        3000));
     ASSERT_EQ(arrows.size(), 2);
     tap(arrows.first());
     ASSERT_TRUE(QTest::qWaitFor([&] { return top<CategoryVC>() != nullptr; }, 3000));
@@ -152,15 +161,21 @@ TEST_F(AppEndToEndTest, LibraryTabGroupGridSaveScreenAndDelete)
     QQuickItem* cell = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            const auto cells = visibleItems([](QQuickItem* item) { return item->objectName() == "faceCell"; });
+            const auto cells = visibleItems([](QQuickItem* item) {
+                return item->objectName() == "faceCell" && item->parentItem() && item->parentItem()->parentItem() &&
+                       item->parentItem()->parentItem()->parentItem() &&
+                       item->parentItem()->parentItem()->parentItem()->objectName() == "collFaces";
+            });
             cell = cells.size() == 1 ? cells.first() : nullptr;
             return cell != nullptr;
         },
         3000));
+    QTest::qWait(600);
     tap(cell);
     ASSERT_TRUE(QTest::qWaitFor([&] { return top<PhotoSaveVC>() != nullptr; }, 3000));
     EXPECT_TRUE(top<PhotoSaveVC>()->isFromListingPage);
 
+    QTest::qWait(600);
     tap(waitForName("btnDelete"));
     tap(waitForName("btnDeleteConfirm"));
     // The save screen and the emptied grid both leave after a second.
