@@ -13,7 +13,7 @@
 namespace gurnbox::cli {
 namespace {
 
-// The size of the catalogue's thumbnail textures: --thumb renders a preview.
+// --thumb renders a preview-sized picture.
 constexpr QSize thumbnailBounds(300, 400);
 
 struct Applied {

@@ -22,6 +22,14 @@ QString describe(const QString& list, int index, const QVariantMap& entry)
                           : QStringLiteral("%1[%2] \"%3\"").arg(list).arg(index).arg(name);
 }
 
+// A list only when it really is one: Qt would turn a lone string into a
+// one-element list.
+QVariantList listAt(const QVariantMap& top, const QString& key)
+{
+    const QVariant value = top.value(key);
+    return value.typeId() == QMetaType::QVariantList ? value.toList() : QVariantList();
+}
+
 } // namespace
 
 EffectCatalog EffectCatalog::fromVariant(const QVariant& root)
@@ -29,7 +37,7 @@ EffectCatalog EffectCatalog::fromVariant(const QVariant& root)
     EffectCatalog catalog;
     const QVariantMap top = root.toMap();
 
-    const QVariantList filters = top.value("Filters").toList();
+    const QVariantList filters = listAt(top, "Filters");
     for (int i = 0; i < filters.size(); ++i) {
         const QVariantMap entry = filters[i].toMap();
         const auto id = identifier(entry, "filterId");
@@ -51,7 +59,7 @@ EffectCatalog EffectCatalog::fromVariant(const QVariant& root)
         catalog.filters.push_back(std::move(record));
     }
 
-    const QVariantList distortions = top.value("Distortions").toList();
+    const QVariantList distortions = listAt(top, "Distortions");
     for (int i = 0; i < distortions.size(); ++i) {
         const QVariantMap entry = distortions[i].toMap();
         const auto id = identifier(entry, "distortionId");

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QTemporaryDir>
+
+#include "platform/EffectImage.h"
+#include "tests/support/TestImages.h"
+
+using namespace gurnbox;
+
+namespace {
+// A JPEG with an EXIF APP1 segment carrying only an orientation tag.
+QByteArray jpegWithExifOrientation(const QImage& image, quint16 orientation)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 100);
+    QByteArray tiff("MM\x00\x2a\x00\x00\x00\x08", 8);
+    tiff += QByteArray("\x00\x01", 2);                            // one entry
+    tiff += QByteArray("\x01\x12\x00\x03\x00\x00\x00\x01", 8);    // Orientation, SHORT, 1
+    tiff += char(orientation >> 8);
+    tiff += char(orientation & 0xff);
+    tiff += QByteArray("\x00\x00\x00\x00\x00\x00", 6);            // padding, no next IFD
+    const QByteArray payload = QByteArray("Exif\x00\x00", 6) + tiff;
+    QByteArray segment("\xff\xe1", 2);
+    const int length = payload.size() + 2;
+    segment += char(length >> 8);
+    segment += char(length & 0xff);
+    segment += payload;
+    return jpeg.left(2) + segment + jpeg.mid(2);
+}
+} // namespace
+
+TEST(EffectImage, JpegKeepsItsExifOrientationAsTheTag)
+{
+    const QImage wide = test::solidImage(40, 20, Qt::red);
+    struct Case {
+        quint16 exif;
+        ImageOrientation tag;
+        QSize upright;
+    } cases[] = {{1, ImageOrientation::Up, {40, 20}},
+                 {3, ImageOrientation::Down, {40, 20}},
+                 {6, ImageOrientation::Right, {20, 40}},
+                 {8, ImageOrientation::Left, {20, 40}},
+                 {2, ImageOrientation::UpMirrored, {40, 20}}};
+    for (const auto& c : cases) {
+        auto image = EffectImage::fromEncoded(jpegWithExifOrientation(wide, c.exif));
+        ASSERT_TRUE(image) << c.exif;
+        EXPECT_EQ(image->orientation(), c.tag) << c.exif;
+        EXPECT_EQ(image->pixelSize(), QSize(40, 20)) << "pixels stay as stored, exif " << c.exif;
+        EXPECT_EQ(image->pointSize().toSize(), c.upright) << c.exif;
+        EXPECT_EQ(image->upright().pixelSize(), c.upright) << c.exif;
+    }
+}
+
+TEST(EffectImage, UprightTurnsThePixelsTheWayTheTagSays)
+{
+    QImage source(2, 1, QImage::Format_RGBA8888);
+    source.setPixelColor(0, 0, Qt::red);
+    source.setPixelColor(1, 0, Qt::blue);
+    // Right: shown turned a quarter clockwise, so the left pixel ends on top.
+    const QImage right = EffectImage(source, 1, ImageOrientation::Right).upright().bitmap();
+    EXPECT_EQ(right.size(), QSize(1, 2));
+    EXPECT_EQ(right.pixelColor(0, 0), QColor(Qt::red));
+    const QImage left = EffectImage(source, 1, ImageOrientation::Left).upright().bitmap();
+    EXPECT_EQ(left.pixelColor(0, 0), QColor(Qt::blue));
+    const QImage mirrored = EffectImage(source, 1, ImageOrientation::UpMirrored).upright().bitmap();
+    EXPECT_EQ(mirrored.pixelColor(0, 0), QColor(Qt::blue));
+}
+
+TEST(EffectImage, SavesInTheFormatOfTheExtension)
+{
+    QTemporaryDir dir;
+    const EffectImage image(test::gradientImage(16, 12), 2.0, ImageOrientation::Left);
+    for (const char* suffix : {"png", "jpg", "ppm"}) {
+        const QString path = dir.filePath(QStringLiteral("out.%1").arg(suffix));
+        ASSERT_TRUE(image.save(path)) << suffix;
+        auto back = EffectImage::load(path);
+        ASSERT_TRUE(back) << suffix;
+        EXPECT_EQ(back->pixelSize(), QSize(12, 16)) << "written upright: " << suffix;
+    }
+    QString error;
+    EXPECT_FALSE(image.save(dir.filePath("missing/dir/out.png"), -1, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(EffectImage::load(dir.filePath("nothing.png")));
+}
