@@ -5,10 +5,12 @@
 #include "effects/distortions/NormalEffect.h"
 #include "effects/engine/EffectClasses.h"
 #include "effects/engine/FilterEngine.h"
+#include "effects/gpu/CameraSource.h"
 #include "effects/gpu/FilterGroup.h"
 #include "effects/gpu/FilterRegistry.h"
 #include "effects/gpu/ShaderFilter.h"
 #include "effects/gpu/StillImageSource.h"
+#include "effects/mesh/LFFTriangularDrawingEffect.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 
@@ -37,29 +39,61 @@ std::optional<EffectImage> EffectDisplayLists::randomFace() const
     return Resources::image(arrFaces.at(pick_(int(arrFaces.size()))));
 }
 
+namespace {
+
+// Mesh warps are laid out for portrait camera frames (rotation codes 2 and
+// 5); a still picture (code 0) would come out transposed.
+bool drawsThroughMesh(const gpu::GpuFilterPtr& instance)
+{
+    if (std::dynamic_pointer_cast<LFFTriangularDrawingEffect>(instance))
+        return true;
+    if (auto group = std::dynamic_pointer_cast<gpu::FilterGroup>(instance))
+        for (const auto& first : group->initialFilters())
+            if (std::dynamic_pointer_cast<LFFTriangularDrawingEffect>(first))
+                return true;
+    return false;
+}
+
+// Feeds the picture as a back camera held in portrait would: a quarter turn
+// to the left, delivered with rotation code 2, which turns it upright again.
+std::optional<EffectImage> runAsCameraFrame(const gpu::GpuFilterPtr& instance, const EffectImage& image)
+{
+    auto camera = std::make_shared<gpu::CameraSource>();
+    camera->setRotation(gpu::Rotation::RotateRight);
+    camera->addTarget(instance->asInput());
+    camera->processFrame(image.bitmap().transformed(QTransform().rotate(-90)), 0);
+    auto frame = instance->imageFromCurrentFramebuffer();
+    camera->removeAllTargets();
+    return frame;
+}
+
+} // namespace
+
 std::optional<EffectImage> EffectDisplayLists::runDistortionOnce(const gpu::GpuFilterPtr& instance,
                                                                  const EffectImage& image) const
 {
     if (!instance)
         return std::nullopt;
-    auto source = std::make_shared<gpu::StillImageSource>(image);
-    if (!source->isValid())
+    const bool singleInput = std::dynamic_pointer_cast<gpu::ShaderFilter>(instance) != nullptr;
+    if (!singleInput && !std::dynamic_pointer_cast<gpu::FilterGroup>(instance))
         return std::nullopt;
-    std::optional<EffectImage> result;
-    if (std::dynamic_pointer_cast<gpu::ShaderFilter>(instance)) {
+    std::optional<EffectImage> frame;
+    if (drawsThroughMesh(instance)) {
+        frame = runAsCameraFrame(instance, image);
+    } else {
+        auto source = std::make_shared<gpu::StillImageSource>(image);
+        if (!source->isValid())
+            return std::nullopt;
         source->addTarget(instance->asInput());
         source->processImage();
-        // Redrawn upright at its own size and scale, which settles its orientation.
-        if (auto frame = instance->imageFromCurrentFramebuffer())
-            result = EffectImage(frame->upright().bitmap(), image.scale());
-    } else if (std::dynamic_pointer_cast<gpu::FilterGroup>(instance)) {
-        source->addTarget(instance->asInput());
-        source->processImage();
-        if (auto frame = instance->imageFromCurrentFramebuffer(ImageOrientation::Right))
-            result = EffectImage(frame->bitmap(), image.scale(), ImageOrientation::Right);
+        frame = instance->imageFromCurrentFramebuffer();
+        source->removeAllTargets();
     }
-    source->removeAllTargets();
-    return result;
+    // Taken upright at the picture's own size and scale, single filters and
+    // groups alike (a group's frame is as upright as a single filter's).
+    if (!frame)
+        return std::nullopt;
+    return EffectImage(frame->bitmap(), image.scale());
 }
 
 void EffectDisplayLists::buildDistortionList()

@@ -87,3 +87,22 @@ TEST(EffectDisplayLists, MakeDistortionEntryFallsBackToThePicture)
     ASSERT_TRUE(normal.filteredImage);
     EXPECT_EQ(test::maxChannelDifference(normal.filteredImage->bitmap(), photo.bitmap()), 0);
 }
+
+// Mesh warps are laid out for portrait camera frames; a still photo must come
+// back upright, not transposed, with the unwarped part left as it was.
+TEST(EffectDisplayLists, MeshDistortionOfAStillPhotoStaysUpright)
+{
+    const FilterEngine engine;
+    EffectDisplayLists lists(engine);
+    const QImage photo = test::gradientImage(120, 160);
+    const DistorionFilter puppy = lists.makeDistortionEntry({"p", "Puppy", "Puppy"}, EffectImage(photo));
+    ASSERT_TRUE(puppy.filteredImage);
+    const QImage out = puppy.filteredImage->bitmap();
+    ASSERT_EQ(out.size(), photo.size());
+    // Puppy moves nothing below row 64 of its 79.
+    const int firstStillRow = 160 * 66 / 79;
+    const QImage bottom = out.copy(0, firstStillRow, 120, 160 - firstStillRow);
+    EXPECT_LE(test::maxChannelDifference(bottom, photo.copy(0, firstStillRow, 120, 160 - firstStillRow)), 8);
+    // ... and the warp shows above it.
+    EXPECT_GT(test::maxChannelDifference(out.copy(0, 0, 120, firstStillRow), photo.copy(0, 0, 120, firstStillRow)), 8);
+}
