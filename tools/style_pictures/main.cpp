@@ -147,28 +147,31 @@ QImage compose(const QImage& face, const QString& category, const QString& name,
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     // A band of the wash colour behind the name keeps it readable.
-    QLinearGradient band(0, size.height() * 0.55, 0, size.height());
+    // The name sits at the top: the screens write it again along the bottom.
+    QLinearGradient band(0, size.height() * 0.4, 0, 0);
     QColor clear = wash.darker(300);
     clear.setAlpha(0);
     QColor deep = wash.darker(400);
     deep.setAlpha(235);
     band.setColorAt(0, clear);
     band.setColorAt(1, deep);
-    painter.fillRect(QRect(0, int(size.height() * 0.55), size.width(), size.height()), band);
+    painter.fillRect(QRect(0, 0, size.width(), int(size.height() * 0.4)), band);
 
     QFont font = FontManager::font("DMSans-ExtraBold", fontSize);
     painter.setFont(font);
-    const QRect textArea(int(size.width() * 0.07), int(size.height() * 0.6), int(size.width() * 0.86),
-                         int(size.height() * 0.34));
+    // Centred in the middle 70 %, which survives the screens' crop to narrower cells.
+    const QRect textArea(int(size.width() * 0.15), int(size.height() * 0.1), int(size.width() * 0.7),
+                         int(size.height() * 0.3));
     painter.setPen(QColor(0, 0, 0, 160));
-    painter.drawText(textArea.translated(0, 2), Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, name);
+    painter.drawText(textArea.translated(0, 2), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, name);
     painter.setPen(Qt::white);
-    painter.drawText(textArea, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, name);
+    painter.drawText(textArea, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, name);
     // A small mark in the style's colour.
     painter.setBrush(wash);
     painter.setPen(Qt::NoPen);
     const int dot = std::max(8, size.width() / 28);
-    painter.drawRoundedRect(QRect(textArea.left(), int(size.height() * 0.07), dot * 3, dot), dot / 2.0, dot / 2.0);
+    painter.drawRoundedRect(QRect((size.width() - dot * 3) / 2, int(size.height() * 0.05), dot * 3, dot), dot / 2.0,
+                            dot / 2.0);
     return canvas;
 }
 
@@ -213,8 +216,8 @@ int main(int argc, char** argv)
             if (item->name.isEmpty() || item->name.contains('/'))
                 continue;
             const QImage& face = faces[int(hashOf(item->name) % quint32(faces.size()))];
-            const QImage thumb = compose(face, categoryName, item->name, QSize(300, 380), 30);
-            const QImage large = compose(face, categoryName, item->name, QSize(640, 620), 48);
+            const QImage thumb = compose(face, categoryName, item->name, QSize(300, 380), 26);
+            const QImage large = compose(face, categoryName, item->name, QSize(640, 620), 40);
             const bool ok = thumb.save(QDir(folder).filePath(item->name + ".jpg"), "JPEG", 80) &&
                             large.save(QDir(folder).filePath("_" + item->name + ".jpg"), "JPEG", 80);
             if (!ok) {
