@@ -41,8 +41,8 @@ Rectangle {
         property var from: null
         property var to: null
         property real w: 0
-        NumberAnimation { id: outgoing; property: "x"; duration: controller.slideSeconds * 1000; easing.type: Easing.InOutQuad }
-        NumberAnimation { id: incoming; property: "x"; duration: controller.slideSeconds * 1000; easing.type: Easing.InOutQuad }
+        NumberAnimation { id: outgoing; property: "x"; duration: controller ? controller.slideSeconds * 1000 : 300; easing.type: Easing.InOutQuad }
+        NumberAnimation { id: incoming; property: "x"; duration: controller ? controller.slideSeconds * 1000 : 300; easing.type: Easing.InOutQuad }
     }
 
     Connections {
