@@ -18,6 +18,7 @@
 #include "effects/distortions/LFFChipmunk.h"
 #include "effects/distortions/NormalEffect.h"
 #include "effects/gpu/CameraSource.h"
+#include "bench/BenchTiming.h"
 #include "effects/gpu/GpuContext.h"
 #include "effects/gpu/StillImageSource.h"
 
@@ -30,20 +31,8 @@ using namespace gurnbox;
 
 namespace {
 
-double seconds(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-bool haveGpu(benchmark::State& state)
-{
-    if (gpu::GpuContext::shared().isAvailable())
-        return true;
-    state.SkipWithError("no GL context");
-    return false;
-}
+using bench::haveGpu;
+using bench::seconds;
 
 // A still filtered whole, upload and read-back included, as the photo flow
 // does it.

@@ -14,6 +14,7 @@
 #include "bench/BenchImages.h"
 #include "effects/distortions/NormalEffect.h"
 #include "effects/gpu/CameraSource.h"
+#include "bench/BenchTiming.h"
 #include "effects/gpu/GpuContext.h"
 #include "effects/mesh/MeshMembers.h"
 
@@ -21,20 +22,8 @@ using namespace gurnbox;
 
 namespace {
 
-double seconds(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-bool haveGpu(benchmark::State& state)
-{
-    if (gpu::GpuContext::shared().isAvailable())
-        return true;
-    state.SkipWithError("no GL context");
-    return false;
-}
+using bench::haveGpu;
+using bench::seconds;
 
 // One camera frame through `filter`: uploaded anew, as a camera delivers it.
 double cameraFrame(gpu::CameraSource& camera, const gpu::GpuFilterPtr& filter, double& time)
