@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -81,7 +82,9 @@ TEST_F(LibraryCommandTest, ApplySaveListExportDelete)
     EXPECT_GE(newest["id"].toInteger(), photos[1].toObject()["id"].toInteger());
     const QString stored = QDir(data()).filePath("Documents/" + newest["image"].toString());
     ASSERT_TRUE(QFileInfo(stored).isFile());
-    EXPECT_TRUE(newest["image"].toString().endsWith("_Noir.jpg"));
+    // Two saves within one second share the stem; the later one is numbered.
+    EXPECT_TRUE(QRegularExpression("^[0-9]+_Noir(_[0-9]+)?\\.jpg$").match(newest["image"].toString()).hasMatch())
+        << newest["image"].toString().toStdString();
 
     // The stored picture is the styled result, not the input.
     const QImage storedPicture(stored);
