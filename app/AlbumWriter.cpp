@@ -3,8 +3,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include "platform/AtomicFile.h"
 
 namespace gurnbox {
 
@@ -36,8 +37,7 @@ std::optional<QString> AlbumWriter::write(const EffectImage& image, QString* err
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = dir.filePath(QStringLiteral("%1 (%2).jpg").arg(stem).arg(n));
     const QByteArray bytes = image.encoded("JPEG", 0.95);
-    QSaveFile file(path);
-    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (bytes.isEmpty() || !writeFileAtomically(path, bytes)) {
         if (error)
             *error = bytes.isEmpty() ? QStringLiteral("The picture could not be encoded.")
                                      : QStringLiteral("The picture could not be written to %1.").arg(dir.path());

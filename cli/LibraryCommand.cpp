@@ -3,12 +3,12 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include "cli/Arguments.h"
 #include "cli/CommandRegistry.h"
 #include "cli/Output.h"
 #include "library/SavedPhotoStore.h"
+#include "platform/AtomicFile.h"
 
 namespace gurnbox::cli {
 namespace {
@@ -122,9 +122,8 @@ int exportPhoto(const SavedPhotoStore& store, const QStringList& args)
     QString error;
     if (suffix == "jpg" || suffix == "jpeg") {
         // The stored picture is a JPEG already: a copy loses nothing more.
-        QSaveFile file(target);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            return fail(ExitFailure, QStringLiteral("cannot write %1: %2").arg(target, file.errorString()));
+        if (!writeFileAtomically(target, bytes, &error))
+            return fail(ExitFailure, QStringLiteral("cannot write %1: %2").arg(target, error));
     } else {
         const auto picture = EffectImage::fromEncoded(bytes, &error);
         if (!picture)

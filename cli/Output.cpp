@@ -1,10 +1,11 @@
 #include "cli/Output.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+
+#include "platform/AtomicFile.h"
 
 namespace gurnbox::cli {
 
@@ -62,9 +63,9 @@ bool writeOutputPicture(const EffectImage& image, const QString& path, const QSt
                                            suffix == "png" || suffix == "ppm" ? -1 : 0.92);
     if (bytes.isEmpty())
         return setError(QStringLiteral("cannot encode the picture as %1").arg(suffix));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return setError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    QString reason;
+    if (!writeFileAtomically(path, bytes, &reason))
+        return setError(QStringLiteral("cannot write %1: %2").arg(path, reason));
     return true;
 }
 

@@ -2,8 +2,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
+#include "platform/AtomicFile.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 
@@ -29,16 +29,6 @@ QString truncatedToBytes(const QString& text, int maxBytes)
         c += units;
     }
     return out;
-}
-
-bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -93,7 +83,7 @@ std::optional<QString> ImageFileStore::saveImageFile(const EffectImage& image, c
     QString error;
     if (!folder.mkpath(QStringLiteral(".")))
         error = QStringLiteral("cannot create %1").arg(documentsPath_);
-    else if (writeAtomically(folder.filePath(fileName), jpeg, &error))
+    else if (writeFileAtomically(folder.filePath(fileName), jpeg, &error))
         return fileName;
     logLine(QStringLiteral("Error saving image: %1").arg(error));
     return std::nullopt;

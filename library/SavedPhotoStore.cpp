@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QVariant>
 
+#include "platform/AtomicFile.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
@@ -90,9 +90,7 @@ bool SavedPhotoStore::keepUnreadable(const QByteArray& bytes) const
     const QString backup = folder.filePath(preferencesKey + u'-' + hash + QStringLiteral(".unreadable"));
     if (QFileInfo(backup).isFile())
         return true;
-    QSaveFile file(backup);
-    if (!folder.mkpath(QStringLiteral(".")) || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()
-        || !file.commit()) {
+    if (!folder.mkpath(QStringLiteral(".")) || !writeFileAtomically(backup, bytes)) {
         logLine(QStringLiteral("Saved photos unreadable and not copied, left untouched: %1").arg(backup));
         return false;
     }

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 
+#include "platform/AtomicFile.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 
@@ -117,14 +117,9 @@ void PreferencesStore::write(const QString& key, const QJsonValue& value)
 void PreferencesStore::persistLocked()
 {
     QDir().mkpath(QFileInfo(filePath_).absolutePath());
-    QSaveFile file(filePath_);
-    if (!file.open(QIODevice::WriteOnly)) {
-        logLine(QStringLiteral("Preferences not saved: %1").arg(file.errorString()));
-        return;
-    }
-    file.write(QJsonDocument(values_).toJson(QJsonDocument::Indented));
-    if (!file.commit())
-        logLine(QStringLiteral("Preferences not saved: %1").arg(file.errorString()));
+    QString error;
+    if (!writeFileAtomically(filePath_, QJsonDocument(values_).toJson(QJsonDocument::Indented), &error))
+        logLine(QStringLiteral("Preferences not saved: %1").arg(error));
 }
 
 } // namespace gurnbox
