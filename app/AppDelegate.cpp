@@ -2,7 +2,7 @@
 
 #include "app/AppWindow.h"
 #include "app/CloudServices.h"
-#include "app/EffectDisplayLists.h"
+#include "effects/engine/EffectDisplayLists.h"
 #include "app/KeyboardAvoidance.h"
 #include "app/Localization.h"
 #include "app/NavigationController.h"

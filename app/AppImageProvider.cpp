@@ -3,7 +3,7 @@
 #include <QUrl>
 
 #include "app/AppDelegate.h"
-#include "app/EffectDisplayLists.h"
+#include "effects/engine/EffectDisplayLists.h"
 #include "library/SavedPhotoStore.h"
 #include "platform/Resources.h"
 

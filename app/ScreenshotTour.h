@@ -1,4 +1,5 @@
 #pragma once
+#include <QJsonArray>
 #include <QString>
 #include <QStringList>
 
@@ -6,7 +7,8 @@ namespace gurnbox {
 
 // `gurnbox-app --screenshots DIR`: starts the app on each device in turn,
 // with a fresh data folder holding a few sample library pictures, walks
-// through every screen and writes one PNG per screen into DIR/<device>/.
+// through every screen and writes one PNG per screen into DIR/<device>/,
+// and DIR/index.json listing each picture's device, screen and state.
 class ScreenshotTour {
 public:
     explicit ScreenshotTour(QString outputFolder) : output_(std::move(outputFolder)) {}
@@ -17,6 +19,7 @@ public:
 private:
     int runDevice(const QString& device);
     QString output_;
+    QJsonArray index_;
 };
 
 } // namespace gurnbox

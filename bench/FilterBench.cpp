@@ -9,7 +9,7 @@
 // filter's, the counter gives the ratio.
 #include <benchmark/benchmark.h>
 
-#include "app/EffectDisplayLists.h"
+#include "effects/engine/EffectDisplayLists.h"
 #include "bench/BenchImages.h"
 #include "bench/BenchTiming.h"
 #include "effects/distortions/NormalEffect.h"

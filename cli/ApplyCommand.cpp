@@ -1,7 +1,7 @@
 // gurnbox apply (--effect NAME | --style NAME) [--thumb] [--save] INPUT -o OUTPUT
 #include <QFileInfo>
 
-#include "app/EffectDisplayLists.h"
+#include "effects/engine/EffectDisplayLists.h"
 #include "cli/Arguments.h"
 #include "cli/CommandRegistry.h"
 #include "cli/LibrarySave.h"

@@ -2,7 +2,7 @@
 #include <QDir>
 #include <QRegularExpression>
 
-#include "app/EffectDisplayLists.h"
+#include "effects/engine/EffectDisplayLists.h"
 #include "cli/Arguments.h"
 #include "cli/CommandRegistry.h"
 #include "cli/Output.h"

@@ -7,7 +7,7 @@
 #include "app/AppDelegate.h"
 #include "app/AppImageProvider.h"
 #include "app/AppWindow.h"
-#include "app/EffectDisplayLists.h"
+#include "effects/engine/EffectDisplayLists.h"
 #include "app/Localization.h"
 #include "app/NavigationController.h"
 #include "app/screens/PlaceholderVC.h"

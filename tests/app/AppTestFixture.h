@@ -8,7 +8,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/AppWindow.h"
-#include "app/EffectDisplayLists.h"
+#include "effects/engine/EffectDisplayLists.h"
 #include "app/NavigationController.h"
 #include "effects/engine/FilterEngine.h"
 #include "library/SavedPhotoStore.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/EffectDisplayLists.h"
+#include "effects/engine/EffectDisplayLists.h"
 #include "effects/engine/FilterEngine.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"

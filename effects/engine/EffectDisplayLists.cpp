@@ -1,4 +1,4 @@
-#include "app/EffectDisplayLists.h"
+#include "effects/engine/EffectDisplayLists.h"
 
 #include <random>
 

@@ -1,0 +1,40 @@
+#include <QQuickItem>
+
+#include "app/AppDelegate.h"
+#include "app/AppHost.h"
+#include "app/NavigationController.h"
+#include "app/tour/TourChapters.h"
+#include "app/tour/TourContext.h"
+#include "app/screens/ListMainVC.h"
+#include "app/screens/ListVC.h"
+#include "app/screens/OnboardingVC.h"
+
+namespace gurnbox {
+
+// Onboarding, the consent panel and the explore list.
+void tourExplore(TourContext& tour)
+{
+    tour.shot("01-onboarding", "first page");
+    if (auto* onboarding = tour.topScreen<OnboardingVC>())
+        onboarding->btnNext();
+    TourContext::settle(0.6);
+    tour.shot("02-consent", "cloud consent");
+    auto* main = tour.mainScreen();
+    if (!main)
+        return;
+    main->btnAgree();
+    tour.shot("03-explore", "top");
+    if (auto* rows = tour.host().findVisibleItem("tblCategories"))
+        rows->setProperty("contentY", 420);
+    tour.shot("04-explore-rows", "rows scrolled");
+    if (auto* rows = tour.host().findVisibleItem("tblCategories"))
+        rows->setProperty("contentY", 1e6);
+    tour.shot("05-explore-bottom", "end of list");
+    if (main->vc1())
+        main->vc1()->openRowItem(1, 0);
+    tour.shot("06-style-chosen", "style chosen");
+    if (auto* navigation = main->navigationController())
+        navigation->popToRootViewController(false);
+}
+
+} // namespace gurnbox
