@@ -2,10 +2,11 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 export XDG_RUNTIME_DIR ?= /tmp/gurnbox-runtime
 export QT_QPA_PLATFORM ?= offscreen
 
-.PHONY: help setup build test demo bench app clean
+.PHONY: help setup build test demo bench app install package clean
 
 help:
 	@echo "make setup  - install the Debian packages Gurnbox needs (only what is missing)"
@@ -14,6 +15,8 @@ help:
 	@echo "make demo   - setup + build + write effect previews and one applied effect into out/"
 	@echo "make bench  - setup (with benchmark peers) + build + run the benchmarks"
 	@echo "make app    - setup + build + start the phone-style app window"
+	@echo "make install PREFIX=P - setup + build + install into P (default /usr/local)"
+	@echo "make package - setup + build + the Debian package $(BUILD)/gurnbox_<version>_amd64.deb"
 	@echo "make clean  - remove $(BUILD)/ and out/"
 
 setup:
@@ -41,6 +44,12 @@ bench:
 app: build
 	@mkdir -p $(XDG_RUNTIME_DIR) && chmod 700 $(XDG_RUNTIME_DIR)
 	env -u QT_QPA_PLATFORM $(BUILD)/bin/gurnbox-app
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-bench out

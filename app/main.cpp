@@ -6,8 +6,10 @@
 
 #include "app/AppHost.h"
 #include "app/ScreenshotTour.h"
+#include "platform/AppIdentity.h"
 #include "platform/DataFolder.h"
 #include "platform/Resources.h"
+#include "platform/Version.h"
 
 using namespace gurnbox;
 
@@ -27,7 +29,10 @@ int main(int argc, char** argv)
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("gurnbox");
     QGuiApplication::setApplicationDisplayName("Gurnbox");
-    QGuiApplication::setApplicationVersion(GURNBOX_VERSION);
+    QGuiApplication::setApplicationVersion(kVersion);
+    // Matches the window and its notifications to the installed desktop entry
+    // (the Wayland app id; on X11 the entry's StartupWMClass is the name above).
+    QGuiApplication::setDesktopFileName(kAppId);
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Gurnbox: turn faces into funny pictures.");

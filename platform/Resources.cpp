@@ -12,16 +12,17 @@ QString chosen;
 
 QString defaultRoot()
 {
+    // An installed program uses the resources installed with it, wherever it
+    // is started from; GURNBOX_RESOURCES serves programs run from elsewhere
+    // (tests, other build folders), and a build falls back to its source tree.
+    if (QCoreApplication::instance()) {
+        const QString installed = QCoreApplication::applicationDirPath() + "/../share/gurnbox";
+        if (QFileInfo::exists(installed + "/Filters.plist"))
+            return installed;
+    }
     const QString fromEnv = qEnvironmentVariable("GURNBOX_RESOURCES");
     if (!fromEnv.isEmpty())
         return fromEnv;
-    // An installed program finds its resources beside it; a build uses the
-    // source tree's folder.
-    if (QCoreApplication::instance()) {
-        const QString beside = QCoreApplication::applicationDirPath() + "/../share/gurnbox/resources";
-        if (QFileInfo::exists(beside + "/Filters.plist"))
-            return beside;
-    }
     return QStringLiteral(GURNBOX_RESOURCES_DIR);
 }
 } // namespace

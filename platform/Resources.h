@@ -7,8 +7,8 @@
 namespace gurnbox {
 
 // The application's bundled resources: catalogues, textures, faces, fonts,
-// layouts and texts. The root is the built-in folder unless --resources
-// (or GURNBOX_RESOURCES) points elsewhere.
+// layouts and texts. The root is --resources if given, else ../share/gurnbox
+// beside the program, else GURNBOX_RESOURCES, else the source tree's folder.
 class Resources {
 public:
     static QString root();

@@ -27,6 +27,9 @@ packages=(
   python3-numpy python3-pil
   # fonts for headless rendering
   fontconfig fonts-dejavu-core
+  # installing: manual pages (scdoc), checks of the desktop entry, AppStream
+  # data, pages and icons, and the Debian package's library dependencies
+  scdoc desktop-file-utils appstream man-db file dpkg-dev
 )
 if [[ "${1:-}" == "--bench" ]]; then
   packages+=(libopencv-dev)
