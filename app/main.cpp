@@ -2,6 +2,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
+#include <QIcon>
 #include <cstdio>
 
 #include "app/AppHost.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
     // Matches the window and its notifications to the installed desktop entry
     // (the Wayland app id; on X11 the entry's StartupWMClass is the name above).
     QGuiApplication::setDesktopFileName(kAppId);
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(kAppId));
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Gurnbox: turn faces into funny pictures.");
