@@ -64,10 +64,12 @@ _gurnbox_style_names()
 }
 
 # Offers the lines of $1 that start with the word being completed. Names may
-# hold spaces: bash quotes them as it does file names.
+# hold spaces: bash quotes them as it does file names, and the word arrives
+# as typed (an opening quote, or backslashes before spaces).
 _gurnbox_offer_names()
 {
     local typed=${2#[\"\']} name
+    typed=${typed//\\/}
     compopt -o filenames 2>/dev/null
     while IFS= read -r name; do
         [[ -n $name && $name == "$typed"* ]] && COMPREPLY+=("$name")

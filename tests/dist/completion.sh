@@ -38,6 +38,7 @@ expect --effect gurnbox apply --
 expect --output gurnbox apply --o
 expect "Big Nose" gurnbox apply --effect Big
 expect "Big Nose" gurnbox apply --effect '"Big'
+expect "Big Nose" gurnbox apply --effect 'Big\ N'
 expect "Royal Portrait" gurnbox apply --style Roy
 expect delete gurnbox library ""
 expect export gurnbox library e
