@@ -28,6 +28,9 @@ for size in 48 128 256; do
     png=$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png
     file "$png" | grep -q "PNG image data, $size x $size," || fail "no ${size}px icon: $(file "$png")"
 done
+# The AppStream data agrees with what was installed beside it (its launchable
+# desktop entry is there).
+appstreamcli validate-tree --no-net "$prefix" >/dev/null || fail "$(appstreamcli validate-tree --no-net "$prefix")"
 notes=$(find "$prefix/share/gurnbox" -name '*.md' -o -name '*.py')
 [[ -z $notes ]] || fail "notes or generators among the installed resources: $notes"
 
