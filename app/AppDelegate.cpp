@@ -7,6 +7,7 @@
 #include "app/Localization.h"
 #include "app/NavigationController.h"
 #include "app/QuickActions.h"
+#include "app/StoreReview.h"
 #include "app/screens/ListMainVC.h"
 #include "app/screens/OnboardingVC.h"
 #include "app/screens/PlaceholderVC.h"
@@ -16,6 +17,7 @@
 #include "platform/MainQueue.h"
 #include "platform/NotificationCenter.h"
 #include "platform/PreferencesStore.h"
+#include "styling/AiEditService.h"
 #include "styling/quota/CreditManager.h"
 
 namespace gurnbox {
@@ -32,7 +34,15 @@ AppServices AppServices::standard()
     return AppServices{&MainQueue::shared(), &PreferencesStore::shared(), &NotificationCenter::shared(), &library};
 }
 
-AppDelegate::AppDelegate(AppServices services, QObject* parent) : QObject(parent), services_(services) {}
+AppDelegate::AppDelegate(AppServices services, QObject* parent)
+    : QObject(parent), services_(services), storeReview_(std::make_unique<StoreReview>(*this))
+{
+}
+
+AiEditService& AppDelegate::aiEdits() const
+{
+    return services_.aiEdits ? *services_.aiEdits : AiEditService::standard();
+}
 
 AppDelegate::~AppDelegate()
 {
@@ -168,6 +178,24 @@ const std::vector<DistorionFilter>& AppDelegate::arrDistortion() const
 const std::vector<PhotoEffect>& AppDelegate::arrEffect() const
 {
     return displayLists_ ? displayLists_->arrEffect : noEffects;
+}
+
+std::vector<Distortion> AppDelegate::distortionRecords() const
+{
+    std::vector<Distortion> records;
+    for (const auto& entry : arrDistortion())
+        if (entry.distortion)
+            records.push_back(*entry.distortion);
+    return records;
+}
+
+std::vector<FilterWrapper> AppDelegate::colourFilterRecords() const
+{
+    std::vector<FilterWrapper> records;
+    for (const auto& entry : arrEffect())
+        if (entry.effect)
+            records.push_back(*entry.effect);
+    return records;
 }
 
 QStringList AppDelegate::arrFaces() const

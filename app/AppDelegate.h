@@ -10,10 +10,12 @@
 #include "app/AppWindow.h"
 #include "app/HapticManager.h"
 #include "app/RemoteConfig.h"
+#include "effects/engine/CatalogRecords.h"
 #include "styling/catalog/StyleCatalog.h"
 
 namespace gurnbox {
 
+class AiEditService;
 class EffectDisplayLists;
 class FilterEngine;
 class MainQueue;
@@ -21,6 +23,7 @@ class NotificationCenter;
 class ParentViewController;
 class PreferencesStore;
 class SavedPhotoStore;
+class StoreReview;
 struct DistorionFilter;
 struct PhotoEffect;
 
@@ -32,6 +35,8 @@ struct AppServices {
     PreferencesStore* preferences = nullptr;
     NotificationCenter* notifications = nullptr;
     SavedPhotoStore* library = nullptr;
+    // The quota and the image-edit service; none means the app's own.
+    AiEditService* aiEdits = nullptr;
     static AppServices standard();
 };
 
@@ -69,12 +74,21 @@ public:
     HapticManager& haptics() { return haptics_; }
     AlbumWriter& albumWriter() { return albumWriter_; }
     RemoteConfig& remoteConfig() { return remoteConfig_; }
+    AiEditService& aiEdits() const;
+    StoreReview& storeReview() { return *storeReview_; }
 
     // Launch-time lists.
     const std::vector<DistorionFilter>& arrDistortion() const;
     const std::vector<PhotoEffect>& arrEffect() const;
+    // The catalogue records behind the two lists, in list order.
+    std::vector<Distortion> distortionRecords() const;
+    std::vector<FilterWrapper> colourFilterRecords() const;
+    // The lists' two operations (make distortion entry, apply colour effect
+    // by name); none before the launch step has built them.
+    const EffectDisplayLists* displayLists() const { return displayLists_.get(); }
     QStringList arrFaces() const;
     StyleCatalog& styleCatalog() { return catalog_; }
+    const StyleCatalog& styleCatalog() const { return catalog_; }
     const std::vector<CategoryDataModelPtr>& arrAllAffirmations() const { return catalog_.arrAllAffirmations; }
     const QJsonObject& dictAllAffirmations() const { return catalog_.dictAllAffirmations; }
     std::vector<CategoryItemPtr> arrAllEffects() const;
@@ -98,6 +112,7 @@ private:
     HapticManager haptics_;
     AlbumWriter albumWriter_;
     RemoteConfig remoteConfig_;
+    std::unique_ptr<StoreReview> storeReview_;
     StyleCatalog catalog_;
     std::unique_ptr<EffectDisplayLists> displayLists_;
     QStringList launchSteps_;

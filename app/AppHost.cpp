@@ -60,6 +60,9 @@ bool AppHost::launch()
         logLine("App: the window layout could not be loaded from " + file);
         return false;
     }
+    appWindow_.setActive(window_->isActive());
+    QObject::connect(window_, &QWindow::activeChanged, &appWindow_,
+                     [this] { appWindow_.setActive(window_ && window_->isActive()); });
     return true;
 }
 

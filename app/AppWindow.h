@@ -35,6 +35,11 @@ public:
     double screenWidth() const;
     double screenHeight() const;
 
+    // Whether the window is the one the user works in (has the focus); the
+    // host keeps this current.
+    bool isActive() const { return active_; }
+    void setActive(bool active) { active_ = active; }
+
 signals:
     void rootChanged();
     void presentationChanged();
@@ -43,6 +48,7 @@ private:
     QPointer<ParentViewController> root_;
     double transitionSeconds_ = 0;
     bool lastAnimated_ = false;
+    bool active_ = false;
 };
 
 } // namespace gurnbox

@@ -32,6 +32,14 @@ NavigationController* ParentViewController::navigationController() const
     return parentScreen_ ? parentScreen_->navigationController() : nullptr;
 }
 
+NavigationController* ParentViewController::topMostNavigationController() const
+{
+    ParentViewController* top = app_.window() ? topMostScreen(app_.window()->rootViewController()) : nullptr;
+    if (NavigationController* navigation = top ? top->navigationController() : nullptr)
+        return navigation;
+    return navigationController();
+}
+
 void ParentViewController::setNavigationController(NavigationController* navigation)
 {
     navigation_ = navigation;

@@ -36,6 +36,9 @@ public:
     // Containers.
     NavigationController* navigationController() const;
     void setNavigationController(NavigationController* navigation);
+    // The navigation stack of the window's top-most screen, or this screen's
+    // own when that one has none: where the main flow pushes its screens.
+    NavigationController* topMostNavigationController() const;
     // The screen that embeds this one as a child view (tab children).
     ParentViewController* parentScreen() const { return parentScreen_; }
     void setParentScreen(ParentViewController* parent) { parentScreen_ = parent; }

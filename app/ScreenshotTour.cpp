@@ -8,6 +8,7 @@
 #include "app/AppHost.h"
 #include "app/tour/TourChapters.h"
 #include "app/tour/TourContext.h"
+#include "app/tour/TourStandIns.h"
 #include "library/SavedPhotoStore.h"
 #include "platform/AtomicFile.h"
 #include "platform/DataFolder.h"
@@ -25,6 +26,7 @@ const TourChapter chapters[] = {
     tourExplore,
     tourSaveAndLibrary,
     tourLimitPopups,
+    tourMainFlow,
 };
 } // namespace
 
@@ -57,7 +59,10 @@ int ScreenshotTour::runDevice(const QString& deviceName)
     DataFolder::set(data.path());
     PreferencesStore preferences(DataFolder::filePath("preferences.json"));
     SavedPhotoStore library(preferences, ImageFileStore(DataFolder::documentsPath()));
-    AppServices services{&MainQueue::shared(), &preferences, &NotificationCenter::shared(), &library};
+    // The tour's photos are the sample faces; its AI edits never leave the app.
+    qputenv("GURNBOX_PICTURES", tourPicturesFolder(data.path()).toUtf8());
+    TourAiEdits aiEdits(MainQueue::shared());
+    AppServices services{&MainQueue::shared(), &preferences, &NotificationCenter::shared(), &library, &aiEdits};
     auto app = std::make_unique<AppDelegate>(services);
     app->albumWriter().setFolder(QDir(data.path()).filePath("Pictures"));
     AppHost host(std::move(app), *device);

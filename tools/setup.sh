@@ -12,11 +12,13 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript
   qml6-module-qtquick-shapes qml6-module-qt5compat-graphicaleffects
-  qml6-module-qtmultimedia qml6-module-qttest
+  qml6-module-qtmultimedia qml6-module-qttest qml6-module-qtquick-dialogs
   # headless OpenGL ES 2 through EGL (Mesa llvmpipe without a GPU)
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   # catalogue property lists
   libplist-dev
+  # photo dates (EXIF DateTimeOriginal) of the photo library
+  libexif-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # the document store's shared backend, started by the tests themselves

@@ -10,6 +10,7 @@
 #include "effects/engine/EffectDisplayLists.h"
 #include "app/Localization.h"
 #include "app/NavigationController.h"
+#include "app/screens/PhotosVC.h"
 #include "app/screens/PlaceholderVC.h"
 #include "platform/MainQueue.h"
 #include "platform/NotificationCenter.h"
@@ -17,26 +18,6 @@
 #include "widgets/CollectionLayouts.h"
 
 namespace gurnbox {
-
-namespace {
-std::vector<Distortion> distortionRecords(const AppDelegate& app)
-{
-    std::vector<Distortion> records;
-    for (const auto& entry : app.arrDistortion())
-        if (entry.distortion)
-            records.push_back(*entry.distortion);
-    return records;
-}
-
-std::vector<FilterWrapper> colourRecords(const AppDelegate& app)
-{
-    std::vector<FilterWrapper> records;
-    for (const auto& entry : app.arrEffect())
-        if (entry.effect)
-            records.push_back(*entry.effect);
-    return records;
-}
-} // namespace
 
 ListVC::ListVC(AppDelegate& app, QObject* parent)
     : ParentViewController(app, "ListVC", parent), pageIndicator_(new PageIndicator(this))
@@ -87,11 +68,11 @@ QVariantList ListVC::featured() const
 QString ListVC::pictureFor(const QString& category, const QString& item) const
 {
     if (category.compare(gurnFunnyCategory, Qt::CaseInsensitive) == 0) {
-        const auto records = distortionRecords(app());
+        const auto records = app().distortionRecords();
         return findDistortion(records, item, NameMatch::Exact) ? AppImageProvider::distortionUrl(item) : QString();
     }
     if (category.compare(gurnEffectsCategory, Qt::CaseInsensitive) == 0) {
-        const auto records = colourRecords(app());
+        const auto records = app().colourFilterRecords();
         return findColourFilter(records, item, NameMatch::Exact) ? AppImageProvider::effectUrl(item) : QString();
     }
     return AppImageProvider::assetUrl(item);
@@ -135,11 +116,11 @@ std::optional<StyleSelection> ListVC::selectionForRow(int row, int j) const
     const QString name = category->categoryName.value_or(QString());
     const QString itemName = selection.selectedEffect->name;
     if (name == gurnFunnyCategory) {
-        const auto records = distortionRecords(app());
+        const auto records = app().distortionRecords();
         if (const auto* found = distortionToApply(records, itemName))
             selection.distortion = *found;
     } else if (name.compare(gurnEffectsCategory, Qt::CaseInsensitive) == 0) {
-        const auto records = colourRecords(app());
+        const auto records = app().colourFilterRecords();
         if (const auto* found = colourFilterToApply(records, itemName))
             selection.photoEffect = *found;
     }
@@ -157,14 +138,14 @@ void ListVC::openRowItem(int row, int item)
 
 void ListVC::openStyle(const StyleSelection& selection)
 {
-    auto* top = topMostScreen(app().window() ? app().window()->rootViewController() : nullptr);
-    auto* navigation = top ? top->navigationController() : navigationController();
+    auto* navigation = topMostNavigationController();
     if (!navigation)
         return;
-    // The photo source comes in a later build; this page names the style.
-    auto* screen = new PlaceholderVC(app(), "PhotosVC", selection.selectedEffect->name,
-                                     Localization::shared().text("KPhotoSourceSoon"));
-    screen->selection = selection;
+    auto* screen = new PhotosVC(app());
+    screen->selectedEffect = selection.selectedEffect;
+    screen->allCategoryFilters = selection.allCategoryFilters;
+    screen->distortion = selection.distortion;
+    screen->photoEffect = selection.photoEffect;
     navigation->pushViewController(screen, true);
 }
 

@@ -11,5 +11,6 @@ class TourContext;
 void tourExplore(TourContext& tour);
 void tourSaveAndLibrary(TourContext& tour);
 void tourLimitPopups(TourContext& tour);
+void tourMainFlow(TourContext& tour);
 
 } // namespace gurnbox

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 namespace gurnbox {
@@ -11,12 +12,16 @@ struct ImageEditTransfer;
 class ImageEditTask {
 public:
     explicit ImageEditTask(std::shared_ptr<ImageEditTransfer> transfer) : transfer_(std::move(transfer)) {}
+    // A handle over an edit made some other way (a stand-in service): the
+    // first cancel calls `cancel`, which owes the completion its error.
+    explicit ImageEditTask(std::function<void()> cancel) : standInCancel_(std::move(cancel)) {}
     void cancel();
-    // True once the completion has been called.
+    // True once the completion has been called (a stand-in: once cancelled).
     bool isFinished() const;
 
 private:
     std::shared_ptr<ImageEditTransfer> transfer_;
+    std::function<void()> standInCancel_;
 };
 
 } // namespace gurnbox

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <atomic>
+#include <utility>
 
 #include "styling/imageedit/ImageEditResponse.h"
 #include "styling/imageedit/ImageEditSettings.h"
@@ -108,6 +109,11 @@ void startTransfer(const std::shared_ptr<ImageEditTransfer>& transfer, const QNe
 
 void ImageEditTask::cancel()
 {
+    if (!transfer_) {
+        if (auto cancel = std::exchange(standInCancel_, nullptr))
+            cancel();
+        return;
+    }
     auto transfer = transfer_;
     QMetaObject::invokeMethod(NetworkThread::context(), [transfer] {
         if (transfer->finished)
@@ -120,6 +126,8 @@ void ImageEditTask::cancel()
 
 bool ImageEditTask::isFinished() const
 {
+    if (!transfer_)
+        return !standInCancel_;
     return transfer_->finished;
 }
 

@@ -1,83 +1,18 @@
 // The real window, drawn offscreen, driven by synthesized taps.
-#include <QQuickItem>
-#include <QTest>
-#include <functional>
-
-#include "app/AppHost.h"
 #include "app/screens/CategoryVC.h"
 #include "app/screens/ListMainVC.h"
 #include "app/screens/ListVC.h"
 #include "app/screens/PhotoSaveVC.h"
-#include "app/screens/PlaceholderVC.h"
-#include "tests/app/AppTestFixture.h"
+#include "app/screens/PhotosVC.h"
+#include "tests/app/EndToEndFixture.h"
 
 using namespace gurnbox;
 using namespace gurnbox::testing;
 
 namespace {
 
-class AppEndToEndTest : public ::testing::Test {
+class AppEndToEndTest : public EndToEndFixture {
 protected:
-    void SetUp() override
-    {
-        preferences = std::make_unique<PreferencesStore>(dir.filePath("preferences.json"));
-        library = std::make_unique<SavedPhotoStore>(*preferences, ImageFileStore(dir.filePath("Documents")));
-    }
-    void TearDown() override { host.reset(); }
-
-    void start()
-    {
-        auto app = std::make_unique<TestAppDelegate>(
-            AppServices{&MainQueue::shared(), preferences.get(), &NotificationCenter::shared(), library.get()});
-        host = std::make_unique<AppHost>(std::move(app), DeviceProfile::defaultPhone());
-        ASSERT_TRUE(host->launch());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(host->window()));
-    }
-
-    // Every visible item matching, in drawing order.
-    QList<QQuickItem*> visibleItems(const std::function<bool(QQuickItem*)>& match) const
-    {
-        QList<QQuickItem*> found;
-        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-            if (!item->isVisible() || item->opacity() <= 0)
-                return;
-            // Only what a finger could reach: the centre inside the window.
-            const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-            if (match(item) && QRectF(0, 0, host->window()->width(), host->window()->height()).contains(centre))
-                found << item;
-            for (QQuickItem* child : item->childItems())
-                walk(child);
-        };
-        walk(host->window()->contentItem());
-        return found;
-    }
-    QQuickItem* waitFor(const std::function<bool(QQuickItem*)>& match, int timeoutMs = 5000)
-    {
-        QQuickItem* item = nullptr;
-        QTest::qWaitFor(
-            [&] {
-                const auto all = visibleItems(match);
-                item = all.isEmpty() ? nullptr : all.last();
-                return item != nullptr;
-            },
-            timeoutMs);
-        return item;
-    }
-    QQuickItem* waitForName(const QString& name)
-    {
-        return waitFor([&](QQuickItem* item) { return item->objectName() == name; });
-    }
-    void tap(QQuickItem* item)
-    {
-        ASSERT_NE(item, nullptr);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(host->window(), Qt::LeftButton, {}, centre.toPoint());
-    }
-    template <class T>
-    T* top()
-    {
-        return qobject_cast<T*>(topMostScreen(host->appWindow().rootViewController()));
-    }
     void store(qint64 id, const QString& category, const QString& name)
     {
         QImage image(60, 80, QImage::Format_ARGB32);
@@ -89,11 +24,6 @@ protected:
         record.image = library->files().saveImageFile(EffectImage(image), name);
         library->addSavedPhoto(record);
     }
-
-    QTemporaryDir dir;
-    std::unique_ptr<PreferencesStore> preferences;
-    std::unique_ptr<SavedPhotoStore> library;
-    std::unique_ptr<AppHost> host;
 };
 
 } // namespace
@@ -114,12 +44,12 @@ TEST_F(AppEndToEndTest, FirstLaunchOnboardingThenExploreThenAStyle)
     const QString featured = explore->arrTopCategories.front()->name;
     tap(waitForName("btnTryNow"));
     auto* heading = waitFor([&](QQuickItem* item) {
-        return item->objectName() == "placeholderHeading" && item->property("text").toString() == featured;
+        return item->objectName() == "lblTitle" && item->property("text").toString() == featured;
     });
     ASSERT_NE(heading, nullptr) << "the chosen style is named";
 
     QTest::qWait(600); // the push slide settles
-    tap(waitForName("btnClose"));
+    tap(waitForName("btnBack"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return top<ListMainVC>() != nullptr; }, 3000));
 
     // A style of a category row, scrolled into view.
@@ -130,9 +60,9 @@ TEST_F(AppEndToEndTest, FirstLaunchOnboardingThenExploreThenAStyle)
         return item->objectName() == "styleName" && item->property("text").toString() == "Toon";
     });
     tap(toon);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return top<PlaceholderVC>() != nullptr; }, 3000));
-    EXPECT_EQ(top<PlaceholderVC>()->heading(), "Toon");
-    EXPECT_EQ(top<PlaceholderVC>()->selection->allCategoryFilters.size(), 1u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return top<PhotosVC>() != nullptr; }, 3000));
+    EXPECT_EQ(top<PhotosVC>()->titleText(), "Toon");
+    EXPECT_EQ(top<PhotosVC>()->allCategoryFilters.size(), 1u);
 }
 
 TEST_F(AppEndToEndTest, LibraryTabGroupGridSaveScreenAndDelete)

@@ -4,7 +4,7 @@
 #include "app/screens/ListMainVC.h"
 #include "app/screens/ListVC.h"
 #include "app/screens/MyLibraryVC.h"
-#include "app/screens/PlaceholderVC.h"
+#include "app/screens/PhotosVC.h"
 
 using namespace gurnbox;
 using namespace gurnbox::testing;
@@ -132,15 +132,13 @@ TEST_F(ExploreTest, TappingAStyleOpensThePhotoSourceWithItsRecordAndList)
     for (const auto& c : cases) {
         const int taps = app->haptics().taps();
         explore->openRowItem(c.row, c.item);
-        auto* opened = qobject_cast<PlaceholderVC*>(rootStack()->topViewController());
+        auto* opened = qobject_cast<PhotosVC*>(rootStack()->topViewController());
         ASSERT_NE(opened, nullptr) << c.style.toStdString();
-        ASSERT_TRUE(opened->selection.has_value());
-        EXPECT_EQ(opened->screenName(), "PhotosVC");
-        EXPECT_EQ(opened->heading(), c.style);
-        EXPECT_EQ(opened->selection->selectedEffect->name, c.style);
-        EXPECT_EQ(opened->selection->allCategoryFilters, explore->arrAllData[size_t(c.row)]->arrAffirmations);
-        EXPECT_EQ(opened->selection->distortion ? opened->selection->distortion->name : "", c.distortion);
-        EXPECT_EQ(opened->selection->photoEffect ? opened->selection->photoEffect->name : "", c.colourFilter);
+        EXPECT_EQ(opened->titleText(), c.style);
+        EXPECT_EQ(opened->selectedEffect->name, c.style);
+        EXPECT_EQ(opened->allCategoryFilters, explore->arrAllData[size_t(c.row)]->arrAffirmations);
+        EXPECT_EQ(opened->distortion ? opened->distortion->name : "", c.distortion);
+        EXPECT_EQ(opened->photoEffect ? opened->photoEffect->name : "", c.colourFilter);
         EXPECT_EQ(app->haptics().taps(), taps + 1);
         rootStack()->popViewController(false);
     }
@@ -151,10 +149,10 @@ TEST_F(ExploreTest, FeaturedStyleOpensWithTheShuffledFeaturedList)
     launchPastOnboarding();
     auto* explore = rootScreen<ListMainVC>()->vc1();
     explore->openFeatured(2);
-    auto* opened = qobject_cast<PlaceholderVC*>(rootStack()->topViewController());
+    auto* opened = qobject_cast<PhotosVC*>(rootStack()->topViewController());
     ASSERT_NE(opened, nullptr);
-    EXPECT_EQ(opened->selection->selectedEffect, explore->arrTopCategories[2]);
-    EXPECT_EQ(opened->selection->allCategoryFilters, explore->arrTopCategories);
+    EXPECT_EQ(opened->selectedEffect, explore->arrTopCategories[2]);
+    EXPECT_EQ(opened->allCategoryFilters, explore->arrTopCategories);
 }
 
 TEST_F(ExploreTest, PageIndicatorFollowsTheItemUnderTheVisibleCentre)

@@ -1,0 +1,60 @@
+#include "app/StoreReview.h"
+
+#include "app/AppDelegate.h"
+#include "app/AppWindow.h"
+#include "app/NavigationController.h"
+#include "app/screens/StoreReviewVC.h"
+#include "platform/MainQueue.h"
+#include "platform/PreferencesStore.h"
+
+namespace gurnbox {
+
+StoreReview::StoreReview(AppDelegate& app) : app_(app) {}
+
+void StoreReview::scheduleRequest()
+{
+    app_.queue().after(0, &app_, [this] { requestStoreReview(); });
+}
+
+void StoreReview::ratingAfterCapture()
+{
+    auto& preferences = app_.preferences();
+    const auto count = preferences.intValue(captureCountKey);
+    if (!count) {
+        scheduleRequest();
+        preferences.setInt(captureCountKey, 1);
+        return;
+    }
+    if (*count == 3 || *count == 6 || *count == 9 || *count == 12)
+        scheduleRequest();
+    preferences.setInt(captureCountKey, *count + 1);
+}
+
+void StoreReview::ratingOnResults()
+{
+    auto& preferences = app_.preferences();
+    const auto count = preferences.intValue(resultCountKey);
+    if (!count) {
+        preferences.setInt(resultCountKey, 1);
+        scheduleRequest();
+        return;
+    }
+    if (*count == 2 || *count == 4)
+        scheduleRequest();
+    preferences.setInt(resultCountKey, *count + 1);
+}
+
+void StoreReview::requestStoreReview()
+{
+    AppWindow* window = app_.window();
+    if (!window || !window->isActive())
+        return;
+    ParentViewController* top = topMostScreen(window->rootViewController());
+    // One sheet at a time.
+    if (!top || qobject_cast<StoreReviewVC*>(top))
+        return;
+    ++requests_;
+    top->present(new StoreReviewVC(app_), true);
+}
+
+} // namespace gurnbox

@@ -1,0 +1,197 @@
+// The photo source: access to the library folder, the grid, and where a
+// photo goes, when, for every source and kind of category.
+#include <QFile>
+
+#include "app/screens/CameraScreenFactory.h"
+#include "tests/app/MainFlowFixture.h"
+
+using namespace gurnbox;
+using namespace gurnbox::testing;
+
+namespace {
+
+// "Gurn Effects" and "Gurn Funny" spelled otherwise, and a style name in
+// two categories.
+const char* casedCatalogue = R"({
+  "Featured": [ {"name": "Neon Portrait", "gpt_prompt": "neon"} ],
+  "gurn funny": [ {"name": "Pinch", "gpt_prompt": ""} ],
+  "GURN EFFECTS": [ {"name": "Sepia", "gpt_prompt": ""} ],
+  "Cartoon": [ {"name": "Twin", "gpt_prompt": "cartoon twin"} ],
+  "Gurn Funny": [ {"name": "Twin", "gpt_prompt": ""}, {"name": "Big Mouth", "gpt_prompt": ""} ]
+})";
+
+class PhotosVCTest : public MainFlowFixture {
+protected:
+    void SetUp() override
+    {
+        MainFlowFixture::SetUp();
+        launchPastOnboarding();
+    }
+    void addPhoto(const QString& name, int width = 300, int height = 400)
+    {
+        ASSERT_TRUE(testPhoto(width, height).bitmap().save(dir.filePath("Photos/" + name)));
+    }
+    // The next screen once the hand-off has run (real time for the
+    // background filtering).
+    template <class T>
+    T* waitForScreen()
+    {
+        waitUntil([&] { return top<T>() != nullptr; }, 20000);
+        return top<T>();
+    }
+};
+
+} // namespace
+
+TEST_F(PhotosVCTest, AMissingFolderShowsThePanelUntilAReadableOneIsChosen)
+{
+    qputenv("GURNBOX_PICTURES", dir.filePath("absent").toUtf8());
+    auto* photos = openPhotoSource("Toon");
+    EXPECT_TRUE(photos->permissionVisible());
+    EXPECT_EQ(photos->photoCount(), 0);
+
+    photos->folderChosen(QUrl()); // cancelled
+    photos->folderChosen(QUrl::fromLocalFile(dir.filePath("still-absent")));
+    queue.advance(1);
+    EXPECT_TRUE(photos->permissionVisible());
+
+    addPhoto("one.png");
+    addPhoto("two.png");
+    photos->folderChosen(QUrl::fromLocalFile(dir.filePath("Photos")));
+    EXPECT_TRUE(photos->permissionVisible()) << "hidden on the main queue";
+    queue.advance(0);
+    EXPECT_FALSE(photos->permissionVisible());
+    ASSERT_TRUE(waitUntil([&] { return photos->photoCount() == 2; }));
+    EXPECT_EQ(preferences->stringValue(PicturesLibrary::folderKey), dir.filePath("Photos"));
+}
+
+TEST_F(PhotosVCTest, TheGridMakesThumbnailsAsCellsAskForThem)
+{
+    addPhoto("big.png", 1200, 900);
+    auto* photos = openPhotoSource("Toon");
+    ASSERT_TRUE(waitUntil([&] { return photos->photoCount() == 1 && !photos->loadingLibrary(); }));
+    EXPECT_TRUE(photos->thumbnailUrl(0).isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return !photos->thumbnailUrl(0).isEmpty(); }));
+    EXPECT_GT(photos->thumbnailsVersion(), 0);
+    EXPECT_EQ(photos->thumbnailUrl(0), photos->thumbnailUrl(0)) << "kept for the screen's life";
+    EXPECT_TRUE(photos->thumbnailUrl(5).isEmpty());
+}
+
+TEST_F(PhotosVCTest, AnAiStyleFromTheGridOpensTheProcessingScreenAtOnceFromTheCameraAfterASecond)
+{
+    addPhoto("face.png");
+    auto* photos = openPhotoSource("Toon");
+    ASSERT_TRUE(waitUntil([&] { return photos->photoCount() == 1; }));
+    photos->selectPhoto(0);
+    auto* loading = waitForScreen<LoadingVC>();
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading->selectedImage->pixelSize(), QSize(300, 400));
+    EXPECT_EQ(loading->selectedEffect, item("Toon"));
+    EXPECT_EQ(loading->allCategoryFilters.size(), 1u);
+
+    rootStack()->popToViewController(photos, false);
+    photos->didSelectPhoto(testPhoto());
+    queue.advance(0.99);
+    EXPECT_EQ(top<PhotosVC>(), photos);
+    queue.advance(0.02);
+    EXPECT_NE(top<LoadingVC>(), nullptr);
+}
+
+TEST_F(PhotosVCTest, CategoryNamesDecideTheWayFirstCategoryWins)
+{
+    app->styleCatalog().loadFromJson(casedCatalogue);
+    const struct {
+        QString style;
+        bool carousel; // else the processing screen
+    } cases[] = {
+        {"Sepia", true},  // "Gurn Effects" in any letter case is the colour filter
+        {"Pinch", false}, // "Gurn Funny" only as written
+        {"Twin", false},  // first found in "Cartoon"
+        {"Big Mouth", true},
+    };
+    for (const auto& c : cases) {
+        rootStack()->popToRootViewController(false);
+        auto* photos = openPhotoSource(c.style);
+        photos->routePhoto(testPhoto(), PhotoSource::library);
+        if (c.carousel) {
+            auto* carousel = waitForScreen<FilterVC>();
+            ASSERT_NE(carousel, nullptr) << c.style.toStdString();
+            EXPECT_EQ(carousel->originalPhoto->pixelSize(), QSize(240, 320));
+            EXPECT_EQ(carousel->selectedEffect->name, c.style);
+        } else {
+            EXPECT_NE(top<LoadingVC>(), nullptr) << c.style.toStdString();
+        }
+    }
+}
+
+TEST_F(PhotosVCTest, TheAlbumsColourFilterWaitsASecondAndADroppedScreenGetsNothing)
+{
+    const QString picked = dir.filePath("picked.png");
+    ASSERT_TRUE(testPhoto().bitmap().save(picked));
+    auto* photos = openPhotoSource("sepia");
+    photos->albumPicked(QUrl::fromLocalFile(picked));
+    ASSERT_TRUE(waitUntil([&] { return !photos->busy(); }));
+    queue.advance(0.99);
+    EXPECT_EQ(top<PhotosVC>(), photos);
+    queue.advance(0.02);
+    auto* carousel = waitForScreen<FilterVC>();
+    ASSERT_NE(carousel, nullptr);
+    EXPECT_TRUE(carousel->photoEffect.has_value());
+
+    // Gone before the second is up: nothing opens.
+    rootStack()->popToRootViewController(false);
+    QPointer<PhotosVC> dropped = openPhotoSource("sepia");
+    dropped->albumPicked(QUrl::fromLocalFile(picked));
+    ASSERT_TRUE(waitUntil([&] { return !dropped->busy(); }));
+    rootStack()->popToRootViewController(false);
+    queue.advance(0.5); // released after its slide-out
+    QTest::qWait(50);
+    ASSERT_FALSE(dropped);
+    queue.advance(1);
+    QTest::qWait(200);
+    EXPECT_EQ(rootStack()->viewControllers().size(), 1);
+}
+
+TEST_F(PhotosVCTest, NothingArrivesTheGridStays)
+{
+    LogCapture log;
+    addPhoto("face.png");
+    QFile broken(dir.filePath("Photos/broken.jpg"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a jpeg");
+    broken.close();
+    auto* photos = openPhotoSource("Toon");
+    ASSERT_TRUE(waitUntil([&] { return photos->photoCount() == 2; }));
+
+    photos->albumPicked(QUrl()); // the dialog was cancelled
+    photos->albumPicked(QUrl::fromLocalFile(dir.filePath("Photos/broken.jpg")));
+    ASSERT_TRUE(waitUntil([&] { return log.contains("UNKNOWN PHOTO SELECTION....... "); }));
+    for (int i = 0; i < photos->photoCount(); ++i)
+        if (photos->allPhotos[size_t(i)].path.endsWith("broken.jpg"))
+            photos->selectPhoto(i);
+    ASSERT_TRUE(waitUntil([&] { return log.contains("Failed to fetch UIImage"); }));
+    photos->btnCamera(); // no camera screen in this build
+    EXPECT_TRUE(log.contains("Camera: this build has no camera screen"));
+    queue.advance(2);
+    EXPECT_EQ(top<PhotosVC>(), photos);
+    EXPECT_EQ(photos->photoCount(), 2);
+}
+
+TEST_F(PhotosVCTest, TheCameraScreenComesFromItsFactoryAndHandsThePhotoBack)
+{
+    auto* photos = openPhotoSource("Toon");
+    CameraScreenFactory::PhotoHandler handler;
+    CameraScreenFactory::install([&](AppDelegate& app, QObject*, CameraScreenFactory::PhotoHandler didSelectPhoto) {
+        handler = std::move(didSelectPhoto);
+        return new ParentViewController(app, "CameraVC");
+    });
+    photos->btnCamera();
+    CameraScreenFactory::install({});
+    ASSERT_NE(photos->presentedViewController(), nullptr);
+    EXPECT_EQ(photos->presentedViewController()->screenName(), "CameraVC");
+    photos->presentedViewController()->dismiss(false);
+    ASSERT_TRUE(handler);
+    handler(testPhoto());
+    queue.advance(1.01);
+    EXPECT_NE(top<LoadingVC>(), nullptr);
+}
