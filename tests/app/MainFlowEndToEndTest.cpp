@@ -58,13 +58,11 @@ protected:
     // The carousel, once open, with the first visit's rating sheet answered.
     FilterVC* carouselAfterRatingSheet(int timeoutMs)
     {
-        auto* carousel = waitForScreen<FilterVC>(timeoutMs);
-        if (!carousel)
+        // The first result screen asks for a rating over the carousel.
+        if (!waitForScreen<StoreReviewVC>(timeoutMs))
             return nullptr;
-        // The first result screen asks for a rating.
         tap(waitForName("btnNotNow"));
-        waitFor([](QQuickItem* item) { return item->objectName() == "btnNotNow"; }, 100);
-        QTest::qWaitFor([&] { return top<FilterVC>() == carousel; }, 3000);
+        auto* carousel = waitForScreen<FilterVC>(3000);
         QTest::qWait(1200); // the style is centred 0.8 s after opening
         return carousel;
     }

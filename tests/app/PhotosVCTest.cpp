@@ -10,15 +10,19 @@ using namespace gurnbox::testing;
 
 namespace {
 
-// "Gurn Effects" and "Gurn Funny" spelled otherwise, and a style name in
-// two categories.
-const char* casedCatalogue = R"({
-  "Featured": [ {"name": "Neon Portrait", "gpt_prompt": "neon"} ],
-  "gurn funny": [ {"name": "Pinch", "gpt_prompt": ""} ],
-  "GURN EFFECTS": [ {"name": "Sepia", "gpt_prompt": ""} ],
-  "Cartoon": [ {"name": "Twin", "gpt_prompt": "cartoon twin"} ],
-  "Gurn Funny": [ {"name": "Twin", "gpt_prompt": ""}, {"name": "Big Mouth", "gpt_prompt": ""} ]
-})";
+// Categories as records may name them: "Gurn Effects" and "Gurn Funny"
+// spelled otherwise, and a style name in two categories.
+void useCategories(StyleCatalog& catalog, const std::vector<std::pair<QString, QStringList>>& categories)
+{
+    catalog.arrAllAffirmations.clear();
+    for (const auto& [name, items] : categories) {
+        auto category = std::make_shared<CategoryDataModel>();
+        category->categoryName = name;
+        for (const QString& item : items)
+            category->arrAffirmations.push_back(std::make_shared<CategoryItem>(item, "prompt of " + item));
+        catalog.arrAllAffirmations.push_back(category);
+    }
+}
 
 class PhotosVCTest : public MainFlowFixture {
 protected:
@@ -99,7 +103,11 @@ TEST_F(PhotosVCTest, AnAiStyleFromTheGridOpensTheProcessingScreenAtOnceFromTheCa
 
 TEST_F(PhotosVCTest, CategoryNamesDecideTheWayFirstCategoryWins)
 {
-    app->styleCatalog().loadFromJson(casedCatalogue);
+    useCategories(app->styleCatalog(), {{"Featured", {"Neon Portrait"}},
+                                        {"gurn funny", {"Pinch"}},
+                                        {"GURN EFFECTS", {"Sepia"}},
+                                        {"Cartoon", {"Twin"}},
+                                        {"Gurn Funny", {"Twin", "Big Mouth"}}});
     const struct {
         QString style;
         bool carousel; // else the processing screen
