@@ -74,7 +74,9 @@ int ScreenshotTour::runDevice(const QString& deviceName)
     TourContext tour(host, deviceName, folder);
     for (TourChapter chapter : chapters)
         chapter(tour);
-    index_ = index_ + tour.index();
+    // One flat list for all devices (adding an array to an array would nest it).
+    for (const QJsonValue& entry : tour.index())
+        index_.append(entry);
     return tour.written();
 }
 

@@ -99,7 +99,7 @@ Rectangle {
                 spacing: 16
                 Image {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    source: "icons/library_selected.svg"
+                    source: "icons/library_unselected.svg"
                     sourceSize: Qt.size(96, 96)
                     width: 48
                     height: 48
