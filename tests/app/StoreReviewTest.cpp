@@ -8,6 +8,14 @@ using namespace gurnbox::testing;
 
 namespace {
 
+// The counter's stored value before, whether the sheet is asked for, and
+// the value after.
+struct CounterCase {
+    std::optional<qint64> stored;
+    bool prompts;
+    qint64 next;
+};
+
 class StoreReviewTest : public AppFixture {
 protected:
     void SetUp() override
@@ -16,21 +24,25 @@ protected:
         launchPastOnboarding();
         window.setActive(true);
     }
-    // Runs the counter once from `stored` (none: absent); says whether the
-    // sheet was asked for and what is stored afterwards.
-    std::pair<bool, qint64> count(const QString& key, std::optional<qint64> stored, void (StoreReview::*counter)())
+    // Runs the counter once from each case's stored value (none: absent):
+    // is the sheet asked for, and what is stored afterwards.
+    template <size_t N>
+    void check(const QString& key, void (StoreReview::*counter)(), const CounterCase (&cases)[N])
     {
-        if (stored)
-            preferences->setInt(key, *stored);
-        else
-            preferences->remove(key);
-        const int before = app->storeReview().requests();
-        (app->storeReview().*counter)();
-        queue.advance(0);
-        if (auto* sheet = qobject_cast<StoreReviewVC*>(topMostScreen(window.rootViewController())))
-            sheet->dismiss(false);
-        queue.advance(1);
-        return {app->storeReview().requests() > before, preferences->intValue(key).value_or(-1)};
+        for (const auto& c : cases) {
+            if (c.stored)
+                preferences->setInt(key, *c.stored);
+            else
+                preferences->remove(key);
+            const int before = app->storeReview().requests();
+            (app->storeReview().*counter)();
+            queue.advance(0);
+            if (auto* sheet = qobject_cast<StoreReviewVC*>(topMostScreen(window.rootViewController())))
+                sheet->dismiss(false);
+            queue.advance(1);
+            EXPECT_EQ(app->storeReview().requests() > before, c.prompts) << c.stored.value_or(-1);
+            EXPECT_EQ(preferences->intValue(key).value_or(-1), c.next) << c.stored.value_or(-1);
+        }
     }
 };
 
@@ -38,35 +50,19 @@ protected:
 
 TEST_F(StoreReviewTest, CapturesPromptOnTheFirstFourthSeventhTenthAndThirteenth)
 {
-    const struct {
-        std::optional<qint64> stored;
-        bool prompts;
-        qint64 next;
-    } cases[] = {
+    const CounterCase cases[] = {
         {std::nullopt, true, 1}, {1, false, 2}, {2, false, 3},  {3, true, 4},    {4, false, 5},
         {6, true, 7},            {9, true, 10}, {12, true, 13}, {13, false, 14}, {40, false, 41},
     };
-    for (const auto& c : cases) {
-        const auto [prompted, next] = count(StoreReview::captureCountKey, c.stored, &StoreReview::ratingAfterCapture);
-        EXPECT_EQ(prompted, c.prompts) << c.stored.value_or(-1);
-        EXPECT_EQ(next, c.next) << c.stored.value_or(-1);
-    }
+    check(StoreReview::captureCountKey, &StoreReview::ratingAfterCapture, cases);
 }
 
 TEST_F(StoreReviewTest, ResultScreensPromptOnTheFirstThirdAndFifth)
 {
-    const struct {
-        std::optional<qint64> stored;
-        bool prompts;
-        qint64 next;
-    } cases[] = {
+    const CounterCase cases[] = {
         {std::nullopt, true, 1}, {1, false, 2}, {2, true, 3}, {3, false, 4}, {4, true, 5}, {5, false, 6}, {9, false, 10},
     };
-    for (const auto& c : cases) {
-        const auto [prompted, next] = count(StoreReview::resultCountKey, c.stored, &StoreReview::ratingOnResults);
-        EXPECT_EQ(prompted, c.prompts) << c.stored.value_or(-1);
-        EXPECT_EQ(next, c.next) << c.stored.value_or(-1);
-    }
+    check(StoreReview::resultCountKey, &StoreReview::ratingOnResults, cases);
     // A value that is not a number counts as absent.
     preferences->setString(StoreReview::resultCountKey, "many");
     app->storeReview().ratingOnResults();
