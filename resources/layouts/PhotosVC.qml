@@ -108,7 +108,7 @@ Rectangle {
                     width: parent.width
                     text: Texts.t("KPhotoAccessTitle")
                     color: "#FFFFFF"
-                    font: Fonts.named("DMSans-SemiBold", 17)
+                    font: Fonts.named("DMSans-Bold", 22)
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                 }
@@ -117,7 +117,7 @@ Rectangle {
                     width: parent.width
                     text: Texts.t("KPhotoAccessText")
                     color: "#B3B3B3"
-                    font: Fonts.named("DMSans-Regular", 15)
+                    font: Fonts.named("DMSans-SemiBold", 17)
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     lineHeight: 1.15

@@ -54,7 +54,7 @@ protected:
     QQuickItem* waitFor(const std::function<bool(QQuickItem*)>& match, int timeoutMs = 5000)
     {
         QQuickItem* item = nullptr;
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&] {
                 const auto all = visibleItems(match);
                 item = all.isEmpty() ? nullptr : all.last();
@@ -81,7 +81,7 @@ protected:
     template <class T>
     T* waitForScreen(int timeoutMs = 5000)
     {
-        QTest::qWaitFor([&] { return top<T>() != nullptr; }, timeoutMs);
+        (void)QTest::qWaitFor([&] { return top<T>() != nullptr; }, timeoutMs);
         return top<T>();
     }
 
