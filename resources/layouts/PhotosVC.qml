@@ -202,11 +202,13 @@ Rectangle {
 
     FolderDialog {
         id: folderDialog
+        objectName: "folderDialog"
         title: Texts.t("KChooseFolder")
         onAccepted: controller.folderChosen(selectedFolder)
     }
     FileDialog {
         id: imageDialog
+        objectName: "imageDialog"
         title: Texts.t("KChooseImage")
         fileMode: FileDialog.OpenFile
         nameFilters: ["Images (*.jpg *.jpeg *.png *.heic *.webp *.bmp *.gif *.tif *.tiff *.ppm)", "All files (*)"]
