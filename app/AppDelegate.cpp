@@ -57,7 +57,7 @@ void AppDelegate::step(const QString& name, const std::function<void()>& body)
 
 bool AppDelegate::didFinishLaunching()
 {
-    step("idleTimer", [] { logLine("Idle timer disabled: the screen stays on while the app is in front"); });
+    step("idleTimer", [] { logLine(lcApp, "Idle timer disabled: the screen stays on while the app is in front"); });
     step("cloudServices", [this] { configureCloudServices(); });
     // Bar buttons ask for "SFProRounded-Semibold" 18; the font rule gives the
     // system font where it is not installed.

@@ -57,7 +57,7 @@ bool AppHost::launch()
     const auto roots = engine_.rootObjects();
     window_ = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
     if (!window_) {
-        logLine("App: the window layout could not be loaded from " + file);
+        logProblem(lcApp, "App: the window layout could not be loaded from " + file);
         return false;
     }
     appWindow_.setActive(window_->isActive());

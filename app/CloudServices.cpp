@@ -6,12 +6,13 @@ namespace gurnbox {
 
 void CloudServices::configure()
 {
-    logLine("Cloud services: crash reporting and analytics are not available on this device; events go to the console");
+    logLine(lcApp,
+            "Cloud services: crash reporting and analytics are not available on this device; events go to the console");
 }
 
 void CloudServices::logEvent(const char* name)
 {
-    logLine(QString("Analytics event: ") + name);
+    logLine(lcApp, QString("Analytics event: ") + name);
 }
 
 } // namespace gurnbox

@@ -18,7 +18,7 @@ void KeyboardAvoidance::enable(bool showToolbar)
 {
     enabled_ = true;
     toolbar_ = showToolbar;
-    logLine("Keyboard avoidance enabled (no toolbar; a desktop keyboard never covers the window)");
+    logLine(lcApp, "Keyboard avoidance enabled (no toolbar; a desktop keyboard never covers the window)");
 }
 
 void KeyboardAvoidance::setReceiver(ParentViewController* screen)

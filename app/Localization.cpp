@@ -34,7 +34,7 @@ void Localization::load(const QString& folder, const QStringList& languages)
             continue;
         const auto document = QJsonDocument::fromJson(file.readAll());
         if (!document.isObject()) {
-            logLine("Localization: unreadable table " + file.fileName());
+            logProblem(lcApp, "Localization: unreadable table " + file.fileName());
             continue;
         }
         QHash<QString, QString> table;

@@ -13,7 +13,7 @@ QuickActions& QuickActions::shared()
 void QuickActions::setItems(const QList<QuickActionItem>& items)
 {
     items_ = items;
-    logLine(QString("Quick actions installed: %1").arg(items.size()));
+    logLine(lcApp, QString("Quick actions installed: %1").arg(items.size()));
 }
 
 } // namespace gurnbox

@@ -26,7 +26,7 @@ void RemoteConfig::fetch(double, const std::function<void(bool)>& completion)
         }
     }
     if (!ok)
-        logLine("Remote config: no configuration service on this device; defaults stay");
+        logLine(lcApp, "Remote config: no configuration service on this device; defaults stay");
     if (completion)
         completion(ok);
 }

@@ -44,7 +44,7 @@ int ScreenshotTour::run(const QStringList& devices)
     // states were rendered without opening them all.
     QDir().mkpath(output_);
     if (!writeFileAtomically(QDir(output_).filePath("index.json"), QJsonDocument(index_).toJson())) {
-        logLine("Screenshots: could not write index.json");
+        logProblem(lcApp, "Screenshots: could not write index.json");
         return -1;
     }
     return written;

@@ -63,7 +63,7 @@ bool ImageFileStore::isPlainFileName(const QString& name)
 std::optional<QString> ImageFileStore::imageFilePath(const QString& fileName) const
 {
     if (!isPlainFileName(fileName)) {
-        logLine(QStringLiteral("Refused picture outside the documents folder: %1").arg(fileName));
+        logProblem(lcLibrary, QStringLiteral("Refused picture outside the documents folder: %1").arg(fileName));
         return std::nullopt;
     }
     return QDir(documentsPath_).filePath(fileName);
@@ -85,7 +85,7 @@ std::optional<QString> ImageFileStore::saveImageFile(const EffectImage& image, c
         error = QStringLiteral("cannot create %1").arg(documentsPath_);
     else if (writeFileAtomically(folder.filePath(fileName), jpeg, &error))
         return fileName;
-    logLine(QStringLiteral("Error saving image: %1").arg(error));
+    logProblem(lcLibrary, QStringLiteral("Error saving image: %1").arg(error));
     return std::nullopt;
 }
 
@@ -96,10 +96,10 @@ bool ImageFileStore::deleteImageFile(const QString& fileName) const
         return false;
     QFile file(*path);
     if (!file.remove()) {
-        logLine(QStringLiteral("❌ Failed to delete image: %1").arg(file.errorString()));
+        logProblem(lcLibrary, QStringLiteral("❌ Failed to delete image: %1").arg(file.errorString()));
         return false;
     }
-    logLine(QStringLiteral("🗑️ Deleted image from disk: %1").arg(fileName));
+    logLine(lcLibrary, QStringLiteral("🗑️ Deleted image from disk: %1").arg(fileName));
     return true;
 }
 

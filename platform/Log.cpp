@@ -1,7 +1,7 @@
 #include "platform/Log.h"
 
+#include <QDebug>
 #include <QStringList>
-#include <cstdio>
 #include <mutex>
 
 namespace gurnbox {
@@ -12,18 +12,37 @@ LogSink& currentSink()
     static LogSink sink;
     return sink;
 }
+
+// The sink when a test set one, else Qt's message handler (which prints the
+// category before the line, and drops it when the category's rules say so).
+void say(LogCategory category, QtMsgType type, const QString& line)
+{
+    {
+        std::lock_guard lock(sinkMutex);
+        if (auto& sink = currentSink()) {
+            sink(line);
+            return;
+        }
+    }
+    const QLoggingCategory& c = category();
+    if (!c.isEnabled(type))
+        return;
+    QMessageLogger logger(nullptr, 0, nullptr, c.categoryName());
+    if (type == QtWarningMsg)
+        logger.warning().noquote() << line;
+    else
+        logger.info().noquote() << line;
+}
 } // namespace
 
-void logLine(const QString& line)
+void logLine(LogCategory category, const QString& line)
 {
-    std::lock_guard lock(sinkMutex);
-    if (auto& sink = currentSink()) {
-        sink(line);
-        return;
-    }
-    const QByteArray bytes = line.toUtf8();
-    std::fprintf(stderr, "%s\n", bytes.constData());
-    std::fflush(stderr);
+    say(category, QtInfoMsg, line);
+}
+
+void logProblem(LogCategory category, const QString& line)
+{
+    say(category, QtWarningMsg, line);
 }
 
 LogCapture::LogCapture()

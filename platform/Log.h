@@ -1,17 +1,29 @@
 #pragma once
+#include <QMessageLogger>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
+#include "platform/LogCategories.h"
+
 namespace gurnbox {
 
-// The console log: one line per event, fixed texts. Tests swap the sink to
+// The console log: one line per event, fixed texts, each under its
+// subsystem's category (platform/LogCategories.h). Tests swap the sink to
 // read what was said.
-void logLine(const QString& line);
+using LogCategory = QMessageLogger::CategoryFunction;
+
+// What happened (an info message of the category).
+void logLine(LogCategory category, const QString& line);
+// Something could not be done as asked (a warning of the category).
+void logProblem(LogCategory category, const QString& line);
+// A line no subsystem has claimed yet: the "gurnbox" category.
+inline void logLine(const QString& line) { logLine(lcGeneral, line); }
 
 using LogSink = std::function<void(const QString&)>;
 
-// Replaces the sink for its lifetime and collects every line said meanwhile.
+// Replaces the sink for its lifetime and collects every line said meanwhile,
+// whatever the filter rules.
 class LogCapture {
 public:
     LogCapture();

@@ -43,7 +43,7 @@ void PreferencesStore::reload()
     const QString backup = filePath_ + ".unreadable";
     QFile::remove(backup);
     QFile::copy(filePath_, backup);
-    logLine(QStringLiteral("Preferences unreadable, kept a copy at %1").arg(backup));
+    logProblem(lcPlatform, QStringLiteral("Preferences unreadable, kept a copy at %1").arg(backup));
 }
 
 bool PreferencesStore::contains(const QString& key) const
@@ -119,7 +119,7 @@ void PreferencesStore::persistLocked()
     QDir().mkpath(QFileInfo(filePath_).absolutePath());
     QString error;
     if (!writeFileAtomically(filePath_, QJsonDocument(values_).toJson(QJsonDocument::Indented), &error))
-        logLine(QStringLiteral("Preferences not saved: %1").arg(error));
+        logProblem(lcPlatform, QStringLiteral("Preferences not saved: %1").arg(error));
 }
 
 } // namespace gurnbox

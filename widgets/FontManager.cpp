@@ -39,7 +39,7 @@ int FontManager::loadBundledFonts(const QString& folder)
         const int id = QFontDatabase::addApplicationFont(file.absoluteFilePath());
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         if (id < 0 || families.isEmpty()) {
-            logLine("FontManager: Could not load font " + file.fileName());
+            logProblem(lcWidgets, "FontManager: Could not load font " + file.fileName());
             continue;
         }
         const QString name = file.completeBaseName();
@@ -90,7 +90,7 @@ bool FontManager::apply(QObject* view, const QString& name, double size)
             return true;
         }
     }
-    logLine(QString("FontManager: Unsupported view type: ") + view->metaObject()->className());
+    logProblem(lcWidgets, QString("FontManager: Unsupported view type: ") + view->metaObject()->className());
     return false;
 }
 

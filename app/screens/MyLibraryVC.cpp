@@ -40,7 +40,7 @@ QVariantList MyLibraryVC::sections() const
 
 void MyLibraryVC::connected(int tag)
 {
-    logLine(QStringLiteral("Right arrow tapped at row: %1").arg(tag));
+    logLine(lcApp, QStringLiteral("Right arrow tapped at row: %1").arg(tag));
     if (tag < 0 || tag >= categorySections.size())
         return;
     auto* navigation = navigationController();

@@ -91,7 +91,7 @@ bool ShareSheetVC::openWithDefaultViewer()
         return false;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
-        logLine("Share: no picture viewer could be started");
+        logProblem(lcApp, "Share: no picture viewer could be started");
         setStatus(QStringLiteral("No picture viewer is available."));
         return false;
     }

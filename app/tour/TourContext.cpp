@@ -44,7 +44,7 @@ void TourContext::shot(const QString& name, const QString& state)
     const QImage image = host_.window()->grabWindow();
     const QString file = name + ".png";
     if (!image.save(QDir(folder_).filePath(file))) {
-        logLine("Screenshots: could not write " + name);
+        logProblem(lcApp, "Screenshots: could not write " + name);
         return;
     }
     ++written_;

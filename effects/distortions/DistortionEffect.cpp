@@ -40,7 +40,7 @@ void DistortionEffect::declarePoint(const char* name, QPointF initial)
             if (auto point = pointFromVariant(value))
                 setPointValue(key.toLatin1().constData(), *point);
             else
-                logLine(QStringLiteral("Distortion property %1 is not a point").arg(key));
+                logProblem(lcEffects, QStringLiteral("Distortion property %1 is not a point").arg(key));
         },
         [this, key] { return QVariant(pointValue(key.toLatin1().constData())); });
 }
@@ -72,7 +72,7 @@ void DistortionEffect::declareSize(const char* name, QSizeF initial)
             if (auto size = sizeFromVariant(value))
                 setSizeValue(key.toLatin1().constData(), *size);
             else
-                logLine(QStringLiteral("Distortion property %1 is not a size").arg(key));
+                logProblem(lcEffects, QStringLiteral("Distortion property %1 is not a size").arg(key));
         },
         [this, key] { return QVariant(sizeValue(key.toLatin1().constData())); });
 }

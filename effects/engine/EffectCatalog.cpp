@@ -44,13 +44,13 @@ EffectCatalog EffectCatalog::fromVariant(const QVariant& root)
         const bool hasConfig = entry.value("config").typeId() == QMetaType::QVariantMap;
         const QString className = entry.value("className").toString();
         if (!id) {
-            logLine(QStringLiteral("Catalogue entry %1 skipped: filterId is not a dictionary")
-                        .arg(describe("Filters", i, entry)));
+            logProblem(lcEffects, QStringLiteral("Catalogue entry %1 skipped: filterId is not a dictionary")
+                                      .arg(describe("Filters", i, entry)));
             continue;
         }
         if (className.isEmpty() && !hasConfig) {
-            logLine(QStringLiteral("Catalogue entry %1 skipped: no className or config")
-                        .arg(describe("Filters", i, entry)));
+            logProblem(lcEffects, QStringLiteral("Catalogue entry %1 skipped: no className or config")
+                                      .arg(describe("Filters", i, entry)));
             continue;
         }
         FilterWrapper record{*id, entry.value("name").toString(), className, std::nullopt};
@@ -65,12 +65,13 @@ EffectCatalog EffectCatalog::fromVariant(const QVariant& root)
         const auto id = identifier(entry, "distortionId");
         const QString className = entry.value("className").toString();
         if (!id) {
-            logLine(QStringLiteral("Catalogue entry %1 skipped: distortionId is not a dictionary")
-                        .arg(describe("Distortions", i, entry)));
+            logProblem(lcEffects, QStringLiteral("Catalogue entry %1 skipped: distortionId is not a dictionary")
+                                      .arg(describe("Distortions", i, entry)));
             continue;
         }
         if (className.isEmpty()) {
-            logLine(QStringLiteral("Catalogue entry %1 skipped: no className").arg(describe("Distortions", i, entry)));
+            logProblem(lcEffects,
+                       QStringLiteral("Catalogue entry %1 skipped: no className").arg(describe("Distortions", i, entry)));
             continue;
         }
         catalog.distortions.push_back({*id, entry.value("name").toString(), className});

@@ -21,7 +21,7 @@ Framebuffer::Framebuffer(QSize size, bool renderTarget) : size_(size)
         glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-            logLine(QStringLiteral("Framebuffer %1x%2 incomplete").arg(size.width()).arg(size.height()));
+            logProblem(lcGpu, QStringLiteral("Framebuffer %1x%2 incomplete").arg(size.width()).arg(size.height()));
     }
     glBindTexture(GL_TEXTURE_2D, 0);
 }

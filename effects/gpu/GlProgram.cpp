@@ -38,7 +38,7 @@ GlProgram::GlProgram(const std::string& vertexSource, const std::string& fragmen
             glDeleteShader(vertex);
         if (fragment)
             glDeleteShader(fragment);
-        logLine(QStringLiteral("Shader compile failed: %1").arg(QString(log_).replace('\n', ' ')));
+        logProblem(lcGpu, QStringLiteral("Shader compile failed: %1").arg(QString(log_).replace('\n', ' ')));
         return;
     }
     program_ = glCreateProgram();
@@ -59,7 +59,7 @@ GlProgram::GlProgram(const std::string& vertexSource, const std::string& fragmen
         std::vector<char> buffer(size_t(std::max(length, 1)));
         glGetProgramInfoLog(program_, GLsizei(buffer.size()), nullptr, buffer.data());
         log_ += QString::fromUtf8(buffer.data()).trimmed();
-        logLine(QStringLiteral("Shader link failed: %1").arg(QString(log_).replace('\n', ' ')));
+        logProblem(lcGpu, QStringLiteral("Shader link failed: %1").arg(QString(log_).replace('\n', ' ')));
         glDeleteProgram(program_);
         program_ = 0;
     }

@@ -69,7 +69,7 @@ GpuContext::GpuContext()
     thread_.detach();
     started.wait();
     if (!available_)
-        logLine(QStringLiteral("GPU unavailable: %1").arg(failure_));
+        logLine(lcGpu, QStringLiteral("GPU unavailable: %1").arg(failure_));
 }
 
 void GpuContext::createContext()

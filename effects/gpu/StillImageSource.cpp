@@ -13,8 +13,8 @@ StillImageSource::StillImageSource(const EffectImage& image)
     QImage rgba = image.bitmap().convertToFormat(QImage::Format_RGBA8888);
     const int limit = context.maxTextureSize();
     if (limit > 0 && (rgba.width() > limit || rgba.height() > limit)) {
-        logLine(QStringLiteral("Picture %1x%2 exceeds the GPU texture limit %3, scaled down")
-                    .arg(rgba.width()).arg(rgba.height()).arg(limit));
+        logProblem(lcGpu, QStringLiteral("Picture %1x%2 exceeds the GPU texture limit %3, scaled down")
+                              .arg(rgba.width()).arg(rgba.height()).arg(limit));
         rgba = rgba.scaled(limit, limit, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
     size_ = rgba.size();

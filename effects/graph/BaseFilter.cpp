@@ -55,8 +55,9 @@ std::optional<EffectImage> BaseFilter::loadTextureImage(const QString& imageName
     if (!image) {
         // A configured effect names its catalogue entry; a code-built one is
         // found by the image name alone.
-        logLine(fromRecord_ ? QStringLiteral("Effect %1: Missing texture image %2").arg(filter_.name, imageName)
-                            : QStringLiteral("Missing texture image %1").arg(imageName));
+        logProblem(lcEffects, fromRecord_
+                                  ? QStringLiteral("Effect %1: Missing texture image %2").arg(filter_.name, imageName)
+                                  : QStringLiteral("Missing texture image %1").arg(imageName));
     }
     return image;
 }

@@ -56,19 +56,20 @@ void BaseFilter::parse()
         const QString className = description.value("className").toString();
         const gpu::GpuFilterPtr pass = registry.create(className);
         if (!pass) {
-            logLine(QStringLiteral("Effect %1: Invalid filter class name %2").arg(effect, className));
+            logProblem(lcEffects, QStringLiteral("Effect %1: Invalid filter class name %2").arg(effect, className));
             return;
         }
 
         const QVariantMap params = description.value("params").toMap();
         for (auto param = params.cbegin(); param != params.cend(); ++param) {
             if (!fitsProperty(*pass, param.key(), param.value())) {
-                logLine(QStringLiteral("Effect %1: Invalid value for property %2 of pass %3")
-                            .arg(effect, param.key(), passName));
+                logProblem(lcEffects, QStringLiteral("Effect %1: Invalid value for property %2 of pass %3")
+                                          .arg(effect, param.key(), passName));
                 continue;
             }
             if (!pass->setProperty(param.key(), param.value()))
-                logLine(QStringLiteral("Effect %1: Unknown property %2 of pass %3").arg(effect, param.key(), passName));
+                logProblem(lcEffects, QStringLiteral("Effect %1: Unknown property %2 of pass %3")
+                                          .arg(effect, param.key(), passName));
         }
 
         if (description.contains("textureName")) {
@@ -101,8 +102,8 @@ void BaseFilter::parse()
             const auto element = chainElement(value);
             const gpu::GpuFilterPtr current = element ? passNamed(element->name) : nullptr;
             if (!current) {
-                logLine(QStringLiteral("Effect %1: Chain element names no pass: %2")
-                            .arg(effect, element ? element->name : value.toString()));
+                logProblem(lcEffects, QStringLiteral("Effect %1: Chain element names no pass: %2")
+                                          .arg(effect, element ? element->name : value.toString()));
                 continue;
             }
             if (current == previous)
@@ -120,10 +121,11 @@ void BaseFilter::parse()
         if (auto pass = passNamed(name.toString()))
             initial.push_back(pass);
         else
-            logLine(QStringLiteral("Effect %1: Initial filter names no pass: %2").arg(effect, name.toString()));
+            logProblem(lcEffects,
+                       QStringLiteral("Effect %1: Initial filter names no pass: %2").arg(effect, name.toString()));
     }
     if (initial.empty()) {
-        logLine(QStringLiteral("Effect %1: Invalid initial filters for filter").arg(effect));
+        logProblem(lcEffects, QStringLiteral("Effect %1: Invalid initial filters for filter").arg(effect));
         return;
     }
     setInitialFilters(std::move(initial));
@@ -131,7 +133,7 @@ void BaseFilter::parse()
     const gpu::GpuFilterPtr terminal =
         config.contains("terminalFilter") ? passNamed(config.value("terminalFilter").toString()) : nullptr;
     if (!terminal) {
-        logLine(QStringLiteral("Effect %1: Invalid terminal filter").arg(effect));
+        logProblem(lcEffects, QStringLiteral("Effect %1: Invalid terminal filter").arg(effect));
         return;
     }
     setTerminalFilter(terminal);

@@ -24,7 +24,7 @@ void StyleCatalog::loadStyleCatalog()
     const QString path = Resources::path(QStringLiteral("NEW_Veduziva_Categories.json"));
     if (path.isEmpty())
         return;
-    logLine(QStringLiteral("Style catalogue: %1").arg(path));
+    logLine(lcStyles, QStringLiteral("Style catalogue: %1").arg(path));
     loadFromFile(path);
 }
 
@@ -32,7 +32,7 @@ void StyleCatalog::loadFromFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        logLine(QStringLiteral("Style catalogue unreadable: %1").arg(file.errorString()));
+        logProblem(lcStyles, QStringLiteral("Style catalogue unreadable: %1").arg(file.errorString()));
         return;
     }
     loadFromJson(file.readAll());
@@ -43,7 +43,7 @@ void StyleCatalog::loadFromJson(const QByteArray& json)
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     if (!doc.isObject()) {
-        logLine(QStringLiteral("Style catalogue is not a JSON object"));
+        logProblem(lcStyles, QStringLiteral("Style catalogue is not a JSON object"));
         return;
     }
     dictAllAffirmations = doc.object();

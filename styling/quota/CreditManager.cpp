@@ -81,14 +81,14 @@ void CreditManager::ensureUserRecord(std::function<void()> finished)
                 finished();
         };
         if (error) {
-            logLine(QStringLiteral("Error: ") + error->message);
+            logProblem(lcQuota, QStringLiteral("Error: ") + error->message);
             return done();
         }
         if (documents && !documents->empty()) {
-            logLine(QStringLiteral("✅ Existing user found"));
+            logLine(lcQuota, QStringLiteral("✅ Existing user found"));
             return done();
         }
-        logLine(QStringLiteral("NEW USER=="));
+        logLine(lcQuota, QStringLiteral("NEW USER=="));
         const QVariantMap record{
             {"deviceId", deviceId_},
             {"credits", qint64(totalAllowedCredits)},
@@ -99,10 +99,10 @@ void CreditManager::ensureUserRecord(std::function<void()> finished)
             if (alive.expired())
                 return;
             if (writeError) {
-                logLine(QStringLiteral("❌ Error creating user: ") + writeError->message);
+                logProblem(lcQuota, QStringLiteral("❌ Error creating user: ") + writeError->message);
             } else {
                 preferences_.setInt(creditsKey, totalAllowedCredits);
-                logLine(QStringLiteral("✅ User initialized"));
+                logLine(lcQuota, QStringLiteral("✅ User initialized"));
             }
             done();
         });
@@ -111,7 +111,7 @@ void CreditManager::ensureUserRecord(std::function<void()> finished)
 
 void CreditManager::refuse(const QuotaCompletion& completion, QuotaBlockReason reason, const QString& message)
 {
-    logLine(message);
+    logLine(lcQuota, message);
     QuotaResult result;
     result.message = message;
     result.blockReason = reason;
@@ -163,7 +163,7 @@ void CreditManager::checkQuota(QuotaCompletion completion)
                     return refuse(completion, QuotaBlockReason::tooSoon,
                                   QStringLiteral("Wait %1 seconds before next call.").arg(spacingSeconds - elapsed));
 
-                logLine(QStringLiteral("✅ Call allowed."));
+                logLine(lcQuota, QStringLiteral("✅ Call allowed."));
                 QuotaResult result;
                 result.allowed = true;
                 result.documentId = user.id;
@@ -186,9 +186,10 @@ void CreditManager::consumeCredit(const QString& documentId, int credits, const 
     std::weak_ptr<int> alive = alive_;
     queue_.after(1.0, std::weak_ptr<void>(alive_), [this, alive, documentId, credits, fields, finished] {
         const QString line = QStringLiteral("-=-=-=-=- UPDATE CREDIT -=-=-=-=-");
-        logLine(line);
-        logLine(QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(fields)).toJson(QJsonDocument::Compact)));
-        logLine(line);
+        logLine(lcQuota, line);
+        logLine(lcQuota,
+                QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(fields)).toJson(QJsonDocument::Compact)));
+        logLine(lcQuota, line);
         db_.updateDocument(usersCollection, documentId, fields, [this, alive, credits, finished](auto) {
             if (alive.expired())
                 return;
@@ -196,7 +197,7 @@ void CreditManager::consumeCredit(const QString& documentId, int credits, const 
             // screen follow the edit the user has just received.
             notifications_.post(QStringLiteral("UpdateHome"));
             preferences_.setInt(creditsKey, qint64(credits) - 1);
-            logLine(QStringLiteral("✅ Credit consumed."));
+            logLine(lcQuota, QStringLiteral("✅ Credit consumed."));
             if (finished)
                 finished();
         });

@@ -63,7 +63,7 @@ std::shared_ptr<DocumentStore> FirebaseService::openConfiguredStore(QString* err
         if (url.scheme() != QLatin1String("postgresql") && url.scheme() != QLatin1String("postgres")) {
             // The URL itself is not repeated: it may carry a password.
             const StoreError problem{QStringLiteral("GURNBOX_DOCSTORE must be a postgresql:// URL")};
-            logLine(QStringLiteral("Document store: ") + problem.message);
+            logProblem(lcQuota, QStringLiteral("Document store: ") + problem.message);
             if (error)
                 *error = problem.message;
             return std::make_shared<UnavailableStore>(problem);
@@ -71,7 +71,8 @@ std::shared_ptr<DocumentStore> FirebaseService::openConfiguredStore(QString* err
         store = std::make_shared<PostgresDocumentStore>(url);
     }
     if (store->openError()) {
-        logLine(QStringLiteral("Document store %1 unavailable: %2").arg(store->kind(), store->openError()->message));
+        logProblem(lcQuota, QStringLiteral("Document store %1 unavailable: %2")
+                                .arg(store->kind(), store->openError()->message));
         if (error)
             *error = store->openError()->message;
     }
@@ -86,10 +87,10 @@ QVariant FirebaseService::serverTimestamp()
 void FirebaseService::fetchUserDocuments(const QString& collection, const QString& deviceId,
                                          DocumentsCompletion completion)
 {
-    logLine(QStringLiteral("Device ID: ") + deviceId);
+    logLine(lcQuota, QStringLiteral("Device ID: ") + deviceId);
     auto outcome = store_->query(collection, QStringLiteral("deviceId"), deviceId);
     if (!outcome.ok())
-        logLine(QStringLiteral("Error getting documents: ") + outcome.error->message);
+        logProblem(lcQuota, QStringLiteral("Error getting documents: ") + outcome.error->message);
     deliver([completion = std::move(completion), outcome = std::move(outcome)] {
         if (outcome.ok())
             completion(outcome.value, std::nullopt);

@@ -10,7 +10,7 @@ QColor colourFromProperty(const QVariant& value, const QColor& current)
         return value.value<QColor>();
     const QColor parsed = QColor::fromString(value.toString());
     if (!parsed.isValid()) {
-        logLine(QStringLiteral("Colour property value not understood: %1").arg(value.toString()));
+        logProblem(lcGpu, QStringLiteral("Colour property value not understood: %1").arg(value.toString()));
         return current;
     }
     return parsed;
