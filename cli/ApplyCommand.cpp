@@ -1,26 +1,22 @@
 // gurnbox apply (--effect NAME | --style NAME) [--thumb] [--save] INPUT -o OUTPUT
 #include <QFileInfo>
 
-#include "effects/engine/EffectDisplayLists.h"
 #include "cli/Arguments.h"
 #include "cli/CommandRegistry.h"
 #include "cli/LibrarySave.h"
 #include "cli/Output.h"
+#include "cli/Progress.h"
 #include "cli/StyleApply.h"
+#include "effects/engine/EffectDisplayLists.h"
 #include "effects/engine/FilterEngine.h"
 #include "effects/gpu/FilterRegistry.h"
+#include "effects/gpu/GpuContext.h"
 
 namespace gurnbox::cli {
 namespace {
 
 // --thumb renders a preview-sized picture.
 constexpr QSize thumbnailBounds(300, 400);
-
-struct Applied {
-    std::optional<EffectImage> image;
-    int exitCode = ExitOk;
-    QString message;
-};
 
 // What NAME stands for: a catalogue display name (without regard to case)
 // or a class name. Distortions run as the app's "make distortion entry",
@@ -46,18 +42,35 @@ std::optional<ResolvedEffect> resolveEffect(const QString& name, QString* error)
     if (gpu::FilterRegistry::shared().contains(name))
         return ResolvedEffect{std::nullopt, std::nullopt, name};
 
-    QStringList known;
+    // What the user sees in the app comes before what only the code knows.
+    QStringList displayNames;
     for (const auto& f : engine.filters())
-        known << f.name;
+        displayNames << f.name;
     for (const auto& d : engine.distortions())
-        known << d.name;
-    known << gpu::FilterRegistry::shared().names();
-    *error = QStringLiteral("unknown effect \"%1\"; nearest: %2").arg(name, nearestNames(name, known).join(", "));
+        displayNames << d.name;
+    *error = QStringLiteral("unknown effect \"%1\"; nearest: %2")
+                 .arg(name, nearestNames(name, {displayNames, gpu::FilterRegistry::shared().names()}).join(", "));
     return std::nullopt;
 }
 
-Applied applyResolved(const ResolvedEffect& effect, const EffectImage& picture)
+// Why an effect that should have run gave no picture.
+QString noImageReason(const QString& effectName)
 {
+    const gpu::GpuContext& gpu = gpu::GpuContext::shared();
+    if (!gpu.isAvailable())
+        return QStringLiteral("%1 could not run: no GL context (%2)").arg(effectName, gpu.failure());
+    return QStringLiteral("%1 yielded no image").arg(effectName);
+}
+
+// The effect run once on the picture, or none with the reason in `error`.
+std::optional<EffectImage> applyResolved(const ResolvedEffect& effect, const EffectImage& picture,
+                                         const QString& effectName, QString* error)
+{
+    // Big photos take seconds on a software renderer: say that work goes on.
+    const ElapsedProgress progress(QStringLiteral("%1 on %2x%3")
+                                       .arg(effectName)
+                                       .arg(picture.pixelSize().width())
+                                       .arg(picture.pixelSize().height()));
     const FilterEngine& engine = FilterEngine::instance();
     EffectDisplayLists lists(engine);
     std::optional<EffectImage> image;
@@ -72,8 +85,8 @@ Applied applyResolved(const ResolvedEffect& effect, const EffectImage& picture)
         image = engine.applyEffect({QString(), c, c, std::nullopt}, picture, picture.pixelSize());
     }
     if (!image)
-        return {std::nullopt, ExitFailure, QStringLiteral("the effect yielded no image")};
-    return {image};
+        *error = noImageReason(effectName);
+    return image;
 }
 
 int runApply(const QStringList& args)
@@ -87,7 +100,11 @@ int runApply(const QStringList& args)
         "quota (exit 3 when refused) and sent to the image-edit service (exit 4 on its error).\n"
         "The service is OPENAI_BASE_URL (default https://api.openai.com) with the key\n"
         "OPENAI_API_KEY (or the preference OpenAIAPIKey). Ctrl-C cancels an AI edit.\n"
-        "The output format follows OUTPUT's extension: .png, .jpg or .ppm.\n"
+        "Without a key the command stops before any request (exit 4).\n"
+        "The output format follows OUTPUT's extension: .png, .jpg, .webp, .tif or .ppm\n"
+        "(PNG, WebP and TIFF keep transparency). INPUT may be any of these; - reads the\n"
+        "picture from standard input, and -o - writes PNG to standard output.\n"
+        "On a terminal, an effect that takes more than a second shows the seconds spent.\n"
         "--save also keeps the result in the library (see gurnbox library).");
     const QCommandLineOption effect("effect", "The effect to apply.", "NAME");
     const QCommandLineOption style("style", "The catalogue style to apply.", "NAME");
@@ -100,7 +117,7 @@ int runApply(const QStringList& args)
     parser.addOption(output);
     parser.addOption(save);
     parser.addPositionalArgument("INPUT", "The picture to style.");
-    if (auto exit = parseArguments(parser, "apply", args))
+    if (auto exit = parseArguments(parser, "apply", "[options] INPUT -o OUTPUT", args))
         return *exit;
 
     const QStringList inputs = parser.positionalArguments();
@@ -112,7 +129,8 @@ int runApply(const QStringList& args)
         return fail(ExitUsage, "apply: give either the effect with --effect NAME or the style with --style NAME");
     const QString inputPath = inputs.first();
     const QString outputPath = parser.value(output);
-    if (QFileInfo(outputPath).absoluteFilePath() == QFileInfo(inputPath).absoluteFilePath())
+    if (outputPath != standardStream
+        && QFileInfo(outputPath).absoluteFilePath() == QFileInfo(inputPath).absoluteFilePath())
         return fail(ExitFailure, QStringLiteral("refusing to write over the input %1").arg(inputPath));
 
     QString error;
@@ -125,6 +143,8 @@ int runApply(const QStringList& args)
             return fail(exitCode, error);
         if (styleChoice->route != StyleRoute::ImageEdit)
             effectToApply = ResolvedEffect{styleChoice->colourFilter, styleChoice->distortion, {}};
+        else if (const auto problem = missingImageEditKey())
+            return fail(ExitService, *problem);
     } else {
         effectToApply = resolveEffect(parser.value(effect), &error);
         if (!effectToApply)
@@ -142,26 +162,31 @@ int runApply(const QStringList& args)
                               : effectToApply->distortion   ? effectToApply->distortion->name
                               : effectToApply->colourFilter ? effectToApply->colourFilter->name
                                                             : parser.value(effect);
+    // With the picture on standard output, what the command says goes to
+    // standard error.
+    const bool pictureOnStdout = outputPath == standardStream;
     const PictureWriter deliver = [&](const EffectImage& image) -> std::optional<QString> {
         QString writeError;
         if (!writeOutputPicture(image, outputPath, inputPath, &writeError))
             return writeError;
-        printLine(QStringLiteral("wrote %1").arg(outputPath));
+        if (!pictureOnStdout)
+            printLine(QStringLiteral("wrote %1").arg(outputPath));
         if (parser.isSet(save)) {
             const auto record = saveResultToLibrary(image, styleName, &writeError);
             if (!record)
                 return writeError;
-            printLine(QStringLiteral("saved %1 in the library as %2").arg(QString::number(record->id), *record->image));
+            const QString saved =
+                QStringLiteral("saved %1 in the library as %2").arg(QString::number(record->id), *record->image);
+            pictureOnStdout ? printNote(saved) : printLine(saved);
         }
         return std::nullopt;
     };
     if (!effectToApply)
         return applyImageEditStyle(*styleChoice->item, *picture, deliver);
-    Applied applied = applyResolved(*effectToApply, *picture);
-    if (!applied.image)
-        return fail(applied.exitCode == ExitOk ? ExitFailure : applied.exitCode,
-                    applied.message.isEmpty() ? QStringLiteral("the effect yielded no image") : applied.message);
-    if (const auto problem = deliver(*applied.image))
+    const auto result = applyResolved(*effectToApply, *picture, styleName, &error);
+    if (!result)
+        return fail(ExitFailure, error);
+    if (const auto problem = deliver(*result))
         return fail(ExitFailure, *problem);
     return ExitOk;
 }

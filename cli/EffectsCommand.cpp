@@ -13,7 +13,10 @@ namespace {
 int runEffects(const QStringList& args)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Lists the colour filters and face distortions of the effect catalogue.");
+    parser.setApplicationDescription(
+        "Lists the colour filters and face distortions of the effect catalogue.\n"
+        "--json gives every entry the keys id, name, className and config (the effect\n"
+        "configuration of a configured filter; null where an entry has none).");
     const QCommandLineOption json("json", "Print JSON instead of text.");
     parser.addOption(json);
     if (auto exit = parseArguments(parser, "effects", args))
@@ -21,14 +24,21 @@ int runEffects(const QStringList& args)
 
     const FilterEngine& engine = FilterEngine::instance();
     if (parser.isSet(json)) {
+        // Every entry has the same keys; what an entry lacks is null (a
+        // distortion has no configuration, a configured filter no class).
+        auto entry = [](const QString& id, const QString& name, const QString& className,
+                        const std::optional<QVariantMap>& configuration) {
+            return QJsonObject{{"id", id},
+                               {"name", name},
+                               {"className", className.isEmpty() ? QJsonValue() : QJsonValue(className)},
+                               {"config", configuration ? QJsonValue(QJsonObject::fromVariantMap(*configuration))
+                                                        : QJsonValue()}};
+        };
         QJsonArray filters, distortions;
         for (const auto& f : engine.filters())
-            filters.append(QJsonObject{{"id", f.filterId},
-                                       {"name", f.name},
-                                       {"className", f.className.isEmpty() ? QJsonValue() : QJsonValue(f.className)},
-                                       {"config", f.configuration.has_value()}});
+            filters.append(entry(f.filterId, f.name, f.className, f.configuration));
         for (const auto& d : engine.distortions())
-            distortions.append(QJsonObject{{"id", d.distortionId}, {"name", d.name}, {"className", d.className}});
+            distortions.append(entry(d.distortionId, d.name, d.className, std::nullopt));
         printJson(QJsonDocument(QJsonObject{{"filters", filters}, {"distortions", distortions}}));
         return ExitOk;
     }

@@ -1,4 +1,4 @@
-// gurnbox library [--json] | library delete ID | library export ID -o FILE
+// gurnbox library [--json] | library delete PICTURE | library export PICTURE -o FILE
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -17,27 +17,55 @@ const char* const description =
     "The saved-picture library: every result kept by `apply --save` (or the app's\n"
     "save screen), grouped by style category, newest group first.\n"
     "\n"
-    "  gurnbox library [--json]            list the groups and their pictures\n"
-    "  gurnbox library delete ID           delete the first picture with that id\n"
-    "  gurnbox library export ID -o FILE   write that picture to FILE (.jpg copies the\n"
-    "                                      stored file as is; .png and .ppm convert it)";
+    "  gurnbox library [--json]                 list the groups and their pictures\n"
+    "  gurnbox library delete PICTURE           delete that picture\n"
+    "  gurnbox library export PICTURE -o FILE   write that picture to FILE (.jpg copies\n"
+    "                                           the stored file as is; .png, .webp, .tif\n"
+    "                                           and .ppm convert it; - writes PNG to\n"
+    "                                           standard output)\n"
+    "\n"
+    "PICTURE is the picture's file name as listed, or its id. Two pictures saved in\n"
+    "one second share an id: such an id is refused (exit 2) with their file names.";
 
-// The one numeric ID an action takes.
-std::optional<qint64> onlyId(const QCommandLineParser& parser)
-{
-    const QStringList ids = parser.positionalArguments();
-    bool ok = false;
-    const qint64 id = ids.size() == 1 ? ids.first().toLongLong(&ok) : 0;
-    return ok ? std::optional<qint64>(id) : std::nullopt;
-}
+// The one picture an action names: by its file name (unique), or by its id
+// when no other picture shares it. Ids are whole seconds, so two saves in one
+// second share one; such an id is refused with the file names to choose from.
+struct Found {
+    std::optional<PhotoModel> photo;
+    int exitCode = ExitOk;
+    QString error;
+};
 
-// The first record with that id, as the library screens find it.
-std::optional<PhotoModel> findPhoto(const SavedPhotoStore& store, qint64 id)
+Found findPhoto(const SavedPhotoStore& store, const QString& action, const QStringList& names)
 {
-    for (const auto& photo : store.loadSavedPhotos())
+    if (names.size() != 1)
+        return {std::nullopt, ExitUsage, QStringLiteral("library %1: give one ID or file name").arg(action)};
+    const QString wanted = names.first();
+    const QList<PhotoModel> photos = store.loadSavedPhotos();
+    for (const auto& photo : photos)
+        if (photo.image == wanted)
+            return {photo, ExitOk, {}};
+    bool numeric = false;
+    const qint64 id = wanted.toLongLong(&numeric);
+    if (!numeric)
+        return {std::nullopt, ExitFailure,
+                QStringLiteral("library %1: no saved picture named %2").arg(action, wanted)};
+    QList<PhotoModel> sharing;
+    for (const auto& photo : photos)
         if (photo.id == id)
-            return photo;
-    return std::nullopt;
+            sharing << photo;
+    if (sharing.isEmpty())
+        return {std::nullopt, ExitFailure,
+                QStringLiteral("library %1: no saved picture with id %2").arg(action, wanted)};
+    if (sharing.size() > 1) {
+        QStringList files;
+        for (const auto& photo : sharing)
+            files << photo.image.value_or(QStringLiteral("(no picture)"));
+        return {std::nullopt, ExitUsage,
+                QStringLiteral("library %1: id %2 belongs to %3 pictures; give one of their file names: %4")
+                    .arg(action, wanted, QString::number(sharing.size()), files.join(", "))};
+    }
+    return {sharing.first(), ExitOk, {}};
 }
 
 int listLibrary(const SavedPhotoStore& store, bool json)
@@ -71,52 +99,50 @@ int listLibrary(const SavedPhotoStore& store, bool json)
 int deletePhoto(SavedPhotoStore& store, const QStringList& args)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Deletes the first picture with that id: its file, then its record.");
-    parser.addPositionalArgument("ID", "The picture's id (see gurnbox library).");
+    parser.setApplicationDescription("Deletes one saved picture: its file, then its record.");
+    parser.addPositionalArgument("PICTURE", "The picture's file name or id (see gurnbox library).");
     if (auto exit = parseArguments(parser, "library delete", args))
         return *exit;
-    const auto id = onlyId(parser);
-    if (!id)
-        return fail(ExitUsage, "library delete: give one numeric ID");
-    const auto photo = findPhoto(store, *id);
-    if (!photo)
-        return fail(ExitFailure, QStringLiteral("library delete: no saved picture with id %1").arg(*id));
-    store.deleteSavedPhoto(*photo);
-    printLine(QStringLiteral("deleted %1").arg(*id));
+    const Found found = findPhoto(store, "delete", parser.positionalArguments());
+    if (!found.photo)
+        return fail(found.exitCode, found.error);
+    store.deleteSavedPhoto(*found.photo);
+    printLine(QStringLiteral("deleted %1").arg(found.photo->image.value_or(QString::number(found.photo->id))));
     return ExitOk;
 }
 
 int exportPhoto(const SavedPhotoStore& store, const QStringList& args)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Writes the stored picture of the first record with that id to FILE.");
+    parser.setApplicationDescription("Writes the stored picture of one saved picture to FILE.");
     const QCommandLineOption output({"o", "output"}, "Where to write the picture.", "FILE");
     parser.addOption(output);
-    parser.addPositionalArgument("ID", "The picture's id (see gurnbox library).");
-    if (auto exit = parseArguments(parser, "library export", args))
+    parser.addPositionalArgument("PICTURE", "The picture's file name or id (see gurnbox library).");
+    if (auto exit = parseArguments(parser, "library export", "[options] PICTURE -o FILE", args))
         return *exit;
-    const auto id = onlyId(parser);
-    if (!id)
-        return fail(ExitUsage, "library export: give one numeric ID");
+    if (parser.positionalArguments().size() != 1)
+        return fail(ExitUsage, "library export: give one ID or file name");
     if (!parser.isSet(output))
         return fail(ExitUsage, "library export: give the output file with -o FILE");
     const QString target = parser.value(output);
 
-    const auto photo = findPhoto(store, *id);
-    if (!photo)
-        return fail(ExitFailure, QStringLiteral("library export: no saved picture with id %1").arg(*id));
-    if (!photo->image)
-        return fail(ExitFailure, QStringLiteral("library export: record %1 has no picture").arg(*id));
-    const auto source = store.files().imageFilePath(*photo->image);
+    const Found found = findPhoto(store, "export", parser.positionalArguments());
+    if (!found.photo)
+        return fail(found.exitCode, found.error);
+    const PhotoModel& photo = *found.photo;
+    const QString id = QString::number(photo.id);
+    if (!photo.image)
+        return fail(ExitFailure, QStringLiteral("library export: record %1 has no picture").arg(id));
+    const auto source = store.files().imageFilePath(*photo.image);
     if (!source)
-        return fail(ExitFailure, QStringLiteral("library export: record %1 names a file outside the library").arg(*id));
+        return fail(ExitFailure, QStringLiteral("library export: record %1 names a file outside the library").arg(id));
     if (QFileInfo(target).absoluteFilePath() == QFileInfo(*source).absoluteFilePath())
         return fail(ExitFailure, QStringLiteral("library export: %1 is the stored picture itself").arg(target));
 
     QFile stored(*source);
     if (!stored.open(QIODevice::ReadOnly))
-        return fail(ExitFailure, QStringLiteral("library export: the picture of %1 cannot be read: %2")
-                                     .arg(QString::number(*id), stored.errorString()));
+        return fail(ExitFailure,
+                    QStringLiteral("library export: the picture of %1 cannot be read: %2").arg(id, stored.errorString()));
     const QByteArray bytes = stored.readAll();
     const QString suffix = QFileInfo(target).suffix().toLower();
     QString error;
@@ -127,12 +153,13 @@ int exportPhoto(const SavedPhotoStore& store, const QStringList& args)
     } else {
         const auto picture = EffectImage::fromEncoded(bytes, &error);
         if (!picture)
-            return fail(ExitFailure, QStringLiteral("library export: the picture of %1 cannot be decoded: %2")
-                                         .arg(QString::number(*id), error));
+            return fail(ExitFailure,
+                        QStringLiteral("library export: the picture of %1 cannot be decoded: %2").arg(id, error));
         if (!writeOutputPicture(*picture, target, *source, &error))
             return fail(ExitFailure, error);
     }
-    printLine(QStringLiteral("wrote %1").arg(target));
+    if (target != standardStream)
+        printLine(QStringLiteral("wrote %1").arg(target));
     return ExitOk;
 }
 

@@ -1,9 +1,8 @@
 #include "cli/Output.h"
 
+#include <QFile>
 #include <QFileInfo>
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 #include "platform/AtomicFile.h"
 
@@ -29,8 +28,51 @@ int fail(int code, const QString& message)
     return code;
 }
 
+namespace {
+
+QByteArray readStandardInput()
+{
+    QFile in;
+    return in.open(stdin, QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+bool writeStandardOutput(const QByteArray& bytes)
+{
+    std::fflush(stdout);
+    return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size())
+        && std::fflush(stdout) == 0;
+}
+
+// The quality each format is written with: lossless where the format can be,
+// else close to what the library stores (JPEG 0.9).
+double qualityFor(const QString& format)
+{
+    return format == "jpg" || format == "webp" ? 0.92 : -1;
+}
+
+} // namespace
+
+void printNote(const QString& line)
+{
+    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+    std::fflush(stderr);
+}
+
+const QStringList& outputFormats()
+{
+    static const QStringList formats{"png", "jpg", "jpeg", "webp", "tif", "tiff", "ppm"};
+    return formats;
+}
+
 std::optional<EffectImage> readInputPicture(const QString& path, QString* error)
 {
+    if (path == standardStream) {
+        QString reason;
+        auto image = EffectImage::fromEncoded(readStandardInput(), &reason);
+        if (!image && error)
+            *error = QStringLiteral("cannot read the picture on standard input: %1").arg(reason);
+        return image ? std::optional<EffectImage>(image->upright()) : std::nullopt;
+    }
     if (!QFileInfo(path).isFile()) {
         if (error)
             *error = QStringLiteral("cannot read %1: no such file").arg(path);
@@ -53,60 +95,29 @@ bool writeOutputPicture(const EffectImage& image, const QString& path, const QSt
             *error = text;
         return false;
     };
+    if (path == standardStream) {
+        const QByteArray png = image.encoded("png");
+        if (png.isEmpty())
+            return setError(QStringLiteral("cannot encode the picture as png"));
+        if (!writeStandardOutput(png))
+            return setError(QStringLiteral("cannot write the picture to standard output"));
+        return true;
+    }
     if (!protectedPath.isEmpty() && QFileInfo(path).absoluteFilePath() == QFileInfo(protectedPath).absoluteFilePath())
         return setError(QStringLiteral("refusing to write over the input %1").arg(path));
     const QString suffix = QFileInfo(path).suffix().toLower();
-    static const QStringList formats{"png", "jpg", "jpeg", "ppm"};
-    if (!formats.contains(suffix))
-        return setError(QStringLiteral("cannot write %1: use a .png, .jpg or .ppm file name").arg(path));
-    const QByteArray bytes = image.encoded(suffix == "jpeg" ? "jpg" : suffix.toLatin1().constData(),
-                                           suffix == "png" || suffix == "ppm" ? -1 : 0.92);
+    if (!outputFormats().contains(suffix))
+        return setError(
+            QStringLiteral("cannot write %1: use a .png, .jpg, .webp, .tif or .ppm file name, or - for standard output")
+                .arg(path));
+    const QString format = suffix == "jpeg" ? QStringLiteral("jpg") : suffix == "tif" ? QStringLiteral("tiff") : suffix;
+    const QByteArray bytes = image.encoded(format.toLatin1().constData(), qualityFor(format));
     if (bytes.isEmpty())
         return setError(QStringLiteral("cannot encode the picture as %1").arg(suffix));
     QString reason;
     if (!writeFileAtomically(path, bytes, &reason))
         return setError(QStringLiteral("cannot write %1: %2").arg(path, reason));
     return true;
-}
-
-namespace {
-int editDistance(const QString& a, const QString& b)
-{
-    std::vector<int> row(size_t(b.size()) + 1);
-    for (int j = 0; j <= b.size(); ++j)
-        row[size_t(j)] = j;
-    for (int i = 1; i <= a.size(); ++i) {
-        int diagonal = row[0];
-        row[0] = i;
-        for (int j = 1; j <= b.size(); ++j) {
-            const int above = row[size_t(j)];
-            row[size_t(j)] = std::min({above + 1, row[size_t(j - 1)] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return row[size_t(b.size())];
-}
-} // namespace
-
-QStringList nearestNames(const QString& wanted, const QStringList& known, int count)
-{
-    const QString w = wanted.toLower();
-    std::vector<std::pair<int, QString>> scored;
-    for (const auto& name : known) {
-        const QString n = name.toLower();
-        // A name containing what was typed is as near as can be.
-        const int score = n.contains(w) || w.contains(n) ? 0 : editDistance(w, n);
-        scored.emplace_back(score, name);
-    }
-    std::stable_sort(scored.begin(), scored.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    QStringList out;
-    for (const auto& [score, name] : scored) {
-        if (int(out.size()) >= count)
-            break;
-        if (!out.contains(name))
-            out << name;
-    }
-    return out;
 }
 
 } // namespace gurnbox::cli

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "cli/NameSuggestions.h"
 #include "platform/EffectImage.h"
 
 namespace gurnbox::cli {
@@ -13,14 +14,21 @@ void printJson(const QJsonDocument& document);
 // "gurnbox: <message>" on standard error; returns `code` for `return fail(...)`.
 int fail(int code, const QString& message);
 
-// Reads a picture for a command, drawn upright as a viewer shows it.
-std::optional<EffectImage> readInputPicture(const QString& path, QString* error);
-// Writes a picture upright, in the format of the file's extension (png, jpg,
-// jpeg, ppm), atomically: a failed write leaves no partial file. Refuses to
-// write over `protectedPath` (the command's input).
-bool writeOutputPicture(const EffectImage& image, const QString& path, const QString& protectedPath, QString* error);
+// A status line on standard error, for when standard output carries a picture.
+void printNote(const QString& line);
 
-// Up to `count` known names closest to `wanted` (case-insensitive edit distance).
-QStringList nearestNames(const QString& wanted, const QStringList& known, int count = 3);
+// "-" as a picture's path: standard input, or standard output (as PNG).
+inline const QString standardStream = QStringLiteral("-");
+// The extensions a picture can be written as: png, jpg, jpeg, webp, tif,
+// tiff, ppm. PNG, WebP and TIFF keep transparency.
+const QStringList& outputFormats();
+
+// Reads a picture for a command (any format Qt reads, "-" for standard
+// input), drawn upright as a viewer shows it.
+std::optional<EffectImage> readInputPicture(const QString& path, QString* error);
+// Writes a picture upright, in the format of the file's extension,
+// atomically: a failed write leaves no partial file. Refuses to write over
+// `protectedPath` (the command's input). "-" writes PNG to standard output.
+bool writeOutputPicture(const EffectImage& image, const QString& path, const QString& protectedPath, QString* error);
 
 } // namespace gurnbox::cli

@@ -2,11 +2,13 @@
 #include <QDir>
 #include <QRegularExpression>
 
-#include "effects/engine/EffectDisplayLists.h"
 #include "cli/Arguments.h"
 #include "cli/CommandRegistry.h"
 #include "cli/Output.h"
+#include "cli/Progress.h"
+#include "effects/engine/EffectDisplayLists.h"
 #include "effects/engine/FilterEngine.h"
+#include "effects/gpu/GpuContext.h"
 
 namespace gurnbox::cli {
 namespace {
@@ -25,21 +27,32 @@ int runPreviews(const QStringList& args)
     parser.setApplicationDescription(
         "Builds the distortion and colour-effect lists as the app does at launch (every\n"
         "effect run once on a random sample face) and writes every preview as a PNG into\n"
-        "DIR/distortions and DIR/filters.");
+        "DIR/distortions and DIR/filters. On a terminal a counter shows how far it got.");
     const QCommandLineOption output({"o", "output"}, "The folder to write into.", "DIR");
     parser.addOption(output);
-    if (auto exit = parseArguments(parser, "previews", args))
+    if (auto exit = parseArguments(parser, "previews", "[options] -o DIR", args))
         return *exit;
     if (!parser.isSet(output))
         return fail(ExitUsage, "previews: give the folder with -o DIR");
 
+    // Without a GL context every preview would be the bare sample face.
+    const gpu::GpuContext& gpu = gpu::GpuContext::shared();
+    if (!gpu.isAvailable())
+        return fail(ExitFailure, QStringLiteral("previews: no GL context (%1)").arg(gpu.failure()));
     const QDir root(parser.value(output));
     if (!root.mkpath("distortions") || !root.mkpath("filters"))
         return fail(ExitFailure, QStringLiteral("cannot create %1").arg(root.path()));
 
     EffectDisplayLists lists(FilterEngine::instance());
-    lists.buildDistortionList();
-    lists.buildColourEffectList();
+    {
+        TerminalProgress progress;
+        lists.buildDistortionList([&](int done, int total) {
+            progress.show(QStringLiteral("previews: distortion %1 of %2").arg(done).arg(total));
+        });
+        lists.buildColourEffectList([&](int done, int total) {
+            progress.show(QStringLiteral("previews: colour filter %1 of %2").arg(done).arg(total));
+        });
+    }
 
     int written = 0, missing = 0;
     QString error;

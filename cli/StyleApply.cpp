@@ -6,14 +6,14 @@
 #include <QTimer>
 #include <atomic>
 #include <csignal>
-#include <cstdio>
-#include <unistd.h>
 
 #include "cli/CommandRegistry.h"
 #include "cli/Output.h"
+#include "cli/Progress.h"
 #include "effects/engine/FilterEngine.h"
 #include "styling/catalog/LocalStyles.h"
 #include "styling/catalog/StyleCatalog.h"
+#include "styling/imageedit/ImageEditSettings.h"
 #include "styling/imageedit/OpenAIImageEditAPI.h"
 #include "styling/quota/CreditManager.h"
 
@@ -80,8 +80,18 @@ std::optional<StyleChoice> resolveStyle(const QString& name, int* exitCode, QStr
     return choice;
 }
 
+std::optional<QString> missingImageEditKey()
+{
+    if (!ImageEditSettings::apiKey().isEmpty())
+        return std::nullopt;
+    return QStringLiteral("no image-edit key: set OPENAI_API_KEY");
+}
+
 int applyImageEditStyle(const CategoryItem& item, const EffectImage& picture, const PictureWriter& write)
 {
+    if (const auto problem = missingImageEditKey())
+        return fail(ExitService, *problem);
+
     CreditManager& credits = CreditManager::shared();
     bool recordChecked = false;
     credits.ensureUserRecord([&] { recordChecked = true; });
@@ -97,8 +107,14 @@ int applyImageEditStyle(const CategoryItem& item, const EffectImage& picture, co
     if (!quota->allowed) {
         const int code = quota->blockReason ? int(*quota->blockReason) : 0;
         const auto texts = limitPopupTexts(code);
-        return fail(ExitRefused, texts ? texts->title + "\n" + texts->description
-                                       : quota->message.value_or(QStringLiteral("AI edit refused")));
+        // The pop-up's words, then the console explanation, which for the
+        // 60-second spacing says how many seconds remain.
+        QStringList lines;
+        if (texts)
+            lines << texts->title << texts->description;
+        if (quota->message && (!texts || quota->blockReason == QuotaBlockReason::tooSoon))
+            lines << *quota->message;
+        return fail(ExitRefused, lines.isEmpty() ? QStringLiteral("AI edit refused") : lines.join('\n'));
     }
 
     // The completion arrives on the network thread; the result is taken on
@@ -121,7 +137,7 @@ int applyImageEditStyle(const CategoryItem& item, const EffectImage& picture, co
 
     interrupted = 0;
     auto previousHandler = std::signal(SIGINT, onInterrupt);
-    const bool terminal = isatty(STDERR_FILENO);
+    TerminalProgress progress;
     QElapsedTimer elapsed;
     elapsed.start();
     QTimer ticker;
@@ -133,19 +149,16 @@ int applyImageEditStyle(const CategoryItem& item, const EffectImage& picture, co
             task->cancel();
         }
         const qint64 second = elapsed.elapsed() / 1000;
-        if (terminal && second != shownSecond && !answer->done) {
+        if (second != shownSecond && !answer->done) {
             shownSecond = second;
-            std::fprintf(stderr, "\rAI edit \"%s\": %llds elapsed (Ctrl-C cancels)", item.name.toUtf8().constData(),
-                         static_cast<long long>(second));
-            std::fflush(stderr);
+            progress.show(QStringLiteral("AI edit \"%1\": %2 s elapsed (Ctrl-C cancels)").arg(item.name).arg(second));
         }
     });
     ticker.start(100);
     waitFor(answer->done);
     ticker.stop();
     std::signal(SIGINT, previousHandler == SIG_ERR ? SIG_DFL : previousHandler);
-    if (terminal && shownSecond >= 0)
-        std::fputs("\n", stderr);
+    progress.clear();
 
     if (answer->error) {
         if (cancelRequested)

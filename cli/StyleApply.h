@@ -24,7 +24,11 @@ struct StyleChoice {
 // effect behind it).
 std::optional<StyleChoice> resolveStyle(const QString& name, int* exitCode, QString* error);
 
-// Runs an AI style on the picture: makes sure the device has its quota
+// "no image-edit key: set OPENAI_API_KEY" when neither OPENAI_API_KEY nor the
+// preference OpenAIAPIKey holds a key; none when there is one.
+std::optional<QString> missingImageEditKey();
+
+// Runs an AI style on the picture: refuses at once without a key (exit 4), makes sure the device has its quota
 // record, checks the quota, uploads with progress on a terminal (Ctrl-C
 // cancels), and on success consumes the credit and hands the picture to
 // `write` (which returns an error text or none). Returns the exit code.

@@ -11,7 +11,8 @@
 namespace gurnbox::cli {
 namespace {
 
-QString routeLabel(StyleRoute route)
+// A category's kind as the text and the JSON name it.
+QString kindOf(StyleRoute route)
 {
     switch (route) {
     case StyleRoute::Distortion:
@@ -21,13 +22,14 @@ QString routeLabel(StyleRoute route)
     case StyleRoute::ImageEdit:
         break;
     }
-    return QStringLiteral("AI edit");
+    return QStringLiteral("AI");
 }
 
 int runStyles(const QStringList& args)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Lists the style categories and their styles in display order.\n"
+    parser.setApplicationDescription("Lists the style categories, each with its kind (distortion, colour filter or\n"
+                                     "AI), and their styles in display order.\n"
                                      "Use a style's name with `gurnbox apply --style NAME`.");
     const QCommandLineOption json("json", "Print JSON instead of text.");
     parser.addOption(json);
@@ -42,7 +44,9 @@ int runStyles(const QStringList& args)
             QJsonArray items;
             for (const auto& item : category->arrAffirmations)
                 items.append(QJsonObject{{"name", item->name}, {"prompt", item->gptPrompt}});
-            categories.append(QJsonObject{{"name", category->categoryName.value_or(QString())}, {"items", items}});
+            categories.append(QJsonObject{{"name", category->categoryName.value_or(QString())},
+                                          {"kind", kindOf(routeForCategory(category->categoryName))},
+                                          {"items", items}});
         }
         printJson(QJsonDocument(QJsonObject{{"categories", categories}}));
         return ExitOk;
@@ -51,7 +55,7 @@ int runStyles(const QStringList& args)
         printLine(QStringLiteral("%1 (%2, %3):")
                       .arg(category->categoryName.value_or(QString()))
                       .arg(category->arrAffirmations.size())
-                      .arg(routeLabel(routeForCategory(category->categoryName))));
+                      .arg(kindOf(routeForCategory(category->categoryName))));
         for (const auto& item : category->arrAffirmations)
             printLine(QStringLiteral("  ") + item->name);
     }

@@ -2,13 +2,14 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <unistd.h>
+#include <QLoggingCategory>
 #include <QStringList>
-#include <cstdio>
+#include <unistd.h>
 
 #include "cli/CommandRegistry.h"
 #include "cli/Output.h"
 #include "platform/DataFolder.h"
+#include "platform/LogCategories.h"
 #include "platform/Resources.h"
 
 using namespace gurnbox;
@@ -19,7 +20,8 @@ namespace {
 void printUsage()
 {
     QStringList lines{
-        "usage: gurnbox [--resources DIR] [--data DIR] <command> [options]",
+        "usage: gurnbox [--resources DIR] [--data DIR] [--verbose] <command> [options]",
+        "       gurnbox --version | --help",
         "",
         "Turns faces into funny pictures without a screen: GPU distortions and colour",
         "filters, AI styles, and the saved-picture library.",
@@ -32,6 +34,12 @@ void printUsage()
           << "  --resources DIR  catalogues, textures and faces (default: the built-in resources)"
           << "  --data DIR       preferences, saved pictures and local stores"
           << "                   (default: $GURNBOX_DATA, else ~/.local/share/gurnbox)"
+          << "  --verbose        also print what the engine, the quota and the library do"
+          << "                   (console lines by category, e.g. gurnbox.quota: Device ID: ...)"
+          << "  -h, --help       this text;  --version  the version number"
+          << ""
+          << "pictures: PNG, JPEG, WebP, TIFF and PPM in and out (the output's extension picks"
+          << "the format); - reads standard input or writes PNG to standard output."
           << ""
           << "environment:"
           << "  GURNBOX_DATA, GURNBOX_RESOURCES  defaults for the two options above"
@@ -41,9 +49,26 @@ void printUsage()
           << "  OPENAI_BASE_URL                  its root (default https://api.openai.com)"
           << "  GURNBOX_DOCSTORE                 postgresql://... for a shared quota store"
           << "                                   (default: documents.sqlite in the data folder)"
+          << "  QT_LOGGING_RULES                 pick console lines by category, e.g."
+          << "                                   \"gurnbox.quota.info=false\" (wins over --verbose)"
+          << ""
+          << "exit codes: 0 done; 1 unreadable input, unwritable output or no image; 2 bad"
+          << "arguments or unknown names; 3 AI edit refused by the quota; 4 no image-edit key"
+          << "or the service's error."
           << ""
           << "`gurnbox <command> --help` describes a command.";
     printLine(lines.join('\n'));
+}
+
+int unknownCommand(const QString& name)
+{
+    QStringList known;
+    for (const auto& c : CommandRegistry::shared().commands())
+        known << c.name;
+    const QStringList near = closeNames(name, known);
+    const QString suggestion = near.isEmpty() ? QString() : QStringLiteral("; did you mean %1?").arg(near.first());
+    return fail(ExitUsage,
+                QStringLiteral("unknown command \"%1\"%2 (commands: %3)").arg(name, suggestion, known.join(", ")));
 }
 
 } // namespace
@@ -66,46 +91,56 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
     QGuiApplication::setApplicationName("gurnbox");
+    QGuiApplication::setApplicationVersion(GURNBOX_VERSION);
 
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    while (!args.isEmpty() && args.first().startsWith("--")) {
-        const QString option = args.takeFirst();
+    // Internal console lines only when asked for, wherever --verbose stands.
+    const bool verbose = args.removeAll(QStringLiteral("--verbose")) > 0;
+    if (!verbose)
+        QLoggingCategory::setFilterRules(QString::fromLatin1(quietLogRules));
+
+    while (!args.isEmpty() && args.first().startsWith('-') && args.first() != standardStream) {
+        QString option = args.takeFirst();
         if (option == "--help" || option == "-h") {
             printUsage();
             return ExitOk;
         }
-        if ((option == "--resources" || option == "--data") && !args.isEmpty()) {
-            const QString value = args.takeFirst();
-            if (option == "--resources")
-                Resources::setRoot(value);
-            else
-                DataFolder::set(value);
-            continue;
+        if (option == "--version") {
+            printLine(QStringLiteral("gurnbox %1").arg(QCoreApplication::applicationVersion()));
+            return ExitOk;
         }
-        if (option.startsWith("--resources="))
-            Resources::setRoot(option.section('=', 1));
-        else if (option.startsWith("--data="))
-            DataFolder::set(option.section('=', 1));
-        else
+        if (option.startsWith("--resources=") || option.startsWith("--data=")) {
+            args.prepend(option.section('=', 1));
+            option = option.section('=', 0, 0);
+        }
+        if (option != "--resources" && option != "--data")
             return fail(ExitUsage, QStringLiteral("unknown option %1 (see gurnbox --help)").arg(option));
+        if (args.isEmpty() || args.first().isEmpty())
+            return fail(ExitUsage, QStringLiteral("%1 needs a folder").arg(option));
+        const QString folder = args.takeFirst();
+        if (option == "--resources")
+            Resources::setRoot(folder);
+        else
+            DataFolder::set(folder);
     }
     if (args.isEmpty()) {
         printUsage();
         return ExitUsage;
     }
-    const QString name = args.takeFirst();
+    QString name = args.takeFirst();
     if (name == "help") {
-        printUsage();
-        return ExitOk;
+        if (args.isEmpty()) {
+            printUsage();
+            return ExitOk;
+        }
+        // `gurnbox help apply` is `gurnbox apply --help`.
+        name = args.takeFirst();
+        args = QStringList{QStringLiteral("--help")};
     }
     const Command* command = CommandRegistry::shared().find(name);
-    if (!command) {
-        QStringList known;
-        for (const auto& c : CommandRegistry::shared().commands())
-            known << c.name;
-        return fail(ExitUsage, QStringLiteral("unknown command \"%1\"; commands: %2").arg(name, known.join(", ")));
-    }
+    if (!command)
+        return unknownCommand(name);
     return command->run(args);
 }

@@ -82,6 +82,17 @@ QByteArray encodePhotoList(const QList<PhotoModel>& photos)
     return QJsonDocument(array).toJson(QJsonDocument::Compact);
 }
 
+qsizetype indexOfSavedPhoto(const QList<PhotoModel>& photos, const PhotoModel& photo)
+{
+    const qsizetype same = photos.indexOf(photo);
+    if (same >= 0)
+        return same;
+    for (qsizetype i = 0; i < photos.size(); ++i)
+        if (photos[i].id == photo.id)
+            return i;
+    return -1;
+}
+
 std::optional<QList<PhotoModel>> decodePhotoList(const QByteArray& bytes, QString* error)
 {
     QJsonParseError parseError{};

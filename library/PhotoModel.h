@@ -30,6 +30,12 @@ struct PhotoModel {
     bool operator==(const PhotoModel&) const = default;
 };
 
+// Where `photo` is in `photos`: the first record equal to it in every field,
+// else the first with its id; -1 when none has that id. Ids are whole
+// seconds, so records made in one second share one: every place that removes
+// a record finds it this way, and the neighbour keeps its place.
+qsizetype indexOfSavedPhoto(const QList<PhotoModel>& photos, const PhotoModel& photo);
+
 // The stored form of the library: one JSON array of records, newest first.
 QByteArray encodePhotoList(const QList<PhotoModel>& photos);
 // Any fault (not JSON, not an array, one bad record) fails the whole list.

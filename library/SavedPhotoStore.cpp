@@ -49,15 +49,10 @@ bool SavedPhotoStore::deleteSavedPhoto(const PhotoModel& photo)
     if (photo.image)
         files_.deleteImageFile(*photo.image);
     StoredList stored = read();
-    // Records made in the same second share an id; prefer the very record
-    // given so that its neighbour keeps both its entry and its picture.
-    auto match = std::find(stored.photos.begin(), stored.photos.end(), photo);
-    if (match == stored.photos.end())
-        match = std::find_if(stored.photos.begin(), stored.photos.end(),
-                             [&photo](const PhotoModel& p) { return p.id == photo.id; });
+    const qsizetype match = indexOfSavedPhoto(stored.photos, photo);
     bool removed = false;
-    if (match != stored.photos.end() && stored.mayOverwrite) {
-        stored.photos.erase(match);
+    if (match >= 0 && stored.mayOverwrite) {
+        stored.photos.removeAt(match);
         write(stored.photos);
         removed = true;
     }
@@ -91,10 +86,10 @@ bool SavedPhotoStore::keepUnreadable(const QByteArray& bytes) const
     if (QFileInfo(backup).isFile())
         return true;
     if (!folder.mkpath(QStringLiteral(".")) || !writeFileAtomically(backup, bytes)) {
-        logLine(QStringLiteral("Saved photos unreadable and not copied, left untouched: %1").arg(backup));
+        logProblem(lcLibrary, QStringLiteral("Saved photos unreadable and not copied, left untouched: %1").arg(backup));
         return false;
     }
-    logLine(QStringLiteral("Saved photos unreadable, kept a copy at %1").arg(backup));
+    logProblem(lcLibrary, QStringLiteral("Saved photos unreadable, kept a copy at %1").arg(backup));
     return true;
 }
 

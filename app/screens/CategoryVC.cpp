@@ -1,7 +1,5 @@
 #include "app/screens/CategoryVC.h"
 
-#include <algorithm>
-
 #include "app/AppDelegate.h"
 #include "app/NavigationController.h"
 #include "app/screens/LibraryPictures.h"
@@ -51,12 +49,13 @@ void CategoryVC::reloadPhotos(const QVariant& object)
 {
     if (!object.canConvert<PhotoModel>() || !category)
         return;
-    const qint64 id = object.value<PhotoModel>().id;
+    // The store's rule: the very record deleted, not merely the first that
+    // shares its id (two saves in one second share one).
     auto& photos = category->photos;
-    const auto found = std::find_if(photos.begin(), photos.end(), [id](const PhotoModel& p) { return p.id == id; });
-    if (found == photos.end())
+    const qsizetype found = indexOfSavedPhoto(photos, object.value<PhotoModel>());
+    if (found < 0)
         return;
-    photos.erase(found);
+    photos.removeAt(found);
     emit photosChanged();
     if (photos.isEmpty()) {
         app().queue().after(emptyGroupPopSeconds, this, [this] {

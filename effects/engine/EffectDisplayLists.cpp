@@ -69,13 +69,16 @@ std::optional<EffectImage> runAsCameraFrame(const gpu::GpuFilterPtr& instance, c
 
 } // namespace
 
+bool EffectDisplayLists::isRunnable(const gpu::GpuFilterPtr& instance)
+{
+    return std::dynamic_pointer_cast<gpu::ShaderFilter>(instance)
+        || std::dynamic_pointer_cast<gpu::FilterGroup>(instance);
+}
+
 std::optional<EffectImage> EffectDisplayLists::runDistortionOnce(const gpu::GpuFilterPtr& instance,
                                                                  const EffectImage& image) const
 {
-    if (!instance)
-        return std::nullopt;
-    const bool singleInput = std::dynamic_pointer_cast<gpu::ShaderFilter>(instance) != nullptr;
-    if (!singleInput && !std::dynamic_pointer_cast<gpu::FilterGroup>(instance))
+    if (!isRunnable(instance))
         return std::nullopt;
     std::optional<EffectImage> frame;
     if (drawsThroughMesh(instance)) {
@@ -96,9 +99,10 @@ std::optional<EffectImage> EffectDisplayLists::runDistortionOnce(const gpu::GpuF
     return EffectImage(frame->bitmap(), image.scale());
 }
 
-void EffectDisplayLists::buildDistortionList()
+void EffectDisplayLists::buildDistortionList(const Progress& progress)
 {
     std::vector<DistorionFilter> list;
+    const int total = int(engine_.distortions().size());
     for (const Distortion& d : engine_.distortions()) {
         DistorionFilter entry;
         auto instance = gpu::FilterRegistry::shared().create(d.className);
@@ -110,12 +114,14 @@ void EffectDisplayLists::buildDistortionList()
         entry.distortion = d;
         entry.isSelected = std::dynamic_pointer_cast<NormalEffect>(instance) != nullptr;
         list.push_back(std::move(entry));
+        if (progress)
+            progress(int(list.size()), total);
     }
-    logLine(QStringLiteral("COUNT BEFORE: %1").arg(list.size()));
+    logLine(lcEffects, QStringLiteral("COUNT BEFORE: %1").arg(list.size()));
     std::erase_if(list, [](const DistorionFilter& e) {
         return e.distortion && zoomedGroupClasses().contains(e.distortion->className);
     });
-    logLine(QStringLiteral("COUNT AFTER: %1").arg(list.size()));
+    logLine(lcEffects, QStringLiteral("COUNT AFTER: %1").arg(list.size()));
     for (auto& entry : list) {
         auto instance = gpu::FilterRegistry::shared().create(entry.distortion->className);
         if (std::dynamic_pointer_cast<gpu::ShaderFilter>(instance))
@@ -124,18 +130,21 @@ void EffectDisplayLists::buildDistortionList()
     arrDistortion = std::move(list);
 }
 
-void EffectDisplayLists::buildColourEffectList()
+void EffectDisplayLists::buildColourEffectList(const Progress& progress)
 {
     std::vector<PhotoEffect> list;
+    const int total = int(engine_.filters().size());
+    int done = 0;
     for (const FilterWrapper& f : engine_.filters()) {
-        auto face = randomFace();
-        if (!face)
-            continue;
-        PhotoEffect entry;
-        entry.isSelected = false;
-        entry.effect = f;
-        entry.effectedImage = engine_.applyEffect(f, *face, face->pixelSize());
-        list.push_back(std::move(entry));
+        if (auto face = randomFace()) {
+            PhotoEffect entry;
+            entry.isSelected = false;
+            entry.effect = f;
+            entry.effectedImage = engine_.applyEffect(f, *face, face->pixelSize());
+            list.push_back(std::move(entry));
+        }
+        if (progress)
+            progress(++done, total);
     }
     arrEffect = std::move(list);
 }
@@ -166,8 +175,8 @@ std::optional<PhotoEffect> EffectDisplayLists::applyColourEffectByName(const Fil
 DistorionFilter EffectDisplayLists::makeDistortionEntry(const Distortion& distortion, const EffectImage& image) const
 {
     DistorionFilter entry;
-    auto result = runDistortionOnce(gpu::FilterRegistry::shared().create(distortion.className), image);
-    entry.filteredImage = result ? *result : image;
+    auto instance = gpu::FilterRegistry::shared().create(distortion.className);
+    entry.filteredImage = isRunnable(instance) ? runDistortionOnce(instance, image) : image;
     return entry;
 }
 

@@ -43,11 +43,14 @@ public:
     std::vector<PhotoEffect> arrEffect;
     const QStringList arrFaces{"Face1", "Face2", "Face3", "Face4", "Face5"};
 
+    // Told after each catalogue entry of a build: entries done, entries in all.
+    using Progress = std::function<void(int done, int total)>;
+
     // The distortion list, with its two console lines, the four zoomed
     // groups removed and NormalEffect selected.
-    void buildDistortionList();
+    void buildDistortionList(const Progress& progress = {});
     // The colour-effect list, one entry per catalogue filter whose face loads.
-    void buildColourEffectList();
+    void buildColourEffectList(const Progress& progress = {});
 
     // The colour-effect list without previews: what a front end needs to
     // apply filters by name when it shows no list (the command line).
@@ -57,6 +60,10 @@ public:
     // record's without regard to case, applied to the picture at its size.
     std::optional<PhotoEffect> applyColourEffectByName(const FilterWrapper& filter, const EffectImage& image) const;
     // Make distortion entry: runs the distortion's class once on the picture.
+    // The picture itself stands in only when the class resolves to nothing or
+    // is neither kind of node; when running the effect fails (no GL context,
+    // a shader that does not build) the entry has no image at all, so that a
+    // failure is never passed off as a result.
     DistorionFilter makeDistortionEntry(const Distortion& distortion, const EffectImage& image) const;
 
     // The classes culled from the user's list.
@@ -64,8 +71,11 @@ public:
 
 private:
     std::optional<EffectImage> randomFace() const;
-    // The distortion-list build's preview step: the instance run once on
-    // `image`, or none when there is no instance or it is neither kind of node.
+    // True for an instance the distortion-list build can run: a single-input
+    // filter or a filter group.
+    static bool isRunnable(const gpu::GpuFilterPtr& instance);
+    // The distortion-list build's preview step: a runnable instance run once
+    // on `image`; none when running it yields no image.
     std::optional<EffectImage> runDistortionOnce(const gpu::GpuFilterPtr& instance, const EffectImage& image) const;
 
     const FilterEngine& engine_;

@@ -3,6 +3,7 @@
 
 #include <QDir>
 
+#include "app/AppImageProvider.h"
 #include "app/screens/AlertVC.h"
 #include "app/screens/CategoryVC.h"
 #include "app/screens/ListMainVC.h"
@@ -177,6 +178,33 @@ TEST_F(LibraryScreensTest, DeletingOneOfSeveralLeavesTheGridOpen)
     queue.advance(2);
     EXPECT_EQ(rootStack()->topViewController(), grid);
     EXPECT_EQ(grid->photos().size(), 1);
+}
+
+// Two saves in one second share an id: deleting the older one from the grid
+// leaves the newer one there, picture and all, as the store does.
+TEST_F(LibraryScreensTest, GridRemovesTheVeryPictureDeletedWhenIdsAreShared)
+{
+    const PhotoModel older = store(100, QString("Cartoon"), "Toon");
+    const PhotoModel newer = store(100, QString("Cartoon"), "Disco");
+    launchPastOnboarding();
+    auto* tab = openLibraryTab();
+    tab->connected(0);
+    auto* grid = qobject_cast<CategoryVC*>(rootStack()->topViewController());
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->photos().size(), 2);
+    grid->openPhoto(1);
+    auto* save = qobject_cast<PhotoSaveVC*>(rootStack()->topViewController());
+    ASSERT_NE(save, nullptr);
+    ASSERT_TRUE(save->photoModel == older);
+    save->btnDeletePopup();
+    queue.advance(2);
+    ASSERT_EQ(rootStack()->topViewController(), grid);
+    ASSERT_EQ(grid->photos().size(), 1);
+    const QVariantMap cell = grid->photos().first().toMap();
+    EXPECT_EQ(cell.value("name").toString(), "Disco");
+    EXPECT_EQ(cell.value("image").toString(), AppImageProvider::libraryUrl(*newer.image));
+    EXPECT_TRUE(library->loadSavedPhotos() == QList<PhotoModel>{newer});
+    EXPECT_TRUE(QFile::exists(*library->files().imageFilePath(*newer.image)));
 }
 
 TEST_F(LibraryScreensTest, GridIgnoresNotificationsForOtherPictures)

@@ -2,10 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstdlib>
 
 #include "platform/EffectImage.h"
 #include "tests/support/CliRunner.h"
@@ -27,20 +30,33 @@ protected:
     QString input;
 };
 
-TEST_F(EffectCommands, EffectsJsonListsTheCatalogue)
+TEST_F(EffectCommands, EffectsJsonGivesEveryEntryTheSameKeys)
 {
     const auto result = runCli(global() + QStringList{"effects", "--json"});
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
     const QJsonObject root = QJsonDocument::fromJson(result.out.toUtf8()).object();
-    ASSERT_TRUE(root.value("filters").isArray());
+    const QJsonArray filters = root.value("filters").toArray();
     const QJsonArray distortions = root.value("distortions").toArray();
+    ASSERT_FALSE(filters.isEmpty());
     ASSERT_FALSE(distortions.isEmpty());
-    const QJsonObject first = distortions.first().toObject();
-    EXPECT_EQ(first.value("className").toString(), "NormalEffect");
-    EXPECT_TRUE(first.contains("id"));
-    EXPECT_TRUE(first.contains("name"));
-    for (const auto& f : root.value("filters").toArray())
-        EXPECT_TRUE(f.toObject().value("config").isBool());
+    EXPECT_EQ(distortions.first().toObject().value("className").toString(), "NormalEffect");
+    const QStringList keys{"className", "config", "id", "name"};
+    int configured = 0;
+    for (const auto& f : filters) {
+        const QJsonObject entry = f.toObject();
+        EXPECT_EQ(entry.keys(), keys);
+        // A filter is built from its configuration or from its class.
+        EXPECT_NE(entry.value("config").isObject(), entry.value("className").isString())
+            << entry.value("name").toString().toStdString();
+        configured += entry.value("config").isObject();
+    }
+    EXPECT_GT(configured, 0);
+    for (const auto& d : distortions) {
+        const QJsonObject entry = d.toObject();
+        EXPECT_EQ(entry.keys(), keys);
+        EXPECT_TRUE(entry.value("config").isNull());
+        EXPECT_TRUE(entry.value("className").isString());
+    }
 }
 
 TEST_F(EffectCommands, ApplyWritesTheFormatOfTheExtensionUpright)
@@ -75,7 +91,14 @@ TEST_F(EffectCommands, ApplyErrorsExitWithTheirCodesAndTouchNothing)
         {"unknown format", {"apply", "--effect", "Normal", input, "-o", dir.filePath("x.gif")}, 1, "cannot write"},
         {"output over input", {"apply", "--effect", "Normal", input, "-o", input}, 1, "refusing to write over"},
         {"no output", {"apply", "--effect", "Normal", input}, 2, "-o OUTPUT"},
-        {"unknown command", {"frobnicate"}, 2, "unknown command"},
+        {"unknown command", {"frobnicate"}, 2, "unknown command \"frobnicate\" (commands: "},
+        {"mistyped command", {"aply"}, 2, "did you mean apply?"},
+        {"display name before class name", {"apply", "--effect", "fisheye", input, "-o", out}, 2,
+         "nearest: Fish Eye, "},
+        {"option without its value", {"apply", input, "-o", out, "--effect"}, 2, "apply: --effect needs a name"},
+        {"output without its value", {"apply", "--effect", "Normal", input, "-o"}, 2, "apply: -o needs a file"},
+        {"global option without its value", {"--data"}, 2, "--data needs a folder"},
+        {"empty global option", {"--resources="}, 2, "--resources needs a folder"},
     };
     QFile bad(dir.filePath("bad.png"));
     bad.open(QIODevice::WriteOnly);
@@ -101,12 +124,145 @@ TEST_F(EffectCommands, ApplyErrorsExitWithTheirCodesAndTouchNothing)
 TEST_F(EffectCommands, PreviewsWritesEveryEntryAndTheCounts)
 {
     const QString folder = dir.filePath("previews");
-    const auto result = runCli(global() + QStringList{"previews", "-o", folder});
+    const auto result = runCli(global() + QStringList{"previews", "-o", folder, "--verbose"});
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
-    EXPECT_TRUE(result.err.contains("COUNT BEFORE: "));
-    EXPECT_TRUE(result.err.contains("COUNT AFTER: "));
+    EXPECT_TRUE(result.err.contains("gurnbox.effects: COUNT BEFORE: "));
+    EXPECT_TRUE(result.err.contains("gurnbox.effects: COUNT AFTER: "));
+    // Not a terminal: no progress.
+    EXPECT_FALSE(result.err.contains("previews: distortion")) << result.err.toStdString();
+    EXPECT_FALSE(result.err.contains('\r'));
     const QStringList distortions = QDir(folder + "/distortions").entryList({"*.png"});
     ASSERT_FALSE(distortions.isEmpty());
     EXPECT_TRUE(distortions.first().startsWith("01-"));
     EXPECT_FALSE(QImage(folder + "/distortions/" + distortions.first()).isNull());
+}
+
+TEST_F(EffectCommands, HelpVersionAndUsageNameTheCommand)
+{
+    const auto longHelp = runCli({"--help"});
+    const auto shortHelp = runCli({"-h"});
+    ASSERT_EQ(longHelp.exitCode, 0);
+    EXPECT_EQ(shortHelp.exitCode, 0);
+    EXPECT_EQ(shortHelp.out, longHelp.out);
+    EXPECT_TRUE(longHelp.out.contains("--verbose"));
+
+    const auto version = runCli({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, QStringLiteral("gurnbox %1\n").arg(GURNBOX_VERSION));
+
+    struct Case {
+        QStringList args;
+        const char* usage;
+    };
+    const Case cases[] = {
+        {{"apply", "-h"}, "Usage: gurnbox apply [options] INPUT -o OUTPUT\n"},
+        {{"previews", "--help"}, "Usage: gurnbox previews [options] -o DIR\n"},
+        {{"effects", "--help"}, "Usage: gurnbox effects [options]\n"},
+        {{"library", "delete", "--help"}, "Usage: gurnbox library delete [options] PICTURE\n"},
+    };
+    for (const auto& c : cases) {
+        const auto result = runCli(c.args);
+        EXPECT_EQ(result.exitCode, 0) << c.usage;
+        EXPECT_TRUE(result.out.startsWith(c.usage)) << result.out.toStdString();
+        EXPECT_FALSE(result.out.contains(GURNBOX_CLI)) << "names the binary's path";
+    }
+}
+
+// With no GL context nothing can run: the command says why, exits 1, and
+// neither writes nor keeps the unchanged photo.
+TEST_F(EffectCommands, EffectsThatCannotRunReportNoImage)
+{
+    QProcessEnvironment noGl = QProcessEnvironment::systemEnvironment();
+    noGl.insert("GURNBOX_EGL_PLATFORM", "bogus");
+    const QString out = dir.filePath("out.png");
+    const QStringList runs[] = {
+        {"apply", "--effect", "Swirl", "--save", input, "-o", out},
+        {"apply", "--effect", "Puppy Face", "--save", input, "-o", out},
+        {"apply", "--style", "Noir", "--save", input, "-o", out},
+        {"previews", "-o", dir.filePath("previews")},
+    };
+    for (const auto& args : runs) {
+        const auto result = runCli(global() + args, noGl);
+        EXPECT_EQ(result.exitCode, 1) << args.join(' ').toStdString();
+        EXPECT_TRUE(result.err.contains("no GL context (no EGL display)")) << result.err.toStdString();
+        EXPECT_FALSE(result.out.contains("wrote")) << result.out.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("previews")));
+    const auto library = runCli(global() + QStringList{"library", "--json"});
+    EXPECT_TRUE(QJsonDocument::fromJson(library.out.toUtf8()).object().value("sections").toArray().isEmpty())
+        << library.out.toStdString();
+}
+
+TEST_F(EffectCommands, ConsoleLinesOnlyWithVerboseAndByCategory)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_LOGGING_RULES");
+    environment.remove("GURNBOX_DOCSTORE");
+    const auto quiet = runCli(global() + QStringList{"quota"}, environment);
+    ASSERT_EQ(quiet.exitCode, 0) << quiet.err.toStdString();
+    EXPECT_EQ(quiet.err, QString());
+    EXPECT_TRUE(quiet.out.contains("credits:"));
+
+    const auto verbose = runCli(global() + QStringList{"--verbose", "quota"}, environment);
+    EXPECT_EQ(verbose.exitCode, 0);
+    EXPECT_TRUE(verbose.err.contains("gurnbox.quota: Device ID: ")) << verbose.err.toStdString();
+    EXPECT_TRUE(verbose.err.contains("gurnbox.quota: ✅ Existing user found")) << verbose.err.toStdString();
+
+    environment.insert("QT_LOGGING_RULES", "gurnbox.quota.info=false");
+    const auto silenced = runCli(global() + QStringList{"quota", "--verbose"}, environment);
+    EXPECT_EQ(silenced.exitCode, 0);
+    EXPECT_FALSE(silenced.err.contains("gurnbox.quota")) << silenced.err.toStdString();
+}
+
+// PNG, WebP and TIFF in and out, transparency kept; - for the standard streams.
+TEST_F(EffectCommands, PicturesInEveryFormatAndThroughTheStandardStreams)
+{
+    QImage translucent = test::gradientImage(60, 80).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < translucent.height(); ++y)
+        for (int x = 0; x < translucent.width(); ++x)
+            if (x < 30)
+                translucent.setPixelColor(x, y, QColor(200, 40, 90, y * 3));
+    const QString png = dir.filePath("translucent.png");
+    ASSERT_TRUE(translucent.save(png));
+    auto alphaDifference = [&](const QImage& written) {
+        int worst = 0;
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 60; ++x)
+                worst = std::max(worst, std::abs(qAlpha(written.pixel(x, y)) - qAlpha(translucent.pixel(x, y))));
+        return worst;
+    };
+    for (const QString suffix : {"png", "webp", "tif", "tiff"}) {
+        const QString out = dir.filePath("out." + suffix);
+        const auto result = runCli(global() + QStringList{"apply", "--effect", "Normal", png, "-o", out});
+        ASSERT_EQ(result.exitCode, 0) << suffix.toStdString() << ": " << result.err.toStdString();
+        const QImage written(out);
+        ASSERT_EQ(written.size(), QSize(60, 80)) << suffix.toStdString();
+        EXPECT_TRUE(written.hasAlphaChannel()) << suffix.toStdString();
+        EXPECT_LE(alphaDifference(written), 2) << suffix.toStdString();
+        // ... and each reads back in as an input.
+        const auto again = runCli(global() + QStringList{"apply", "--effect", "Normal", out, "-o", dir.filePath("again.png")});
+        EXPECT_EQ(again.exitCode, 0) << suffix.toStdString() << ": " << again.err.toStdString();
+    }
+
+    QFile source(png);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const auto piped = runCli(global() + QStringList{"apply", "--effect", "Normal", "--save", "-", "-o", "-"},
+                              QProcessEnvironment::systemEnvironment(), 120000, source.readAll());
+    ASSERT_EQ(piped.exitCode, 0) << piped.err.toStdString();
+    const QImage fromStdout = QImage::fromData(piped.outBytes, "PNG");
+    ASSERT_EQ(fromStdout.size(), QSize(60, 80));
+    EXPECT_LE(alphaDifference(fromStdout), 2);
+    // What the command says goes to standard error, never into the picture.
+    EXPECT_TRUE(piped.err.contains("saved ")) << piped.err.toStdString();
+}
+
+// Progress shows on a terminal, on one line redrawn in place.
+TEST_F(EffectCommands, PreviewsCountOnATerminal)
+{
+    const auto result = test::runCliOnTerminal(global() + QStringList{"previews", "-o", dir.filePath("previews")});
+    ASSERT_EQ(result.exitCode, 0) << result.out.toStdString();
+    EXPECT_TRUE(result.out.contains("\rpreviews: distortion 1 of ")) << result.out.left(400).toStdString();
+    EXPECT_TRUE(result.out.contains("\rpreviews: colour filter 1 of "));
+    EXPECT_TRUE(result.out.contains("wrote ")) << "the result line follows the cleared progress";
 }

@@ -111,7 +111,10 @@ TEST_F(LibraryCommandTest, ApplySaveListExportDelete)
     const CommandRun unknown = gurnbox({"library", "delete", "12345"});
     EXPECT_EQ(unknown.exitCode, 1);
     EXPECT_TRUE(unknown.err.contains("no saved picture with id 12345"));
-    EXPECT_EQ(gurnbox({"library", "delete", "x"}).exitCode, 2);
+    const CommandRun unnamed = gurnbox({"library", "delete", "x.jpg"});
+    EXPECT_EQ(unnamed.exitCode, 1);
+    EXPECT_TRUE(unnamed.err.contains("no saved picture named x.jpg")) << unnamed.err.toStdString();
+    EXPECT_EQ(gurnbox({"library", "delete"}).exitCode, 2);
     EXPECT_EQ(gurnbox({"library", "export", id}).exitCode, 2) << "no -o";
 }
 
@@ -134,5 +137,54 @@ TEST_F(LibraryCommandTest, ExportRefusesRecordsPointingOutside)
     // Deleting it removes the record and touches no file.
     EXPECT_EQ(gurnbox({"library", "delete", "7"}).exitCode, 0);
     EXPECT_TRUE(QFileInfo(QDir(data()).filePath("preferences.json")).isFile());
+    EXPECT_TRUE(sections().isEmpty());
+}
+
+// Ids are whole seconds, so two saves in one second share one: the id alone
+// is refused with the pictures it could mean, and a file name picks one.
+TEST_F(LibraryCommandTest, SharedIdsAreRefusedAndFileNamesPickOnePicture)
+{
+    const QString documents = QDir(data()).filePath("Documents");
+    QDir().mkpath(documents);
+    QList<PhotoModel> records;
+    for (const QString name : {"7_Noir_2.jpg", "7_Noir.jpg"}) {
+        ASSERT_TRUE(test::gradientImage(20, 10).save(QDir(documents).filePath(name)));
+        PhotoModel record;
+        record.id = 7;
+        record.category = QStringLiteral("Gurn Effects");
+        record.name = QStringLiteral("Noir");
+        record.image = name;
+        records << record;
+    }
+    {
+        PreferencesStore preferences(QDir(data()).filePath("preferences.json"));
+        preferences.setData("userSavedVideos", encodePhotoList(records));
+    }
+
+    for (const char* action : {"delete", "export"}) {
+        QStringList args{"library", action, "7"};
+        if (QByteArray(action) == "export")
+            args << "-o" << dir.filePath("which.png");
+        const CommandRun ambiguous = gurnbox(args);
+        EXPECT_EQ(ambiguous.exitCode, 2) << action;
+        EXPECT_TRUE(ambiguous.err.contains("7_Noir_2.jpg, 7_Noir.jpg")) << ambiguous.err.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("which.png")));
+    ASSERT_EQ(sections()[0].toObject()["photos"].toArray().size(), 2);
+
+    const CommandRun exported = gurnbox({"library", "export", "7_Noir.jpg", "-o", dir.filePath("older.jpg")});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+    EXPECT_EQ(readFile(dir.filePath("older.jpg")), readFile(QDir(documents).filePath("7_Noir.jpg")));
+
+    const CommandRun removed = gurnbox({"library", "delete", "7_Noir.jpg"});
+    ASSERT_EQ(removed.exitCode, 0) << removed.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QDir(documents).filePath("7_Noir.jpg")));
+    EXPECT_TRUE(QFileInfo::exists(QDir(documents).filePath("7_Noir_2.jpg")));
+    const QJsonArray left = sections()[0].toObject()["photos"].toArray();
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(left[0].toObject()["image"].toString(), "7_Noir_2.jpg");
+
+    // Now the id names one picture only.
+    EXPECT_EQ(gurnbox({"library", "delete", "7"}).exitCode, 0);
     EXPECT_TRUE(sections().isEmpty());
 }

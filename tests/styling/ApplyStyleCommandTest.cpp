@@ -6,7 +6,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <csignal>
@@ -42,13 +44,16 @@ protected:
     }
 
     // Runs the command while this thread keeps serving the loopback service.
-    CommandRun gurnbox(const QStringList& args, const QString& dataFolder)
+    CommandRun gurnbox(const QStringList& args, const QString& dataFolder, bool withKey = true)
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("GURNBOX_DATA", dataFolder);
         environment.insert("OPENAI_BASE_URL", server.root());
-        environment.insert("OPENAI_API_KEY", "sk-test-key");
+        if (withKey)
+            environment.insert("OPENAI_API_KEY", "sk-test-key");
+        else
+            environment.remove("OPENAI_API_KEY");
         environment.remove("GURNBOX_DOCSTORE");
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(GURNBOX_CLI), args);
@@ -110,6 +115,11 @@ TEST_F(ApplyStyleCommandTest, AiStyleConsumesOneCreditAndTheSecondCallIsRefused)
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_TRUE(run.err.contains("Image Limit Reached")) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("You've reached the maximum number of images allowed at this moment."));
+    // ... and how long to wait.
+    const auto wait = QRegularExpression("Wait ([0-9]+) seconds before next call\\.").match(run.err);
+    ASSERT_TRUE(wait.hasMatch()) << run.err.toStdString();
+    EXPECT_GE(wait.captured(1).toInt(), 1);
+    EXPECT_LE(wait.captured(1).toInt(), 60);
     EXPECT_FALSE(QFile::exists(second));
     EXPECT_EQ(server.requests().size(), 1);
     EXPECT_EQ(quota(data).value("credits").toInt(), 19);
@@ -123,6 +133,18 @@ TEST_F(ApplyStyleCommandTest, ServiceErrorExitsWithItsMessageAndKeepsTheCredit)
     const CommandRun run = gurnbox({"apply", "--style", aiStyle().name, input, "-o", output}, data);
     EXPECT_EQ(run.exitCode, 4);
     EXPECT_TRUE(run.err.contains("Rate limit reached for images")) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(output));
+    EXPECT_EQ(quota(data).value("credits").toInt(), 20);
+}
+
+TEST_F(ApplyStyleCommandTest, NoKeyStopsBeforeAnyRequest)
+{
+    const QString data = folder.filePath("data");
+    const QString output = folder.filePath("styled.png");
+    const CommandRun run = gurnbox({"apply", "--style", aiStyle().name, input, "-o", output}, data, false);
+    EXPECT_EQ(run.exitCode, 4);
+    EXPECT_EQ(run.err, "gurnbox: no image-edit key: set OPENAI_API_KEY\n");
+    EXPECT_TRUE(server.requests().isEmpty());
     EXPECT_FALSE(QFile::exists(output));
     EXPECT_EQ(quota(data).value("credits").toInt(), 20);
 }
@@ -166,9 +188,15 @@ TEST_F(ApplyStyleCommandTest, LocalStylesStayOnTheDeviceAndStylesListsTheCatalog
     ASSERT_EQ(run.exitCode, 0);
     const QJsonArray categories = QJsonDocument::fromJson(run.out.toUtf8()).object().value("categories").toArray();
     QStringList names;
-    for (const QJsonValue& category : categories)
+    QMap<QString, QString> kinds;
+    for (const QJsonValue& category : categories) {
         names << category.toObject().value("name").toString();
+        kinds[names.last()] = category.toObject().value("kind").toString();
+    }
     EXPECT_EQ(names, StyleCatalog::categoryNames());
+    EXPECT_EQ(kinds.value("Gurn Funny"), "distortion");
+    EXPECT_EQ(kinds.value("Gurn Effects"), "colour filter");
+    EXPECT_EQ(kinds.value("Cartoon"), "AI");
     const QJsonObject firstCartoon = categories[3].toObject().value("items").toArray().first().toObject();
     EXPECT_EQ(firstCartoon.value("name").toString(), aiStyle().name);
     EXPECT_EQ(firstCartoon.value("prompt").toString(), aiStyle().gptPrompt);
