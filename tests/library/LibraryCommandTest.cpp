@@ -93,15 +93,16 @@ TEST_F(LibraryCommandTest, ApplySaveListExportDelete)
                                          QImage(input()).convertToFormat(QImage::Format_RGB32)),
               20);
 
-    const QString id = QString::number(newest["id"].toInteger());
-    const CommandRun exportJpeg = gurnbox({"library", "export", id, "-o", dir.filePath("copy.jpg")});
+    // The two saves may share an id (see below): the file name names one.
+    const QString picture = newest["image"].toString();
+    const CommandRun exportJpeg = gurnbox({"library", "export", picture, "-o", dir.filePath("copy.jpg")});
     ASSERT_EQ(exportJpeg.exitCode, 0) << exportJpeg.err.toStdString();
     EXPECT_EQ(readFile(dir.filePath("copy.jpg")), readFile(stored));
-    const CommandRun exportPng = gurnbox({"library", "export", id, "-o", dir.filePath("copy.png")});
+    const CommandRun exportPng = gurnbox({"library", "export", picture, "-o", dir.filePath("copy.png")});
     ASSERT_EQ(exportPng.exitCode, 0) << exportPng.err.toStdString();
     EXPECT_EQ(QImage(dir.filePath("copy.png")).size(), QSize(64, 48));
 
-    const CommandRun removed = gurnbox({"library", "delete", id});
+    const CommandRun removed = gurnbox({"library", "delete", picture});
     ASSERT_EQ(removed.exitCode, 0) << removed.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(stored));
     const QJsonArray after = sections();
@@ -115,7 +116,7 @@ TEST_F(LibraryCommandTest, ApplySaveListExportDelete)
     EXPECT_EQ(unnamed.exitCode, 1);
     EXPECT_TRUE(unnamed.err.contains("no saved picture named x.jpg")) << unnamed.err.toStdString();
     EXPECT_EQ(gurnbox({"library", "delete"}).exitCode, 2);
-    EXPECT_EQ(gurnbox({"library", "export", id}).exitCode, 2) << "no -o";
+    EXPECT_EQ(gurnbox({"library", "export", picture}).exitCode, 2) << "no -o";
 }
 
 TEST_F(LibraryCommandTest, ExportRefusesRecordsPointingOutside)
