@@ -11,6 +11,7 @@
 #include "platform/DataFolder.h"
 #include "platform/LogCategories.h"
 #include "platform/Resources.h"
+#include "platform/Version.h"
 
 using namespace gurnbox;
 using namespace gurnbox::cli;
@@ -36,7 +37,8 @@ void printUsage()
           << "                   (default: $GURNBOX_DATA, else ~/.local/share/gurnbox)"
           << "  --verbose        also print what the engine, the quota and the library do"
           << "                   (console lines by category, e.g. gurnbox.quota: Device ID: ...)"
-          << "  -h, --help       this text;  --version  the version number"
+          << "  -h, --help       this text (`gurnbox help COMMAND`: a command's)"
+          << "  --version        the version number"
           << ""
           << "pictures: PNG, JPEG, WebP, TIFF and PPM in and out (the output's extension picks"
           << "the format); - reads standard input or writes PNG to standard output."
@@ -91,7 +93,7 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
     QGuiApplication::setApplicationName("gurnbox");
-    QGuiApplication::setApplicationVersion(GURNBOX_VERSION);
+    QGuiApplication::setApplicationVersion(kVersion);
 
     QStringList args;
     for (int i = 1; i < argc; ++i)

@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "platform/EffectImage.h"
+#include "platform/Version.h"
 #include "tests/support/CliRunner.h"
 #include "tests/support/TestImages.h"
 
@@ -148,7 +149,7 @@ TEST_F(EffectCommands, HelpVersionAndUsageNameTheCommand)
 
     const auto version = runCli({"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, QStringLiteral("gurnbox %1\n").arg(GURNBOX_VERSION));
+    EXPECT_EQ(version.out, QStringLiteral("gurnbox %1\n").arg(kVersion));
 
     struct Case {
         QStringList args;
