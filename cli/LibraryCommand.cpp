@@ -141,8 +141,8 @@ int exportPhoto(const SavedPhotoStore& store, const QStringList& args)
 
     QFile stored(*source);
     if (!stored.open(QIODevice::ReadOnly))
-        return fail(ExitFailure,
-                    QStringLiteral("library export: the picture of %1 cannot be read: %2").arg(id, stored.errorString()));
+        return fail(ExitFailure, QStringLiteral("library export: the picture of %1 cannot be read: %2")
+                                     .arg(id, stored.errorString()));
     const QByteArray bytes = stored.readAll();
     const QString suffix = QFileInfo(target).suffix().toLower();
     QString error;

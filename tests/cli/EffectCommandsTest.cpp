@@ -242,7 +242,8 @@ TEST_F(EffectCommands, PicturesInEveryFormatAndThroughTheStandardStreams)
         EXPECT_TRUE(written.hasAlphaChannel()) << suffix.toStdString();
         EXPECT_LE(alphaDifference(written), 2) << suffix.toStdString();
         // ... and each reads back in as an input.
-        const auto again = runCli(global() + QStringList{"apply", "--effect", "Normal", out, "-o", dir.filePath("again.png")});
+        const auto again =
+            runCli(global() + QStringList{"apply", "--effect", "Normal", out, "-o", dir.filePath("again.png")});
         EXPECT_EQ(again.exitCode, 0) << suffix.toStdString() << ": " << again.err.toStdString();
     }
 

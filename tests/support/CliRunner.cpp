@@ -11,7 +11,8 @@
 
 namespace gurnbox::test {
 
-CliResult runCli(const QStringList& args, const QProcessEnvironment& environment, int timeoutMs, const QByteArray& input)
+CliResult runCli(const QStringList& args, const QProcessEnvironment& environment, int timeoutMs,
+                 const QByteArray& input)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
