@@ -41,7 +41,7 @@ void FilterVC::viewDidLoad()
     if (effectedPhoto && selectedEffect) {
         const QString key = cacheKeyForStyle(*selectedEffect);
         generatedImages.insert(key, *effectedPhoto);
-        logLine("✅ Cached generated image for key: " + key);
+        logLine(lcApp, "✅ Cached generated image for key: " + key);
     }
     setFilterName(titleText());
     app().storeReview().ratingOnResults();
@@ -59,7 +59,7 @@ void FilterVC::viewDidLoad()
         if (index < 0)
             return;
         currentIndex = index;
-        logLine(QStringLiteral("CURRENT INDEX IS: %1").arg(index));
+        logLine(lcApp, QStringLiteral("CURRENT INDEX IS: %1").arg(index));
         scrollTo(index);
         setFilterName(allCategoryFilters[size_t(index)]->name);
         app().queue().after(centredLookSeconds, this, [this, index] { setCentredIndex(index); });
@@ -146,15 +146,15 @@ void FilterVC::selectionUpdate()
     if (nearest < 0)
         return;
     currentIndex = nearest;
-    logLine(QStringLiteral("CURRENT INDEX IS: %1").arg(currentIndex));
+    logLine(lcApp, QStringLiteral("CURRENT INDEX IS: %1").arg(currentIndex));
     setFilterName(allCategoryFilters[size_t(currentIndex)]->name);
     setCentredIndex(currentIndex);
-    logLine(QStringLiteral("✅ Centered on index %1").arg(currentIndex));
+    logLine(lcApp, QStringLiteral("✅ Centered on index %1").arg(currentIndex));
 
     selectedEffect = allCategoryFilters[size_t(currentIndex)];
-    logLine(selectionRule);
-    logLine("SELECTED FILTER IS: " + selectedEffect->name);
-    logLine(selectionRule);
+    logLine(lcApp, selectionRule);
+    logLine(lcApp, "SELECTED FILTER IS: " + selectedEffect->name);
+    logLine(lcApp, selectionRule);
     setFilterName(selectedEffect->name);
 }
 
@@ -214,11 +214,11 @@ void FilterVC::btnApplyFilter()
         return;
     }
     if (const auto cached = generatedImages.constFind(key); cached != generatedImages.constEnd()) {
-        logLine("✅ Using in-memory image for " + key);
+        logLine(lcApp, "✅ Using in-memory image for " + key);
         showEffectedPhoto(*cached);
         return;
     }
-    logLine("📸 No image found in memory. Making API call.");
+    logLine(lcApp, "📸 No image found in memory. Making API call.");
     openProcessingScreen();
 }
 
@@ -261,7 +261,7 @@ void FilterVC::aiImageWithImage(const EffectImage& image)
             return;
         const QString key = cacheKeyForStyle(*selectedEffect);
         generatedImages.insert(key, image);
-        logLine("✅ Cached generated image for key: " + key);
+        logLine(lcApp, "✅ Cached generated image for key: " + key);
     });
 }
 

@@ -79,7 +79,7 @@ void LoadingVC::viewWillDisappear()
 {
     ParentViewController::viewWillDisappear();
     if (imageEditTask_ && !imageEditTask_->isFinished()) {
-        logLine("🛑 Cancelling image edit task");
+        logLine(lcApp, "🛑 Cancelling image edit task");
         imageEditTask_->cancel();
     }
     imageEditTask_.reset();
@@ -88,11 +88,11 @@ void LoadingVC::viewWillDisappear()
 void LoadingVC::quotaChecked(const QuotaResult& result)
 {
     if (result.allowed) {
-        logLine("✅ Proceed with API call. == " + result.today.value_or(QString()));
+        logLine(lcApp, "✅ Proceed with API call. == " + result.today.value_or(QString()));
         startRequest(result);
         return;
     }
-    logLine("❌ Blocked: " + result.message.value_or(QStringLiteral("Unknown error")));
+    logLine(lcApp, "❌ Blocked: " + result.message.value_or(QStringLiteral("Unknown error")));
     const int errorCode = result.blockReason ? int(*result.blockReason) : 0;
     app().queue().after(popupDelaySeconds, this, [this, errorCode] {
         app().haptics().impactSoft();
@@ -115,9 +115,9 @@ void LoadingVC::limitPopupClosed()
 
 void LoadingVC::startRequest(const QuotaResult& quota)
 {
-    logLine("✅ Call allowed.");
+    logLine(lcApp, "✅ Call allowed.");
     maxDuration = (randomFraction ? randomFraction() : uniformFraction()) * 60 + 60;
-    logLine(QStringLiteral("🎲 Random loader duration: %1 seconds").arg(maxDuration));
+    logLine(lcApp, QStringLiteral("🎲 Random loader duration: %1 seconds").arg(maxDuration));
     elapsedTime = 0;
     isImageReady = false;
     isWaitDone = false;
@@ -126,7 +126,7 @@ void LoadingVC::startRequest(const QuotaResult& quota)
 
     const QString prompt = selectedEffect ? selectedEffect->gptPrompt : QString();
     if (!selectedImage) {
-        logLine("❌ Selected Image Not Found");
+        logProblem(lcApp, "❌ Selected Image Not Found");
         return;
     }
     QPointer<LoadingVC> self(this);
@@ -145,7 +145,8 @@ void LoadingVC::startRequest(const QuotaResult& quota)
                     });
                     return;
                 }
-                logLine(QStringLiteral("✅ API responded %1").arg(QDateTime::currentMSecsSinceEpoch() / 1000.0, 0, 'f', 3));
+                logLine(lcApp,
+                        QStringLiteral("✅ API responded %1").arg(QDateTime::currentMSecsSinceEpoch() / 1000.0, 0, 'f', 3));
                 if (self) {
                     self->imageEditTask_.reset();
                     self->apiImage = image;
@@ -173,7 +174,7 @@ void LoadingVC::barTick()
     if (currentProgressIndex > totalBars - 2) {
         stopLoaderTimer();
         isWaitDone = true;
-        logLine("🕒 Timer finished. Waiting for API...");
+        logLine(lcApp, "🕒 Timer finished. Waiting for API...");
         checkNavigation();
         return;
     }
@@ -185,16 +186,16 @@ void LoadingVC::checkNavigation()
     app().queue().after(0, this, [this] {
         if (isImageReady) {
             if (elapsedTime + timeTolerance < maxDuration) {
-                logLine("⚡️ API before timer. Navigating.");
+                logLine(lcApp, "⚡️ API before timer. Navigating.");
                 stopLoaderTimer();
                 navigateWithResult();
             } else if (isWaitDone) {
-                logLine("✅ Final bar + API ready. Navigating.");
+                logLine(lcApp, "✅ Final bar + API ready. Navigating.");
                 setProgress(totalBars);
                 navigateWithResult();
             }
         } else if (isWaitDone) {
-            logLine("⏳ Timer ended, API not ready. Showing finalizing...");
+            logLine(lcApp, "⏳ Timer ended, API not ready. Showing finalizing...");
             startFinalizing();
         }
     });

@@ -134,7 +134,7 @@ void PhotosVC::btnCamera()
             self->didSelectPhoto(photo);
     });
     if (!camera) {
-        logLine("Camera: this build has no camera screen");
+        logLine(lcCapture, "Camera: this build has no camera screen");
         return;
     }
     present(camera, true);
@@ -162,7 +162,7 @@ void PhotosVC::albumPicked(const QUrl& file)
         [this](std::optional<EffectImage> photo) {
             setBusy(false);
             if (!photo || photo->isNull()) {
-                logLine("UNKNOWN PHOTO SELECTION....... ");
+                logLine(lcCapture, "UNKNOWN PHOTO SELECTION....... ");
                 return;
             }
             routePhoto(photo, PhotoSource::album);
@@ -180,7 +180,7 @@ void PhotosVC::folderChosen(const QUrl& folder)
         return;
     const QString path = folder.toLocalFile();
     if (!library_.chooseFolder(path)) {
-        logLine("Photo library: the folder " + path + " cannot be read");
+        logProblem(lcCapture, "Photo library: the folder " + path + " cannot be read");
         return;
     }
     app().queue().after(0, this, [this] {
@@ -193,7 +193,7 @@ void PhotosVC::folderChosen(const QUrl& folder)
 void PhotosVC::routePhoto(const std::optional<EffectImage>& photo, PhotoSource source)
 {
     if (!photo || photo->isNull()) {
-        logLine("Failed to fetch UIImage");
+        logProblem(lcCapture, "Failed to fetch UIImage");
         return;
     }
     const StyleRoute route = routeForItem(app().styleCatalog(), selectedEffect ? selectedEffect->name : QString());

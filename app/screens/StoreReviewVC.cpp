@@ -30,7 +30,7 @@ void StoreReviewVC::btnNotNow()
 void StoreReviewVC::btnRate()
 {
     if (!openUrl || !openUrl(QUrl(PhotoSaveVC::storeLink())))
-        logLine("Rating: the store page could not be opened");
+        logProblem(lcApp, "Rating: the store page could not be opened");
     dismiss(true);
 }
 
