@@ -7,6 +7,7 @@
 #include "app/AppDelegate.h"
 #include "app/AppHost.h"
 #include "app/tour/TourChapters.h"
+#include "app/tour/QmlWarningWatch.h"
 #include "app/tour/TourContext.h"
 #include "app/tour/TourStandIns.h"
 #include "library/SavedPhotoStore.h"
@@ -34,11 +35,16 @@ int ScreenshotTour::run(const QStringList& devices)
 {
     int written = 0;
     index_ = QJsonArray();
-    for (const QString& device : devices) {
-        const int count = runDevice(device);
-        if (count < 0)
-            return -1;
-        written += count;
+    qmlWarnings_.clear();
+    {
+        QmlWarningWatch watch;
+        for (const QString& device : devices) {
+            const int count = runDevice(device);
+            if (count < 0)
+                return -1;
+            written += count;
+        }
+        qmlWarnings_ = watch.warnings();
     }
     // index.json: one entry per picture, so a reader sees which screens and
     // states were rendered without opening them all.
@@ -47,6 +53,9 @@ int ScreenshotTour::run(const QStringList& devices)
         logProblem(lcApp, "Screenshots: could not write index.json");
         return -1;
     }
+    // A layout that warns draws something other than what it says.
+    if (!qmlWarnings_.isEmpty())
+        return -1;
     return written;
 }
 

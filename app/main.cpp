@@ -65,7 +65,13 @@ int main(int argc, char** argv)
 
     if (parser.isSet(screenshots)) {
         const QStringList devices = parser.isSet(device) ? QStringList{parser.value(device)} : QStringList{"844", "pad"};
-        const int written = ScreenshotTour(parser.value(screenshots)).run(devices);
+        ScreenshotTour screenshotTour(parser.value(screenshots));
+        const int written = screenshotTour.run(devices);
+        if (written < 0 && !screenshotTour.qmlWarnings().isEmpty()) {
+            std::fprintf(stderr, "gurnbox-app: the layouts printed %d warning(s) during the tour\n",
+                         int(screenshotTour.qmlWarnings().size()));
+            return 1;
+        }
         if (written < 0) {
             std::fprintf(stderr, "gurnbox-app: the app could not start\n");
             return 1;

@@ -18,7 +18,7 @@ std::optional<PhotoModel> saveResultToLibrary(const EffectImage& result, const Q
     PhotoSaveController controller(store, catalog);
     controller.selectedEffect = style;
     controller.isFromListingPage = false;
-    auto record = controller.addResultToLibrary(result);
+    auto record = controller.addResultToLibrary(PhotoSaveController::phoneSnapshot(result));
     if (!record && error)
         *error = QStringLiteral("could not keep the result in the library at %1")
                      .arg(store.files().documentsPath());

@@ -1,5 +1,7 @@
 #include "library/PhotoSaveController.h"
 
+#include <algorithm>
+
 #include "platform/MainQueue.h"
 #include "styling/catalog/StyleCatalog.h"
 
@@ -35,12 +37,29 @@ std::optional<PhotoModel> PhotoSaveController::addResultToLibrary(const EffectIm
     return record;
 }
 
-void PhotoSaveController::scheduleAutoStore(MainQueue& queue, std::function<EffectImage()> renderSnapshot)
+void PhotoSaveController::scheduleAutoStore(MainQueue& queue, SnapshotRenderer renderSnapshot)
 {
     queue.after(autoStoreDelay, this, [this, renderSnapshot = std::move(renderSnapshot)] {
         if (!isFromListingPage)
-            addResultToLibrary(renderSnapshot());
+            renderSnapshot([this](const EffectImage& snapshot) { addResultToLibrary(snapshot); });
     });
+}
+
+QSize PhotoSaveController::snapshotPixelSize(QSize picture, QSizeF area, double scale)
+{
+    if (picture.isEmpty() || area.isEmpty())
+        return {};
+    const QSizeF fitted = QSizeF(picture).scaled(area, Qt::KeepAspectRatio);
+    return QSize(std::max(1, qRound(fitted.width() * scale)), std::max(1, qRound(fitted.height() * scale)));
+}
+
+EffectImage PhotoSaveController::phoneSnapshot(const EffectImage& picture)
+{
+    const EffectImage upright = picture.upright();
+    const QSize size = snapshotPixelSize(upright.pixelSize(), phonePictureArea, phoneScale);
+    if (size.isEmpty())
+        return upright;
+    return EffectImage(upright.bitmap().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), phoneScale);
 }
 
 bool PhotoSaveController::confirmDelete(MainQueue& queue, std::function<void()> pop)

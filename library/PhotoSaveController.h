@@ -1,5 +1,7 @@
 #pragma once
 #include <QObject>
+#include <QSize>
+#include <QSizeF>
 #include <functional>
 #include <optional>
 
@@ -35,10 +37,23 @@ public:
     // picture file could not be written.
     std::optional<PhotoModel> addResultToLibrary(const EffectImage& snapshot);
 
+    // Draws the shown picture and hands it to the continuation, at once or
+    // once the screen has drawn it.
+    using SnapshotRenderer = std::function<void(std::function<void(const EffectImage&)>)>;
+
     // Once the screen is built: a fresh result is stored 0.5 s later, from
     // the picture renderSnapshot gives then. A picture from the library is
     // never stored again.
-    void scheduleAutoStore(MainQueue& queue, std::function<EffectImage()> renderSnapshot);
+    void scheduleAutoStore(MainQueue& queue, SnapshotRenderer renderSnapshot);
+
+    // What the save screen stores: the picture alone, fitted into the
+    // picture area (points) and drawn at the device's scale.
+    static QSize snapshotPixelSize(QSize picture, QSizeF area, double scale);
+    // The same drawing for savers without a screen (the command line): the
+    // picture as the default phone's save screen stores it.
+    static EffectImage phoneSnapshot(const EffectImage& picture);
+    static constexpr double phoneScale = 3;
+    static constexpr QSizeF phonePictureArea{358, 575};
 
     // The delete confirmation: with a record, deletes it (file, record,
     // notification) and leaves the screen through `pop` 1.0 s later. Without

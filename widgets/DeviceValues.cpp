@@ -14,14 +14,15 @@ DeviceValues& storage()
 
 std::optional<DeviceProfile> DeviceProfile::named(const QString& name)
 {
-    // Widths of the phones that have each height, so layouts see real proportions.
-    if (name == "568") return DeviceProfile{name, {320, 568}, false};
-    if (name == "667") return DeviceProfile{name, {375, 667}, false};
-    if (name == "736") return DeviceProfile{name, {414, 736}, false};
-    if (name == "812") return DeviceProfile{name, {375, 812}, false};
-    if (name == "844") return DeviceProfile{name, {390, 844}, false};
-    if (name == "896") return DeviceProfile{name, {414, 896}, false};
-    if (name == "pad") return DeviceProfile{name, {820, 1180}, true};
+    // Widths and scales of the phones that have each height, so layouts see
+    // real proportions and snapshots real pixel counts (896: the 3x model).
+    if (name == "568") return DeviceProfile{name, {320, 568}, false, 2};
+    if (name == "667") return DeviceProfile{name, {375, 667}, false, 2};
+    if (name == "736") return DeviceProfile{name, {414, 736}, false, 3};
+    if (name == "812") return DeviceProfile{name, {375, 812}, false, 3};
+    if (name == "844") return DeviceProfile{name, {390, 844}, false, 3};
+    if (name == "896") return DeviceProfile{name, {414, 896}, false, 3};
+    if (name == "pad") return DeviceProfile{name, {820, 1180}, true, 2};
     return std::nullopt;
 }
 

@@ -11,6 +11,9 @@ struct DeviceProfile {
     QString name;
     QSizeF screenSize; // points
     bool pad = false;
+    // Pixels per point of the device's screen: what pictures drawn for the
+    // device (the save screen's snapshot) are rendered at.
+    double scale = 3;
 
     // "568", "667", "736", "812", "844", "896" (phones by screen height) or "pad".
     static std::optional<DeviceProfile> named(const QString& name);
@@ -30,6 +33,7 @@ public:
     double screenHeight() const { return profile_.screenSize.height(); }
     double screenWidth() const { return profile_.screenSize.width(); }
     bool isPad() const { return profile_.pad; }
+    double screenScale() const { return profile_.scale; }
     // A phone with a screen at least 812 points high.
     bool hasNotch() const { return !profile_.pad && screenHeight() >= 812; }
     bool is568() const { return screenHeight() == 568; }

@@ -40,7 +40,7 @@ void PhotoSaveVC::viewDidLoad()
     const auto& device = DeviceValues::current();
     cnBottomOfRemoveBlur_ = device.hasNotch() ? 54 : 20;
     emit imageChanged();
-    library_.scheduleAutoStore(app().queue(), [this] { return renderPhotoSnapshot(); });
+    library_.scheduleAutoStore(app().queue(), [this](auto done) { renderPhotoSnapshot(std::move(done)); });
     if (device.isPad())
         cnHeightOfCenterImage_ = 600;
     emit layoutChanged();
@@ -60,51 +60,74 @@ QString PhotoSaveVC::imageUrl()
     return heldUrl_;
 }
 
-EffectImage PhotoSaveVC::renderPhotoSnapshot()
+void PhotoSaveVC::renderPhotoSnapshot(std::function<void(const EffectImage&)> done)
 {
+    QQuickWindow* window = photoView_ ? photoView_->window() : nullptr;
+    const QSizeF area = photoView_ ? photoView_->size() : QSizeF();
+    if (!window || !window->isExposed() || area.isEmpty()) {
+        done(selectedImage ? selectedImage->upright() : EffectImage());
+        return;
+    }
     squareCorners_ = true;
     emit imageFrameChanged();
-    EffectImage snapshot;
-    QQuickWindow* window = photoView_ ? photoView_->window() : nullptr;
-    if (window && photoView_->width() > 0 && photoView_->height() > 0) {
-        // The window drawn now, cut to the picture area, at screen resolution.
-        const QImage frame = window->grabWindow();
-        const double ratio = frame.devicePixelRatio() > 0 ? frame.devicePixelRatio() : 1.0;
-        const QRectF area = photoView_->mapRectToScene(photoView_->boundingRect());
-        const QRect pixels(qRound(area.x() * ratio), qRound(area.y() * ratio), qRound(area.width() * ratio),
-                           qRound(area.height() * ratio));
-        QImage cut = frame.copy(pixels.intersected(QRect(QPoint(0, 0), frame.size() * 1)));
-        cut.setDevicePixelRatio(1);
-        snapshot = EffectImage(cut.convertToFormat(QImage::Format_ARGB32), ratio);
-    } else if (selectedImage) {
-        // No window (the tests, the command line): the picture as it is.
-        snapshot = selectedImage->upright();
+    // The item drawn into a layer of its own, so whatever lies over it in
+    // the window (the delete panel, an alert) stays out of the picture.
+    const double scale = DeviceValues::current().screenScale();
+    const QSize pixels(qRound(area.width() * scale), qRound(area.height() * scale));
+    QSharedPointer<QQuickItemGrabResult> grab = photoView_->grabToImage(pixels);
+    auto finish = [this, scale, done = std::move(done)](const QImage& image) {
+        squareCorners_ = false;
+        emit imageFrameChanged();
+        if (image.isNull()) {
+            done(selectedImage ? selectedImage->upright() : EffectImage());
+            return;
+        }
+        QImage picture = image.convertToFormat(QImage::Format_ARGB32);
+        picture.setDevicePixelRatio(1);
+        done(EffectImage(std::move(picture), scale));
+    };
+    if (!grab) {
+        finish(QImage());
+        return;
     }
-    squareCorners_ = false;
-    emit imageFrameChanged();
-    return snapshot;
+    grabs_.append(grab);
+    connect(grab.data(), &QQuickItemGrabResult::ready, this, [this, held = grab.data(), finish] {
+        QImage image;
+        for (qsizetype i = 0; i < grabs_.size(); ++i)
+            if (grabs_[i].data() == held) {
+                QSharedPointer<QQuickItemGrabResult> done = grabs_.takeAt(i);
+                image = done->image();
+                // Released once its signal has returned, never inside it.
+                QMetaObject::invokeMethod(this, [done] {}, Qt::QueuedConnection);
+                break;
+            }
+        finish(image);
+    });
 }
 
 void PhotoSaveVC::addResultToLibrary()
 {
-    library_.addResultToLibrary(renderPhotoSnapshot());
+    renderPhotoSnapshot([this](const EffectImage& snapshot) { library_.addResultToLibrary(snapshot); });
 }
 
-EffectImage PhotoSaveVC::pictureToExport()
+void PhotoSaveVC::pictureToExport(std::function<void(const EffectImage&)> done)
 {
     if (isFromListingPage)
-        return selectedImage.value_or(EffectImage());
-    return renderPhotoSnapshot();
+        done(selectedImage.value_or(EffectImage()));
+    else
+        renderPhotoSnapshot(std::move(done));
 }
 
 void PhotoSaveVC::btnDownload()
 {
     app().haptics().impactSoft();
-    QString error;
-    const bool saved = app().albumWriter().write(pictureToExport(), &error).has_value();
-    // The platform reports the outcome later, never inside the call.
-    app().queue().after(0, this, [this, saved, error] {
-        didFinishSaving(saved ? std::nullopt : std::optional<QString>(error));
+    pictureToExport([this](const EffectImage& picture) {
+        QString error;
+        const bool saved = app().albumWriter().write(picture, &error).has_value();
+        // The platform reports the outcome later, never inside the call.
+        app().queue().after(0, this, [this, saved, error] {
+            didFinishSaving(saved ? std::nullopt : std::optional<QString>(error));
+        });
     });
 }
 
@@ -120,8 +143,9 @@ void PhotoSaveVC::didFinishSaving(const std::optional<QString>& error)
 void PhotoSaveVC::btnShare()
 {
     app().haptics().impactSoft();
-    auto* sheet = new ShareSheetVC(app(), shareText + storeLink(), pictureToExport());
-    present(sheet, true);
+    pictureToExport([this](const EffectImage& picture) {
+        present(new ShareSheetVC(app(), shareText + storeLink(), picture), true);
+    });
 }
 
 void PhotoSaveVC::setDeletePanelVisible(bool visible)

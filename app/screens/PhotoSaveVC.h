@@ -1,6 +1,8 @@
 #pragma once
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickItemGrabResult>
+#include <QSharedPointer>
 #include <functional>
 #include <optional>
 
@@ -49,10 +51,13 @@ public:
     double imageCornerRadius() const { return squareCorners_ ? 0 : 16; }
     double imageBorderWidth() const { return squareCorners_ ? 0 : 1; }
 
-    // The picture area of the layout, drawn for snapshots.
+    // The picture of the layout (hugging the shown picture), drawn for snapshots.
     Q_INVOKABLE void setPhotoView(QQuickItem* view) { photoView_ = view; }
-    // Draws the picture area without the rounded corners and the border.
-    EffectImage renderPhotoSnapshot();
+    // Draws viewPhoto by itself, without the rounded corners and the border,
+    // at the device's scale: nothing drawn over it (panels, alerts) and
+    // nothing around it. The drawing arrives with the next frame; without a
+    // shown window (controller tests) it is the picture as it is, at once.
+    void renderPhotoSnapshot(std::function<void(const EffectImage&)> done);
     void addResultToLibrary();
 
     Q_INVOKABLE void btnDownload();
@@ -76,11 +81,13 @@ protected:
     void viewDidLoad() override;
 
 private:
-    EffectImage pictureToExport();
+    void pictureToExport(std::function<void(const EffectImage&)> done);
     void setDeletePanelVisible(bool visible);
 
     PhotoSaveController library_;
     QPointer<QQuickItem> photoView_;
+    // Drawings in flight, held until they arrive.
+    QList<QSharedPointer<QQuickItemGrabResult>> grabs_;
     QString heldUrl_;
     bool deletePanelVisible_ = false;
     bool squareCorners_ = false;

@@ -27,8 +27,9 @@ void tourExplore(TourContext& tour)
     if (auto* rows = tour.host().findVisibleItem("tblCategories"))
         rows->setProperty("contentY", 420);
     tour.shot("04-explore-rows", "rows scrolled");
+    // The list's own end: past it a flickable draws an empty page.
     if (auto* rows = tour.host().findVisibleItem("tblCategories"))
-        rows->setProperty("contentY", 1e6);
+        QMetaObject::invokeMethod(rows, "positionViewAtEnd");
     tour.shot("05-explore-bottom", "end of list");
     if (main->vc1())
         main->vc1()->openRowItem(1, 0);

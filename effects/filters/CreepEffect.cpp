@@ -13,6 +13,9 @@ void CreepEffect::createFilterChainWithTexturePrefix(const QString& prefix)
     if (colours)
         pass1Texture = std::make_shared<gpu::StillImageSource>(*colours);
     blur_ = std::make_shared<StrongBlurFilter>();
+    // The blur is measured on the texture: tuned for pictures of its size.
+    if (colours)
+        blur_->setPixelScale({colours->pixelSize()});
     blur_->setBlurSize(height * 65.0 / 1024.0);
     addChain({blur_, with<gpu::ColorBlendFilter>(pass1Texture)});
 }

@@ -16,6 +16,9 @@ void PlushEffect::createFilterChainWithTexturePrefix(const QString& prefix)
     // blend's overlay.
     auto soften = alphaBlend(0.75);
     blur_ = std::make_shared<StrongBlurFilter>();
+    // The blur is measured on the texture: tuned for pictures of its size.
+    if (noise)
+        blur_->setPixelScale({noise->pixelSize()});
     blur_->setBlurSize(height * 100.0 / 1024.0);
     blur_->addTarget(soften->asInput(), 1);
     addFilter(blur_);

@@ -73,6 +73,8 @@ void main()
 
 StrongBlurFilter::StrongBlurFilter() : TwoPassFilter(vertex, fragment, vertex, fragment)
 {
+    firstBlurSize_ = uniformLocation("blurSize");
+    secondBlurSize_ = secondStageUniformLocation("blurSize");
     setBlurSize(1.0);
     declareNumber("blurSize", [this](double size) { setBlurSize(size); }, [this] { return blurSize_; });
 }
@@ -82,7 +84,13 @@ void StrongBlurFilter::setBlurSize(double blurSize)
     blurSize_ = blurSize;
     setTexelSpacingMultiplier(1.0);
     updateTexelOffsets(outputFrameSize());
-    setFloatInBothStages("blurSize", blurSize);
+    applyPixelScale(pixelScaleFactor());
+}
+
+void StrongBlurFilter::applyPixelScale(double factor)
+{
+    setFloat(firstBlurSize_, blurSize_ * factor);
+    setSecondStageFloat(secondBlurSize_, blurSize_ * factor);
 }
 
 } // namespace gurnbox

@@ -6,6 +6,7 @@
 
 #include "effects/gpu/GlProgram.h"
 #include "effects/gpu/GpuNode.h"
+#include "effects/gpu/PixelScale.h"
 #include "effects/gpu/Uniforms.h"
 
 namespace gurnbox::gpu {
@@ -43,6 +44,12 @@ public:
     QSize inputSize() const;
     // The size the next frame renders at: forced, else the rotated input size.
     virtual QSize outputFrameSize() const;
+
+    // The frame size this filter's pixel-sized parameters were tuned for;
+    // subclasses with such parameters scale them by pixelScaleFactor().
+    void setPixelScale(PixelScale scale) { pixelScale_ = scale; }
+    const PixelScale& pixelScale() const { return pixelScale_; }
+    double pixelScaleFactor() const { return pixelScale_.factorFor(outputFrameSize()); }
 
     void setBackgroundColor(float red, float green, float blue, float alpha);
     void setPreventRendering(bool prevent) { preventRendering_ = prevent; }
@@ -92,6 +99,7 @@ protected:
     Rotation inputRotation_ = Rotation::None;
     std::array<float, 4> background_{0, 0, 0, 1};
     bool preventRendering_ = false;
+    PixelScale pixelScale_;
 };
 
 } // namespace gurnbox::gpu

@@ -74,6 +74,7 @@ void TwoPassFilter::renderToTexture(const float* vertices, const float* textureC
     if (size.isEmpty())
         return;
     updateTexelOffsets(size);
+    applyPixelScale(pixelScaleFactor());
     auto target = prepareOutput(size);
     renderBothStages(firstInput_->texture(), vertices, textureCoordinates, target);
     setOutputFramebuffer(std::move(target));

@@ -26,6 +26,9 @@ public:
 
 protected:
     void renderToTexture(const float* vertices, const float* textureCoordinates) override;
+    // Before each frame: loads the pixel-sized parameters grown by `factor`
+    // (pixelScaleFactor() for this frame; 1 without a tuned size).
+    virtual void applyPixelScale(double factor) {}
     // Renders both stages from `source` into `target`; the first stage draws
     // `vertices`/`textureCoordinates`, the second the plain quad.
     void renderBothStages(GLuint source, const float* vertices, const float* textureCoordinates,

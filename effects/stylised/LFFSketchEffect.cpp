@@ -1,5 +1,7 @@
 #include "effects/stylised/LFFSketchEffect.h"
 
+#include "effects/stylised/StylisedEffects.h"
+
 namespace gurnbox {
 
 const std::string& LFFSketchEffect::sketchEdgeFragment()
@@ -11,6 +13,13 @@ const std::string& LFFSketchEffect::sketchEdgeFragment()
     return text;
 }
 
-LFFSketchEffect::LFFSketchEffect() : ThresholdEdgeDetectionFilter(sketchEdgeFragment()) {}
+LFFSketchEffect::LFFSketchEffect() : ThresholdEdgeDetectionFilter(sketchEdgeFragment())
+{
+    // Neighbours one texel apart almost never differ enough on a photo to
+    // pass the threshold, which leaves a blank page; a few texels apart
+    // (on the sample faces, more on bigger pictures) they draw the lines.
+    edgePass()->setNeighbourStep(neighbourStep);
+    edgePass()->setPixelScale({tunedOnSampleFace});
+}
 
 } // namespace gurnbox

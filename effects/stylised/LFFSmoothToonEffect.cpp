@@ -1,10 +1,15 @@
 #include "effects/stylised/LFFSmoothToonEffect.h"
 
+#include "effects/stylised/StylisedEffects.h"
+
 namespace gurnbox {
 
 LFFSmoothToonEffect::LFFSmoothToonEffect()
     : blur_(std::make_shared<gpu::GaussianBlurFilter>()), toon_(std::make_shared<gpu::ToonFilter>())
 {
+    // Blur radius and outline width are tuned on the sample faces.
+    blur_->setPixelScale({tunedOnSampleFace});
+    toon_->setPixelScale({tunedOnSampleFace});
     addFilter(blur_);
     addFilter(toon_);
     blur_->addTarget(toon_->asInput());

@@ -1,6 +1,7 @@
 #include "effects/stylised/LFFWoozyEffect.h"
 
 #include "effects/gpu/GpuContext.h"
+#include "effects/stylised/StylisedEffects.h"
 
 namespace gurnbox {
 
@@ -53,6 +54,9 @@ LFFWoozyEffect::LFFWoozyEffect(const std::string& fragmentShader)
 {
     roundWidthOffset_ = uniformLocation("texelWidthOffset");
     roundHeightOffset_ = uniformLocation("texelHeightOffset");
+    firstBlurSize_ = uniformLocation("blurSize");
+    secondBlurSize_ = secondStageUniformLocation("blurSize");
+    setPixelScale({tunedOnSampleFace});
     declareNumber("blurSize", [this](double v) { setBlurSize(v); }, [this] { return blurSize_; });
     declareProperty(
         "blurPasses", [this](const QVariant& v) { setBlurPasses(v.toUInt()); },
@@ -63,7 +67,13 @@ LFFWoozyEffect::LFFWoozyEffect(const std::string& fragmentShader)
 void LFFWoozyEffect::setBlurSize(double size)
 {
     blurSize_ = size;
-    setFloatInBothStages("blurSize", size);
+    applyPixelScale(pixelScaleFactor());
+}
+
+void LFFWoozyEffect::applyPixelScale(double factor)
+{
+    setFloat(firstBlurSize_, blurSize_ * factor);
+    setSecondStageFloat(secondBlurSize_, blurSize_ * factor);
 }
 
 void LFFWoozyEffect::renderToTexture(const float* vertices, const float* textureCoordinates)

@@ -10,12 +10,13 @@ Item {
     Rectangle {
         anchors.centerIn: parent
         width: 280
-        height: column.implicitHeight + 1 + 48
+        // The column's margins above and below the text, the divider, the button.
+        height: column.anchors.topMargin + column.implicitHeight + 18 + 1 + button.height
         radius: 16
         color: "#2C2C2E"
         Column {
             id: column
-            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 18 }
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 18; topMargin: 20 }
             spacing: 6
             Text {
                 objectName: "alertTitle"

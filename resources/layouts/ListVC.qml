@@ -46,13 +46,16 @@ Rectangle {
                 orientation: ListView.Horizontal
                 snapMode: ListView.SnapOneItem
                 highlightRangeMode: ListView.StrictlyEnforceRange
-                preferredHighlightBegin: (width - 332) / 2
-                preferredHighlightEnd: (width + 332) / 2
+                // Centred where one card fills the screen; on a wider one
+                // (a pad) the cards start at the left margin instead of
+                // leaving the first third empty.
+                preferredHighlightBegin: width >= 2 * 332 ? 16 : (width - 332) / 2
+                preferredHighlightEnd: preferredHighlightBegin + 332
                 flickDeceleration: 6000
                 boundsBehavior: Flickable.StopAtBounds
                 model: controller ? controller.featured : []
-                // Content x of item i is 332 i, so the centred-layout offset is contentX plus the side inset.
-                onContentXChanged: if (controller) controller.carouselScrolled(contentX + (width - 332) / 2, width)
+                // Content x of item i is 332 i, so the offset of the card in the highlight is contentX plus its start.
+                onContentXChanged: if (controller) controller.carouselScrolled(contentX + preferredHighlightBegin, width)
                 delegate: Item {
                     width: 332
                     height: 320
@@ -134,7 +137,9 @@ Rectangle {
                 boundsBehavior: Flickable.StopAtBounds
                 model: modelData.items
                 delegate: Item {
-                    width: (strip.width - 10) / 3.04
+                    // Three cells and a bit on a phone; never wider than the
+                    // style pictures' own shape, which would crop the face.
+                    width: Math.min((strip.width - 10) / 3.04, strip.height * 300 / 380 + 8)
                     height: strip.height
                     FaceStyleCollCell {
                         anchors.fill: parent

@@ -46,20 +46,22 @@ Rectangle {
         id: pictureArea
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: panel.top; margins: 16 }
         Item {
+            // The picture alone, in its own shape fitted into the area (a pad
+            // fixes the area's height): the save screen's snapshot draws
+            // exactly this item, so it holds nothing but the picture.
             id: viewPhoto
             objectName: "viewPhoto"
+            property real boxHeight: controller && controller.cnHeightOfCenterImage > 0 ? Math.min(controller.cnHeightOfCenterImage, parent.height) : parent.height
+            property real fit: picture.implicitWidth > 0 ? Math.min(parent.width / picture.implicitWidth, boxHeight / picture.implicitHeight) : 0
             anchors.centerIn: parent
-            width: parent.width
-            height: controller && controller.cnHeightOfCenterImage > 0 ? Math.min(controller.cnHeightOfCenterImage, parent.height) : parent.height
+            // Whole points, so the snapshot has no half-covered pixel rows.
+            width: Math.round(picture.implicitWidth * fit)
+            height: Math.round(picture.implicitHeight * fit)
             Component.onCompleted: if (controller) controller.setPhotoView(viewPhoto)
             Rectangle {
                 id: imgPhoto
                 objectName: "imgPhoto"
-                // The picture fitted in the area, with its frame hugging it.
-                property real fit: picture.implicitWidth > 0 ? Math.min(parent.width / picture.implicitWidth, parent.height / picture.implicitHeight) : 0
-                anchors.centerIn: parent
-                width: picture.implicitWidth * fit
-                height: picture.implicitHeight * fit
+                anchors.fill: parent
                 radius: controller ? controller.imageCornerRadius : 16
                 border.width: controller ? controller.imageBorderWidth : 1
                 border.color: "#333333"
@@ -69,7 +71,8 @@ Rectangle {
                     id: picture
                     anchors.fill: parent
                     source: controller ? controller.imageUrl : ""
-                    fillMode: Image.PreserveAspectFit
+                    // The item already has the picture's shape, to within a rounding.
+                    fillMode: Image.Stretch
                     smooth: true
                     mipmap: true
                 }
@@ -80,6 +83,7 @@ Rectangle {
                     color: "transparent"
                     border.width: parent.border.width
                     border.color: parent.border.color
+                    visible: border.width > 0
                 }
             }
         }

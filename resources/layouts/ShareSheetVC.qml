@@ -36,7 +36,8 @@ Item {
                     text: controller ? controller.shareText : ""
                     color: "#FFFFFF"
                     font: Fonts.named("DMSans-Regular", 14)
-                    wrapMode: Text.WrapAnywhere
+                    objectName: "shareText"
+                    wrapMode: Text.Wrap
                     maximumLineCount: 3
                     elide: Text.ElideRight
                 }
@@ -61,10 +62,23 @@ Item {
                     width: parent.width - saveAs.width - 8
                     height: 48
                     text: controller ? controller.suggestedPath : ""
-                    color: "#FFFFFF"
                     font: Fonts.named("DMSans-Regular", 14)
                     background: Rectangle { radius: 14; color: "#2C2C2E" }
                     leftPadding: 12
+                    rightPadding: 12
+                    // In full while edited; otherwise cut in the middle with
+                    // an ellipsis, so both the folder and the file name show.
+                    color: activeFocus ? "#FFFFFF" : "transparent"
+                    Text {
+                        objectName: "saveAsPathShown"
+                        visible: !path.activeFocus
+                        anchors { fill: parent; leftMargin: path.leftPadding; rightMargin: path.rightPadding }
+                        verticalAlignment: Text.AlignVCenter
+                        text: path.text
+                        color: "#FFFFFF"
+                        font: path.font
+                        elide: Text.ElideMiddle
+                    }
                 }
                 Rectangle {
                     id: saveAs

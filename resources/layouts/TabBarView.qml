@@ -37,7 +37,7 @@ Rectangle {
                 objectName: index === 0 ? "exploreButton" : "libraryButton"
                 width: bar.width / 2
                 height: bar.height
-                onClicked: index === 0 ? tabBar.didTapExplore() : tabBar.didTapLibrary()
+                onClicked: if (tabBar) index === 0 ? tabBar.didTapExplore() : tabBar.didTapLibrary()
                 Image {
                     id: icon
                     x: 22
@@ -46,13 +46,13 @@ Rectangle {
                     height: 20
                     fillMode: Image.PreserveAspectFit
                     sourceSize: Qt.size(40, 40)
-                    source: "icons/" + (index === 0 ? tabBar.exploreIcon : tabBar.libraryIcon) + ".svg"
+                    source: tabBar ? "icons/" + (index === 0 ? tabBar.exploreIcon : tabBar.libraryIcon) + ".svg" : ""
                 }
                 Text {
                     anchors { left: icon.right; leftMargin: 8; verticalCenter: parent.verticalCenter }
                     text: index === 0 ? Texts.t("KExploreStyle") : Texts.t("KMyLibrary")
-                    color: index === 0 ? tabBar.exploreTextColor : tabBar.libraryTextColor
-                    font: Fonts.named(index === 0 ? tabBar.exploreFontName : tabBar.libraryFontName, 15)
+                    color: tabBar ? (index === 0 ? tabBar.exploreTextColor : tabBar.libraryTextColor) : "#FFFFFF"
+                    font: Fonts.named(tabBar ? (index === 0 ? tabBar.exploreFontName : tabBar.libraryFontName) : "DMSans-Medium", 15)
                 }
             }
         }

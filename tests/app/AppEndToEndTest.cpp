@@ -1,10 +1,13 @@
 // The real window, drawn offscreen, driven by synthesized taps.
+#include "app/screens/AlertVC.h"
 #include "app/screens/CategoryVC.h"
 #include "app/screens/ListMainVC.h"
 #include "app/screens/ListVC.h"
 #include "app/screens/PhotoSaveVC.h"
 #include "app/screens/PhotosVC.h"
+#include "library/PhotoSaveController.h"
 #include "tests/app/EndToEndFixture.h"
+#include "tests/support/TestImages.h"
 
 using namespace gurnbox;
 using namespace gurnbox::testing;
@@ -114,4 +117,75 @@ TEST_F(AppEndToEndTest, LibraryTabGroupGridSaveScreenAndDelete)
     EXPECT_EQ(library->loadSavedPhotos().first().name, "Disco");
     QTest::qWait(500);
     EXPECT_EQ(visibleItems([](QQuickItem* item) { return item->objectName() == "rightArrowButton"; }).size(), 1);
+}
+
+// The stored picture is the picture alone at the device's scale, whatever is
+// drawn over it when the half-second store comes.
+TEST_F(AppEndToEndTest, FreshResultIsStoredAsThePictureAloneWhateverLiesOverIt)
+{
+    preferences->setBool("isOnBoardingScreenAppeared", true);
+    preferences->setBool("isAgreeCloudPhotoProcessing", true);
+    start();
+    const QColor flat("#3C78B4");
+    const struct {
+        const char* over;
+        std::function<void(PhotoSaveVC&)> open;
+    } cases[] = {
+        {"the delete panel", [](PhotoSaveVC& save) { save.btnDelete(); }},
+        {"the saved alert", [](PhotoSaveVC& save) { save.didFinishSaving(std::nullopt); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.over);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return top<ListMainVC>() != nullptr; }, 3000));
+        auto* save = new PhotoSaveVC(host->app());
+        save->selectedImage = EffectImage(test::solidImage(600, 800, flat));
+        save->isFromListingPage = false;
+        top<ListMainVC>()->navigationController()->pushViewController(save, false);
+        c.open(*save);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return save->photoModel.has_value(); }, 5000));
+        auto* view = waitForName("viewPhoto");
+        ASSERT_NE(view, nullptr);
+
+        const QImage stored(library->files().documentsPath() + "/" + save->photoModel->image.value_or(QString()));
+        ASSERT_FALSE(stored.isNull());
+        EXPECT_EQ(stored.size(), (view->size() * 3).toSize()) << "the picture's own shape at the phone's scale";
+        // The command line stores the same picture as the default phone, to
+        // within the layout's rounding to whole points.
+        const QSize phone = PhotoSaveController::snapshotPixelSize({600, 800}, PhotoSaveController::phonePictureArea,
+                                                                   PhotoSaveController::phoneScale);
+        EXPECT_NEAR(stored.width(), phone.width(), 3);
+        EXPECT_NEAR(stored.height(), phone.height(), 3);
+        EXPECT_LE(test::maxChannelDifference(stored.convertToFormat(QImage::Format_RGB32),
+                                             test::solidImage(stored.width(), stored.height(), flat)
+                                                 .convertToFormat(QImage::Format_RGB32)),
+                  4)
+            << "no band, border line, dimming or alert in the picture";
+        save->btnHome();
+    }
+}
+
+TEST_F(AppEndToEndTest, AlertsHoldTheirWholeMessageAboveTheDividerOnPhoneAndPad)
+{
+    preferences->setBool("isOnBoardingScreenAppeared", true);
+    preferences->setBool("isAgreeCloudPhotoProcessing", true);
+    for (const char* device : {"844", "pad"}) {
+        SCOPED_TRACE(device);
+        start({}, *DeviceProfile::named(device));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return top<ListMainVC>() != nullptr; }, 3000));
+        showAlert(host->app(), QStringLiteral("Save error"),
+                  QStringLiteral("The folder /media/photos cannot be created: the disk is full or read-only, "
+                                 "and nothing was written."),
+                  QStringLiteral("OK"), {}, top<ListMainVC>());
+        auto* message = waitForName("alertMessage");
+        auto* button = waitForName("alertButton");
+        ASSERT_TRUE(message && button);
+        QTest::qWait(400); // the presentation settles
+        const double messageBottom = message->mapToScene(QPointF(0, message->height())).y();
+        const double dividerTop = button->mapToScene(QPointF(0, 0)).y() - 1;
+        EXPECT_LE(messageBottom + 8, dividerTop) << "the divider cuts through the message";
+        auto* title = waitForName("alertTitle");
+        ASSERT_NE(title, nullptr);
+        EXPECT_GE(title->mapToScene(QPointF(0, 0)).y(), button->parentItem()->mapToScene(QPointF(0, 0)).y() + 8)
+            << "the title keeps its top margin";
+    }
 }

@@ -25,11 +25,12 @@ protected:
         return AppServices{&MainQueue::shared(), preferences.get(), &NotificationCenter::shared(), library.get(),
                            aiEdits};
     }
-    void start(std::unique_ptr<AppDelegate> app = {})
+    void start(std::unique_ptr<AppDelegate> app = {}, const DeviceProfile& device = DeviceProfile::defaultPhone())
     {
+        host.reset();
         if (!app)
             app = std::make_unique<TestAppDelegate>(services());
-        host = std::make_unique<AppHost>(std::move(app), DeviceProfile::defaultPhone());
+        host = std::make_unique<AppHost>(std::move(app), device);
         ASSERT_TRUE(host->launch());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(host->window()));
     }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "library/PhotoModel.h"
+#include "library/PhotoSaveController.h"
 #include "platform/PreferencesStore.h"
 #include "tests/support/TestImages.h"
 
@@ -86,11 +87,14 @@ TEST_F(LibraryCommandTest, ApplySaveListExportDelete)
     EXPECT_TRUE(QRegularExpression("^[0-9]+_Noir(_[0-9]+)?\\.jpg$").match(newest["image"].toString()).hasMatch())
         << newest["image"].toString().toStdString();
 
-    // The stored picture is the styled result, not the input.
+    // The stored picture is the styled result, not the input, drawn as the
+    // app's save screen on the default phone stores it.
     const QImage storedPicture(stored);
-    EXPECT_EQ(storedPicture.size(), QSize(64, 48));
-    EXPECT_GT(test::maxChannelDifference(storedPicture.convertToFormat(QImage::Format_RGB32),
-                                         QImage(input()).convertToFormat(QImage::Format_RGB32)),
+    EXPECT_EQ(storedPicture.size(), PhotoSaveController::snapshotPixelSize(QSize(64, 48), PhotoSaveController::phonePictureArea,
+                                                                           PhotoSaveController::phoneScale));
+    EXPECT_GT(test::maxChannelDifference(
+                  storedPicture.scaled(64, 48, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32),
+                  QImage(input()).convertToFormat(QImage::Format_RGB32)),
               20);
 
     // The two saves may share an id (see below): the file name names one.
@@ -100,7 +104,7 @@ TEST_F(LibraryCommandTest, ApplySaveListExportDelete)
     EXPECT_EQ(readFile(dir.filePath("copy.jpg")), readFile(stored));
     const CommandRun exportPng = gurnbox({"library", "export", picture, "-o", dir.filePath("copy.png")});
     ASSERT_EQ(exportPng.exitCode, 0) << exportPng.err.toStdString();
-    EXPECT_EQ(QImage(dir.filePath("copy.png")).size(), QSize(64, 48));
+    EXPECT_EQ(QImage(dir.filePath("copy.png")).size(), storedPicture.size());
 
     const CommandRun removed = gurnbox({"library", "delete", picture});
     ASSERT_EQ(removed.exitCode, 0) << removed.err.toStdString();

@@ -112,9 +112,9 @@ TEST_F(PhotoSaveControllerTest, FreshResultIsStoredOnceHalfASecondAfterOpening)
 {
     auto controller = freshResult(std::make_shared<CategoryItem>("Pixar", "make it 3D"));
     int rendered = 0;
-    controller->scheduleAutoStore(queue, [&] {
+    controller->scheduleAutoStore(queue, [&](auto done) {
         ++rendered;
-        return result;
+        done(result);
     });
     queue.advance(0.49);
     EXPECT_TRUE(store.loadSavedPhotos().isEmpty());
@@ -127,7 +127,7 @@ TEST_F(PhotoSaveControllerTest, FreshResultIsStoredOnceHalfASecondAfterOpening)
     // Reopened from the library: shown, never stored again.
     PhotoSaveController reopened(store, catalog, clock);
     reopened.photoModel = store.loadSavedPhotos().front();
-    reopened.scheduleAutoStore(queue, [&] { return result; });
+    reopened.scheduleAutoStore(queue, [&](auto done) { done(result); });
     queue.advance(1);
     EXPECT_EQ(store.loadSavedPhotos().size(), 1);
 }
@@ -135,7 +135,7 @@ TEST_F(PhotoSaveControllerTest, FreshResultIsStoredOnceHalfASecondAfterOpening)
 TEST_F(PhotoSaveControllerTest, DeletingBeforeTheStoreDeletesNothing)
 {
     auto controller = freshResult(std::make_shared<CategoryItem>("Pixar", "make it 3D"));
-    controller->scheduleAutoStore(queue, [&] { return result; });
+    controller->scheduleAutoStore(queue, [&](auto done) { done(result); });
     bool popped = false;
     queue.advance(0.2);
     EXPECT_FALSE(controller->confirmDelete(queue, [&] { popped = true; }));
@@ -147,7 +147,7 @@ TEST_F(PhotoSaveControllerTest, DeletingBeforeTheStoreDeletesNothing)
 TEST_F(PhotoSaveControllerTest, ConfirmedDeleteRemovesEverythingThenLeavesAfterOneSecond)
 {
     auto controller = freshResult(std::make_shared<CategoryItem>("Pixar", "make it 3D"));
-    controller->scheduleAutoStore(queue, [&] { return result; });
+    controller->scheduleAutoStore(queue, [&](auto done) { done(result); });
     queue.advance(0.5);
     ASSERT_TRUE(controller->photoModel);
     const PhotoModel stored = *controller->photoModel;

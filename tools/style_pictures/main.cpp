@@ -2,28 +2,25 @@
 // catalogue from the sample faces. For a style named N it writes
 //   N.jpg   the thumbnail (strips, grids, result carousel), 300 x 380
 //   _N.jpg  the large picture (featured carousel), 640 x 620
-// Each picture is a sample face (chosen from N, so it is stable) given a look
-// that fits the style's category, a colour wash from the name, and the name
-// itself in DM Sans. Local styles ("Gurn Funny", "Gurn Effects") are skipped:
-// they show their effects' own previews.
+// Each picture is a sample face (chosen from N, so it is stable), cropped to
+// the face, given a look that fits the style's category and a colour wash
+// from the name. No text: the screens show the name beside the picture.
+// Local styles ("Gurn Funny", "Gurn Effects") are skipped: they show their
+// effects' own previews.
 //
 // Usage: gurnbox-style-pictures [--resources DIR] [--out DIR]
 //   (out defaults to <resources>/styles)
 #include <QCommandLineParser>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFontDatabase>
 #include <QGuiApplication>
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "platform/Resources.h"
 #include "styling/catalog/LocalStyles.h"
 #include "styling/catalog/StyleCatalog.h"
-#include "widgets/FontManager.h"
 
 using namespace gurnbox;
 
@@ -134,45 +131,30 @@ QImage lookFor(const QString& category, const QImage& face, const QColor& wash)
     return grade(face, 1.15, 0, wash, 0.3, 1.25);
 }
 
-QImage compose(const QImage& face, const QString& category, const QString& name, QSize size, int fontSize)
+// The sample faces put the eye midpoint at (0.5, 0.40) of a 3:4 portrait
+// with the chin near 0.85: the face fills the middle of the frame from the
+// hairline down. The crop keeps that part in the picture's shape, so a cell
+// that crops it further still shows eyes, nose and mouth.
+QRect faceCrop(QSize face, QSize picture)
 {
-    const quint32 h = hashOf(name);
-    const QColor wash = QColor::fromHsv(int(h % 360), 170, 240);
-    const QImage fitted = face.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    const double centreY = 0.52 * face.height();
+    double height = 0.78 * face.height();
+    double width = height * picture.width() / picture.height();
+    if (width > face.width()) {
+        width = face.width();
+        height = width * picture.height() / picture.width();
+    }
+    const double top = std::clamp(centreY - height / 2, 0.0, face.height() - height);
+    return QRect(qRound((face.width() - width) / 2), qRound(top), qRound(width), qRound(height));
+}
+
+// The picture carries no text: every screen writes the style's name itself.
+QImage compose(const QImage& face, const QString& category, const QString& name, QSize size)
+{
+    const QColor wash = QColor::fromHsv(int(hashOf(name) % 360), 170, 240);
     const QImage cropped =
-        fitted.copy((fitted.width() - size.width()) / 2, (fitted.height() - size.height()) / 3, size.width(), size.height());
-    QImage canvas = lookFor(category, cropped, wash);
-
-    QPainter painter(&canvas);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    // A band of the wash colour behind the name keeps it readable.
-    // The name sits at the top: the screens write it again along the bottom.
-    QLinearGradient band(0, size.height() * 0.4, 0, 0);
-    QColor clear = wash.darker(300);
-    clear.setAlpha(0);
-    QColor deep = wash.darker(400);
-    deep.setAlpha(235);
-    band.setColorAt(0, clear);
-    band.setColorAt(1, deep);
-    painter.fillRect(QRect(0, 0, size.width(), int(size.height() * 0.4)), band);
-
-    QFont font = FontManager::font("DMSans-ExtraBold", fontSize);
-    painter.setFont(font);
-    // Centred in the middle 70 %, which survives the screens' crop to narrower cells.
-    const QRect textArea(int(size.width() * 0.15), int(size.height() * 0.1), int(size.width() * 0.7),
-                         int(size.height() * 0.3));
-    painter.setPen(QColor(0, 0, 0, 160));
-    painter.drawText(textArea.translated(0, 2), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, name);
-    painter.setPen(Qt::white);
-    painter.drawText(textArea, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, name);
-    // A small mark in the style's colour.
-    painter.setBrush(wash);
-    painter.setPen(Qt::NoPen);
-    const int dot = std::max(8, size.width() / 28);
-    painter.drawRoundedRect(QRect((size.width() - dot * 3) / 2, int(size.height() * 0.05), dot * 3, dot), dot / 2.0,
-                            dot / 2.0);
-    return canvas;
+        face.copy(faceCrop(face.size(), size)).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return lookFor(category, cropped, wash);
 }
 
 } // namespace
@@ -189,7 +171,6 @@ int main(int argc, char** argv)
     parser.process(application);
     if (parser.isSet(resources))
         Resources::setRoot(parser.value(resources));
-    FontManager::loadBundledFonts(QDir(Resources::root()).filePath("fonts"));
 
     StyleCatalog catalog;
     catalog.loadStyleCatalog();
@@ -216,8 +197,8 @@ int main(int argc, char** argv)
             if (item->name.isEmpty() || item->name.contains('/'))
                 continue;
             const QImage& face = faces[int(hashOf(item->name) % quint32(faces.size()))];
-            const QImage thumb = compose(face, categoryName, item->name, QSize(300, 380), 26);
-            const QImage large = compose(face, categoryName, item->name, QSize(640, 620), 40);
+            const QImage thumb = compose(face, categoryName, item->name, QSize(300, 380));
+            const QImage large = compose(face, categoryName, item->name, QSize(640, 620));
             const bool ok = thumb.save(QDir(folder).filePath(item->name + ".jpg"), "JPEG", 80) &&
                             large.save(QDir(folder).filePath("_" + item->name + ".jpg"), "JPEG", 80);
             if (!ok) {

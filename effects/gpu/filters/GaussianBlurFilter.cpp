@@ -73,6 +73,10 @@ Kernel kernelFor(double sigma)
 GaussianBlurFilter::GaussianBlurFilter()
     : TwoPassFilter(shaders::vertex, blurFragment(), shaders::vertex, blurFragment())
 {
+    first_ = {uniformLocation("centreWeight"), uniformLocation("pairWeights"), uniformLocation("pairOffsets"),
+              uniformLocation("pairCount")};
+    second_ = {secondStageUniformLocation("centreWeight"), secondStageUniformLocation("pairWeights"),
+               secondStageUniformLocation("pairOffsets"), secondStageUniformLocation("pairCount")};
     declareNumber("blurRadiusInPixels", [this](double r) { setBlurRadiusInPixels(r); },
                   [this] { return radius_; });
     setBlurRadiusInPixels(2.0);
@@ -81,21 +85,33 @@ GaussianBlurFilter::GaussianBlurFilter()
 void GaussianBlurFilter::setBlurRadiusInPixels(double radius)
 {
     radius_ = std::max(0.0, radius);
-    const Kernel kernel = kernelFor(radius_);
+    applyPixelScale(pixelScaleFactor());
+}
+
+void GaussianBlurFilter::applyPixelScale(double factor)
+{
+    if (radius_ * factor != loadedRadius_)
+        loadKernel(radius_ * factor);
+}
+
+void GaussianBlurFilter::loadKernel(double radius)
+{
+    loadedRadius_ = radius;
+    const Kernel kernel = kernelFor(radius);
     // Uniform arrays are loaded whole: pad to their declared length.
     auto padded = [](std::vector<float> v) {
         v.resize(maximumPairs, 0.0f);
         return v;
     };
     const int pairs = int(kernel.weights.size());
-    setFloat(uniformLocation("centreWeight"), kernel.centre);
-    setFloatArray(uniformLocation("pairWeights"), padded(kernel.weights));
-    setFloatArray(uniformLocation("pairOffsets"), padded(kernel.offsets));
-    setInt(uniformLocation("pairCount"), pairs);
-    setSecondStageFloat(secondStageUniformLocation("centreWeight"), kernel.centre);
-    setSecondStageFloatArray(secondStageUniformLocation("pairWeights"), padded(kernel.weights));
-    setSecondStageFloatArray(secondStageUniformLocation("pairOffsets"), padded(kernel.offsets));
-    setSecondStageInt(secondStageUniformLocation("pairCount"), pairs);
+    setFloat(first_.centre, kernel.centre);
+    setFloatArray(first_.weights, padded(kernel.weights));
+    setFloatArray(first_.offsets, padded(kernel.offsets));
+    setInt(first_.count, pairs);
+    setSecondStageFloat(second_.centre, kernel.centre);
+    setSecondStageFloatArray(second_.weights, padded(kernel.weights));
+    setSecondStageFloatArray(second_.offsets, padded(kernel.offsets));
+    setSecondStageInt(second_.count, pairs);
 }
 
 } // namespace gurnbox::gpu

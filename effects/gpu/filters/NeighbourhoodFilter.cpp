@@ -61,12 +61,13 @@ void NeighbourhoodFilter::newFrame(FrameTime time)
 {
     const QSize input = inputSize();
     if (!input.isEmpty()) {
+        const double step = neighbourStep_ * pixelScaleFactor();
         if (!widthSet_) {
-            texelWidth_ = 1.0 / input.width();
+            texelWidth_ = step / input.width();
             setFloat(widthUniform_, texelWidth_);
         }
         if (!heightSet_) {
-            texelHeight_ = 1.0 / input.height();
+            texelHeight_ = step / input.height();
             setFloat(heightUniform_, texelHeight_);
         }
     }

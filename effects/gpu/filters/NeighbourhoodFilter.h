@@ -6,8 +6,9 @@
 namespace gurnbox::gpu {
 
 // A single-input filter whose shader reads the 3 × 3 neighbourhood of each
-// pixel, one texel apart: "texelWidth" and "texelHeight" follow the input
-// texture's size unless set by hand.
+// pixel, `neighbourStep` texels apart (one unless changed, grown by the pixel
+// scale): "texelWidth" and "texelHeight" follow the input texture's size
+// unless set by hand.
 class NeighbourhoodFilter : public ShaderFilter {
 public:
     explicit NeighbourhoodFilter(const std::string& fragmentShader);
@@ -23,6 +24,9 @@ public:
     void setTexelHeight(double height);
     double texelWidth() const { return texelWidth_; }
     double texelHeight() const { return texelHeight_; }
+    // How far apart the neighbours are read, in texels of the tuned picture.
+    void setNeighbourStep(double texels) { neighbourStep_ = texels; }
+    double neighbourStep() const { return neighbourStep_; }
 
 protected:
     void newFrame(FrameTime time) override;
@@ -31,6 +35,7 @@ private:
     GLint widthUniform_ = -1, heightUniform_ = -1;
     double texelWidth_ = 0, texelHeight_ = 0;
     bool widthSet_ = false, heightSet_ = false;
+    double neighbourStep_ = 1;
 };
 
 } // namespace gurnbox::gpu

@@ -23,6 +23,7 @@ public:
     double edgeStrength() const { return edgeStrength_; }
     void setTexelWidth(double width) { edges_->setTexelWidth(width); }
     void setTexelHeight(double height) { edges_->setTexelHeight(height); }
+    const std::shared_ptr<NeighbourhoodFilter>& edgePass() const { return edges_; }
 
     // The standard edge shader.
     static const std::string& sobelThresholdFragment();

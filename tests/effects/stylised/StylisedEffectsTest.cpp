@@ -14,6 +14,7 @@
 #include "effects/stylised/LFFSmoothToonEffect.h"
 #include "effects/stylised/LFFWoozyEffect.h"
 #include "effects/stylised/StylisedEffects.h"
+#include "platform/Resources.h"
 #include "tests/support/TestImages.h"
 
 using namespace gurnbox;
@@ -157,6 +158,38 @@ TEST_F(Stylised, SketchDrawsBlackLinesAlongEdgesAndIgnoresEdgeStrength)
 
     sketch->setEdgeStrength(0.01);
     EXPECT_EQ(test::maxChannelDifference(filtered(sketch, squareOnWhite()), out), 0);
+}
+
+TEST_F(Stylised, SketchDrawsPencilLinesOnEverySampleFaceAtEverySize)
+{
+    Resources::setRoot(QStringLiteral(GURNBOX_SOURCE_DIR "/resources"));
+    for (const char* name : {"Face1", "Face2", "Face3", "Face4", "Face5"}) {
+        const auto face = Resources::image(name);
+        ASSERT_TRUE(face) << name;
+        const QImage picture = face->upright().bitmap();
+        for (double scale : {0.5, 1.0, 4.0}) {
+            SCOPED_TRACE(QString("%1 at %2x").arg(name).arg(scale).toStdString());
+            const QImage out = filtered(std::make_shared<LFFSketchEffect>(),
+                                        picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio,
+                                                       Qt::SmoothTransformation));
+            ASSERT_FALSE(out.isNull());
+            qint64 black = 0, other = 0;
+            for (int y = 0; y < out.height(); ++y)
+                for (int x = 0; x < out.width(); ++x) {
+                    const QRgb p = out.pixel(x, y);
+                    black += p == qRgb(0, 0, 0);
+                    other += p != qRgb(0, 0, 0) && p != qRgb(255, 255, 255);
+                }
+            const double inked = double(black) / (qint64(out.width()) * out.height());
+            EXPECT_EQ(other, 0) << "black lines on white, nothing between";
+            // Lines, not a blank page and not a black one.
+            EXPECT_GT(inked, 0.03);
+            EXPECT_LT(inked, 0.35);
+        }
+    }
+    // A flat picture stays white paper, also when big.
+    const QImage flat = filtered(std::make_shared<LFFSketchEffect>(), test::solidImage(2400, 3200, QColor(90, 140, 30)));
+    EXPECT_EQ(test::maxChannelDifference(flat, test::solidImage(2400, 3200, Qt::white)), 0);
 }
 
 TEST_F(Stylised, CropFilterHandsItsOutputToLaterTargetsTurnedWithCode5)
