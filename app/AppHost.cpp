@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QQmlContext>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QUrl>
 #include <functional>
@@ -36,8 +37,18 @@ AppHost::AppHost(std::unique_ptr<AppDelegate> app, const DeviceProfile& device) 
     engine_.rootContext()->setContextProperty("Texts", &Localization::shared());
 }
 
+void AppHost::finishIncubation()
+{
+    QQmlIncubationController* controller = engine_.incubationController();
+    while (controller && controller->incubatingObjectCount() > 0)
+        controller->incubateFor(20);
+}
+
 AppHost::~AppHost()
 {
+    // Objects still being built in the background are finished rather than
+    // torn down half made, which Qt reports as a layout warning.
+    finishIncubation();
     // Screens go before the window that draws them.
     if (window_)
         delete window_.data();

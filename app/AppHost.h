@@ -37,6 +37,8 @@ public:
     QQuickItem* findVisibleItem(const QString& objectName) const;
 
 private:
+    void finishIncubation();
+
     std::unique_ptr<AppDelegate> app_;
     AppWindow appWindow_;
     QQmlApplicationEngine engine_;

@@ -53,7 +53,7 @@ public:
     // picture as the default phone's save screen stores it.
     static EffectImage phoneSnapshot(const EffectImage& picture);
     static constexpr double phoneScale = 3;
-    static constexpr QSizeF phonePictureArea{358, 575};
+    static constexpr QSizeF phonePictureArea{358, 568};
 
     // The delete confirmation: with a record, deletes it (file, record,
     // notification) and leaves the screen through `pop` 1.0 s later. Without

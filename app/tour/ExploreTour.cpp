@@ -27,9 +27,14 @@ void tourExplore(TourContext& tour)
     if (auto* rows = tour.host().findVisibleItem("tblCategories"))
         rows->setProperty("contentY", 420);
     tour.shot("04-explore-rows", "rows scrolled");
-    // The list's own end: past it a flickable draws an empty page.
-    if (auto* rows = tour.host().findVisibleItem("tblCategories"))
+    // The list's own end, as a finger leaves it: the last row laid out, then
+    // its bottom margin clear of the tab bar. Past it a list draws nothing.
+    if (auto* rows = tour.host().findVisibleItem("tblCategories")) {
         QMetaObject::invokeMethod(rows, "positionViewAtEnd");
+        const double end = rows->property("originY").toDouble() + rows->property("contentHeight").toDouble() +
+                           rows->property("bottomMargin").toDouble() - rows->height();
+        rows->setProperty("contentY", end);
+    }
     tour.shot("05-explore-bottom", "end of list");
     if (main->vc1())
         main->vc1()->openRowItem(1, 0);

@@ -31,7 +31,9 @@ void QmlWarningWatch::handle(QtMsgType type, const QMessageLogContext& context, 
 {
     if (!active)
         return;
-    if (type != QtDebugMsg && type != QtInfoMsg && comesFromLayouts(context, message))
+    // The engine reports some faults (a delegate it could not make) at the
+    // info level, so only debug lines pass unremarked.
+    if (type != QtDebugMsg && comesFromLayouts(context, message))
         active->warnings_ << message;
     // Qt hands back its default handler when none was installed before.
     if (active->previous_)

@@ -34,6 +34,7 @@ Rectangle {
         clip: true
         bottomMargin: 100
         boundsBehavior: Flickable.StopAtBounds
+        cacheBuffer: 0
         model: controller ? controller.rows : []
         header: Item {
             width: table.width
@@ -135,6 +136,10 @@ Rectangle {
                 spacing: 0
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
+                // Cells are made as they come into view, never in the
+                // background: a screen dropped meanwhile (a root swap) would
+                // tear down cells half made.
+                cacheBuffer: 0
                 model: modelData.items
                 delegate: Item {
                     // Three cells and a bit on a phone; never wider than the

@@ -151,6 +151,7 @@ TEST_F(AppEndToEndTest, FreshResultIsStoredAsThePictureAloneWhateverLiesOverIt)
         EXPECT_EQ(stored.size(), (view->size() * 3).toSize()) << "the picture's own shape at the phone's scale";
         // The command line stores the same picture as the default phone, to
         // within the layout's rounding to whole points.
+        EXPECT_EQ(view->parentItem()->size(), PhotoSaveController::phonePictureArea);
         const QSize phone = PhotoSaveController::snapshotPixelSize({600, 800}, PhotoSaveController::phonePictureArea,
                                                                    PhotoSaveController::phoneScale);
         EXPECT_NEAR(stored.width(), phone.width(), 3);

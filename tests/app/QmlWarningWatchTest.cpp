@@ -14,10 +14,10 @@ TEST(QmlWarningWatch, CatchesLayoutErrorsAndWarningsOnly)
     QQmlEngine engine;
     QmlWarningWatch watch;
     QQmlComponent component(&engine);
-    component.setData("import QtQml\nQtObject { property var bar: null\n property string name: bar.icon }",
+    component.setData("import QtQuick\nItem { property var bar: null\n property string name: bar.icon }",
                       QUrl("file:///tour/Broken.qml"));
     std::unique_ptr<QObject> object(component.create());
-    ASSERT_TRUE(object);
+    ASSERT_TRUE(object) << component.errorString().toStdString();
     qDebug("a debug line of the app");
     qWarning("a warning outside the layouts");
     ASSERT_EQ(watch.warnings().size(), 1) << watch.warnings().join("\n").toStdString();
