@@ -12,6 +12,8 @@
 #include "app/screens/OnboardingVC.h"
 #include "app/screens/PlaceholderVC.h"
 #include "effects/engine/FilterEngine.h"
+#include "effects/engine/PreviewCache.h"
+#include "app/AppImageProvider.h"
 #include "library/SavedPhotoStore.h"
 #include "platform/Log.h"
 #include "platform/MainQueue.h"
@@ -96,9 +98,17 @@ void AppDelegate::loadStyleCatalog()
 
 void AppDelegate::buildDisplayLists()
 {
+    // The window never waits for previews: the lists show their entries at
+    // once and each preview as it arrives (from the cache of an earlier
+    // launch, or freshly rendered).
     displayLists_ = std::make_unique<EffectDisplayLists>(FilterEngine::instance());
-    displayLists_->buildDistortionList();
-    displayLists_->buildColourEffectList();
+    auto cache = std::make_shared<const PreviewCache>(PreviewCache::standard());
+    displayLists_->buildInBackground(cache, [this] {
+        AppImageProvider::previewsArrived();
+        notifications().post(QStringLiteral("UpdateHome"));
+        if (displayLists_->previewsComplete())
+            logLine(lcApp, QStringLiteral("Launch previews ready"));
+    });
 }
 
 void AppDelegate::setDisplayLists(std::unique_ptr<EffectDisplayLists> lists)

@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QUrl>
 #include <functional>
+#include <memory>
 
 #include "app/AppImageProvider.h"
 #include "app/Localization.h"
@@ -74,6 +75,12 @@ bool AppHost::launch()
     appWindow_.setActive(window_->isActive());
     QObject::connect(window_, &QWindow::activeChanged, &appWindow_,
                      [this] { appWindow_.setActive(window_ && window_->isActive()); });
+    // The launch benchmark times start-up to this line.
+    auto shown = std::make_shared<QMetaObject::Connection>();
+    *shown = QObject::connect(window_, &QQuickWindow::frameSwapped, window_, [shown] {
+        QObject::disconnect(*shown);
+        logLine(lcApp, "Launch first frame");
+    });
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "app/AppImageProvider.h"
 
 #include <QUrl>
+#include <atomic>
 
 #include "app/AppDelegate.h"
 #include "effects/engine/EffectDisplayLists.h"
@@ -13,6 +14,7 @@ namespace {
 QMutex heldMutex;
 QHash<QString, QImage> held;
 quint64 nextToken = 1;
+std::atomic<quint64> previewBatches{0};
 
 QString url(const char* kind, const QString& name)
 {
@@ -29,12 +31,17 @@ QString AppImageProvider::assetUrl(const QString& name)
 
 QString AppImageProvider::distortionUrl(const QString& name)
 {
-    return url("distortion", name);
+    return url("distortion", name) + QStringLiteral("?r=%1").arg(previewBatches.load());
 }
 
 QString AppImageProvider::effectUrl(const QString& name)
 {
-    return url("effect", name);
+    return url("effect", name) + QStringLiteral("?r=%1").arg(previewBatches.load());
+}
+
+void AppImageProvider::previewsArrived()
+{
+    ++previewBatches;
 }
 
 QString AppImageProvider::libraryUrl(const QString& fileName)
@@ -59,7 +66,8 @@ void AppImageProvider::release(const QString& heldUrl)
 QImage AppImageProvider::imageFor(const QString& id) const
 {
     const QString kind = id.section('/', 0, 0);
-    const QString name = QUrl::fromPercentEncoding(id.section('/', 1).toUtf8());
+    // Names are percent-encoded, so a '?' can only start the revision.
+    const QString name = QUrl::fromPercentEncoding(id.section('/', 1).section('?', 0, 0).toUtf8());
     if (kind == "asset") {
         if (auto image = Resources::image(name))
             return image->upright().bitmap();

@@ -13,6 +13,8 @@ class AppDelegate;
 //   asset/<name>       an image resource by name (style thumbnails, "_" pictures)
 //   distortion/<name>  the launch-time preview of the distortion record <name>
 //   effect/<name>      the launch-time preview of the colour filter <name>
+// Preview URLs end in "?r=<n>", n counting the batches of previews handed
+// over so far: a list rebuilt after a batch asks again for what changed.
 //   library/<file>     a saved picture of the documents folder
 //   held/<token>       a picture a screen holds in memory
 class AppImageProvider : public QQuickImageProvider {
@@ -23,6 +25,8 @@ public:
     static QString distortionUrl(const QString& name);
     static QString effectUrl(const QString& name);
     static QString libraryUrl(const QString& fileName);
+    // Launch previews arrive while the window is up: later preview URLs differ.
+    static void previewsArrived();
 
     // Keeps a picture for the layouts until released; returns its URL.
     static QString hold(const EffectImage& image);

@@ -1,5 +1,7 @@
 #include "app/ScreenshotTour.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -10,6 +12,7 @@
 #include "app/tour/QmlWarningWatch.h"
 #include "app/tour/TourContext.h"
 #include "app/tour/TourStandIns.h"
+#include "effects/engine/EffectDisplayLists.h"
 #include "library/SavedPhotoStore.h"
 #include "platform/AtomicFile.h"
 #include "platform/DataFolder.h"
@@ -77,6 +80,11 @@ int ScreenshotTour::runDevice(const QString& deviceName)
     AppHost host(std::move(app), *device);
     if (!host.launch())
         return -1;
+    // The window never waits for launch previews; the tour does, so the
+    // lists are shot with them.
+    QDeadlineTimer previewsDue(std::chrono::minutes(3));
+    while (!EffectDisplayLists::backgroundBuildsRunning() == 0 && !previewsDue.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 
     const QString folder = QDir(output_).filePath(deviceName == "844" ? "phone" : deviceName);
     QDir().mkpath(folder);

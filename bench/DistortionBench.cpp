@@ -21,6 +21,7 @@
 #include "bench/BenchTiming.h"
 #include "effects/gpu/GpuContext.h"
 #include "effects/gpu/StillImageSource.h"
+#include "effects/mesh/MeshMembers.h"
 
 #if GURNBOX_BENCH_OPENCV
 #include <opencv2/core.hpp>
@@ -115,37 +116,74 @@ void cameraStream720p(benchmark::State& state)
     state.counters["ratio_to_passthrough"] = effectTotal / normalTotal;
 }
 
-#if GURNBOX_BENCH_OPENCV
-// The magnifier's sample positions as OpenCV maps (pixel units, centres at
-// integers), with the same defaults as LFFBigNoseEffect.
-void buildMagnifierMaps(int width, int height, cv::Mat& mapX, cv::Mat& mapY)
+// The booth's four-up grid: four distortions (two shader warps, two mesh
+// warps) on one 720p camera stream, each frame uploaded once and drawn four
+// times, against the same stream through the pass-through alone.
+void cameraGrid720p(benchmark::State& state)
 {
-    const double cx = 0.5, cy = 0.5, radius = 0.35, scale = 0.6;
-    mapX.create(height, width, CV_32FC1);
-    mapY.create(height, width, CV_32FC1);
-    for (int j = 0; j < height; ++j) {
-        auto* rowX = mapX.ptr<float>(j);
-        auto* rowY = mapY.ptr<float>(j);
-        const double py = (j + 0.5) / height;
-        for (int i = 0; i < width; ++i) {
-            const double px = (i + 0.5) / width;
-            double qx = px, qy = py;
-            const double vx = px - cx, vy = py - cy;
-            const double d = std::sqrt(vx * vx + vy * vy);
-            if (d < radius) {
-                const double k = 1 - scale * (radius - d) / radius;
-                qx = cx + vx * k * k;
-                qy = cy + vy * k * k;
-            }
-            rowX[i] = float(qx * width - 0.5);
-            rowY[i] = float(qy * height - 0.5);
-        }
+    if (!haveGpu(state))
+        return;
+    const QImage& frame = bench::frame720p();
+    auto camera = std::make_shared<gpu::CameraSource>();
+    camera->setRotation(gpu::Rotation::RotateRight);
+    const std::vector<gpu::GpuFilterPtr> four{std::make_shared<LFFBigNoseEffect>(), std::make_shared<LFFChipmunk>(),
+                                              std::make_shared<Puppy>(), std::make_shared<Bobble>()};
+    auto normal = std::make_shared<NormalEffect>();
+    double gridTotal = 0, normalTotal = 0, t = 0;
+    auto run = [&](const std::vector<gpu::GpuFilterPtr>& filters) {
+        for (const auto& f : filters)
+            camera->addTarget(f->asInput());
+        const double s = seconds([&] {
+            camera->processFrame(frame, t += 1.0 / 30);
+            gpu::GpuContext::shared().runSync([] { glFinish(); });
+        });
+        camera->removeAllTargets();
+        return s;
+    };
+    for (auto _ : state) {
+        normalTotal += run({normal});
+        const double s = run(four);
+        gridTotal += s;
+        state.SetIterationTime(s);
     }
+    const double n = double(state.iterations());
+    state.counters["fps"] = n / gridTotal;
+    state.counters["passthrough_fps"] = n / normalTotal;
+    state.counters["ratio_to_passthrough"] = gridTotal / normalTotal;
 }
 
-// Our magnifier, whole still, against cv::remap (bilinear, edge replicated)
-// on the same picture: once building the maps each time, once with maps
-// built beforehand. Counters are our time over OpenCV's.
+#if GURNBOX_BENCH_OPENCV
+// The magnifier's sample positions as OpenCV maps (pixel units, centres at
+// integers), with the same defaults as LFFBigNoseEffect, built as an OpenCV
+// user would: whole-matrix operations, no per-pixel loop.
+void buildMagnifierMaps(int width, int height, cv::Mat& mapX, cv::Mat& mapY)
+{
+    const float cx = 0.5f, cy = 0.5f, radius = 0.35f, scale = 0.6f;
+    cv::Mat column(1, width, CV_32F), row(height, 1, CV_32F);
+    for (int i = 0; i < width; ++i)
+        column.at<float>(i) = (i + 0.5f) / width;
+    for (int j = 0; j < height; ++j)
+        row.at<float>(j) = (j + 0.5f) / height;
+    cv::Mat px, py;
+    cv::repeat(column, height, 1, px);
+    cv::repeat(row, 1, width, py);
+    const cv::Mat vx = px - cx, vy = py - cy;
+    cv::Mat distance;
+    cv::magnitude(vx, vy, distance);
+    cv::Mat k = 1 - (radius - distance) * (scale / radius);
+    k = k.mul(k);
+    const cv::Mat inside = distance < radius;
+    cv::Mat qx = cx + vx.mul(k), qy = cy + vy.mul(k);
+    px.copyTo(qx, ~inside);
+    py.copyTo(qy, ~inside);
+    mapX = qx * width - 0.5f;
+    mapY = qy * height - 0.5f;
+}
+
+// Our magnifier, whole still (upload and read-back included), against the
+// CPU peer: cv::remap (bilinear, edge replicated) of the same picture, once
+// with its maps built each time, once with maps built beforehand. Counters
+// give OpenCV's times and ours over each.
 void magnifierAgainstOpenCV(benchmark::State& state)
 {
     if (!haveGpu(state))
@@ -170,6 +208,9 @@ void magnifierAgainstOpenCV(benchmark::State& state)
         ours += s;
         state.SetIterationTime(s);
     }
+    const double n = double(state.iterations());
+    state.counters["opencv_with_maps_ms"] = 1000 * withMaps / n;
+    state.counters["opencv_remap_only_ms"] = 1000 * remapOnly / n;
     state.counters["ours_over_opencv_with_maps"] = ours / withMaps;
     state.counters["ours_over_opencv_remap_only"] = ours / remapOnly;
 }
@@ -185,6 +226,8 @@ const bool registered = [] {
     benchmark::RegisterBenchmark("DistortionDraw12MP/LFFChipmunk", drawAgainstPassThrough<LFFChipmunk>)
         ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
     benchmark::RegisterBenchmark("DistortionCameraStream720p/RadialMagnifier", cameraStream720p)
+        ->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+    benchmark::RegisterBenchmark("DistortionCameraStream720p/FourUpGrid", cameraGrid720p)
         ->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 #if GURNBOX_BENCH_OPENCV
     benchmark::RegisterBenchmark("RadialMagnifier12MPVsOpenCV", magnifierAgainstOpenCV)

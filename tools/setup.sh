@@ -36,7 +36,7 @@ packages=(
   scdoc desktop-file-utils appstream man-db file dpkg-dev
 )
 if [[ "${1:-}" == "--bench" ]]; then
-  packages+=(libopencv-dev)
+  packages+=(libopencv-dev libvips-tools imagemagick)
 fi
 
 missing=()

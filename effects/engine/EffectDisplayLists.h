@@ -1,6 +1,8 @@
 #pragma once
+#include <QSize>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -11,6 +13,7 @@
 namespace gurnbox {
 
 class FilterEngine;
+class PreviewCache;
 
 // One distortion as shown to the user.
 struct DistorionFilter {
@@ -38,6 +41,11 @@ public:
     using Picker = std::function<int(int)>;
 
     explicit EffectDisplayLists(const FilterEngine& engine, Picker pick = {});
+    ~EffectDisplayLists();
+
+    // The largest a preview is shown (a list cell, in device pixels):
+    // sample faces are fitted into it before an effect runs on them.
+    static constexpr QSize previewBounds{220, 300};
 
     std::vector<DistorionFilter> arrDistortion;
     std::vector<PhotoEffect> arrEffect;
@@ -51,6 +59,22 @@ public:
     void buildDistortionList(const Progress& progress = {});
     // The colour-effect list, one entry per catalogue filter whose face loads.
     void buildColourEffectList(const Progress& progress = {});
+
+    // Both lists as the app builds them at launch, without making anyone
+    // wait: every entry is there at once (with the two console lines), its
+    // preview, selection and objEffectFilter still unset. A worker thread
+    // then makes the previews in list order, distortions first, taking each
+    // from `cache` when an earlier launch made it (and storing what it
+    // renders), and hands them over on the calling thread in small batches,
+    // calling `arrived` after each batch. The objEffectFilter instances
+    // follow the last preview. Random faces are picked here, as the
+    // synchronous builds pick them.
+    void buildInBackground(std::shared_ptr<const PreviewCache> cache, std::function<void()> arrived);
+    // False only while a background build still has something to hand over.
+    bool previewsComplete() const { return complete_; }
+    // Background builds of any lists still handing over (what a caller
+    // that must see finished lists waits for).
+    static int backgroundBuildsRunning();
 
     // The colour-effect list without previews: what a front end needs to
     // apply filters by name when it shows no list (the command line).
@@ -70,7 +94,20 @@ public:
     static const QStringList& zoomedGroupClasses();
 
 private:
+    struct Background;
+    struct Arrival;
+
+    // A random sample face, fitted into previewBounds.
     std::optional<EffectImage> randomFace() const;
+    static std::optional<EffectImage> previewFace(const QString& name);
+    // The distortion-list preview and selection of one record.
+    struct DistortionPreview {
+        std::optional<EffectImage> image;
+        bool selected = false;
+    };
+    DistortionPreview previewDistortion(const Distortion& distortion, const std::optional<EffectImage>& face) const;
+    void receive(std::vector<Arrival> arrivals, bool last);
+    void stopBackgroundBuild();
     // True for an instance the distortion-list build can run: a single-input
     // filter or a filter group.
     static bool isRunnable(const gpu::GpuFilterPtr& instance);
@@ -80,6 +117,9 @@ private:
 
     const FilterEngine& engine_;
     Picker pick_;
+    std::unique_ptr<Background> background_;
+    std::function<void()> arrived_;
+    bool complete_ = true;
 };
 
 } // namespace gurnbox

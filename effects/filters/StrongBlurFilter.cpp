@@ -1,5 +1,7 @@
 #include "effects/filters/StrongBlurFilter.h"
 
+#include <cmath>
+
 namespace gurnbox {
 namespace {
 
@@ -89,8 +91,13 @@ void StrongBlurFilter::setBlurSize(double blurSize)
 
 void StrongBlurFilter::applyPixelScale(double factor)
 {
-    setFloat(firstBlurSize_, blurSize_ * factor);
-    setSecondStageFloat(secondBlurSize_, blurSize_ * factor);
+    const double size = blurSize_ * factor;
+    setFloat(firstBlurSize_, size);
+    setSecondStageFloat(secondBlurSize_, size);
+    // Taps about two texels apart over a wide span: on a copy reduced until
+    // the span is about 16 to 32 of its texels the result stays within a
+    // couple of levels of the full-size blur, at a fraction of its cost.
+    setReducedHalvings(size >= 32 ? int(std::floor(std::log2(size / 16))) : 0);
 }
 
 } // namespace gurnbox

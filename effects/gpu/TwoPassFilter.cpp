@@ -1,6 +1,7 @@
 #include "effects/gpu/TwoPassFilter.h"
 
 #include "effects/gpu/GpuContext.h"
+#include "effects/gpu/StandardShaders.h"
 
 namespace gurnbox::gpu {
 
@@ -16,6 +17,8 @@ TwoPassFilter::TwoPassFilter(const std::string& firstVertex, const std::string& 
         secondUniforms_.set(second_->uniform("inputImageTexture"), 2);
         secondWidthOffset_ = second_->uniform("texelWidthOffset");
         secondHeightOffset_ = second_->uniform("texelHeightOffset");
+        copy_ = context.programs().program(shaders::vertex, shaders::passthroughFragment);
+        copyUniforms_.set(copy_->uniform("inputImageTexture"), 2);
     });
     firstWidthOffset_ = uniformLocation("texelWidthOffset");
     firstHeightOffset_ = uniformLocation("texelHeightOffset");
@@ -66,6 +69,35 @@ void TwoPassFilter::renderBothStages(GLuint source, const float* vertices, const
                *target);
 }
 
+void TwoPassFilter::renderReduced(GLuint source, const float* vertices, const float* textureCoordinates,
+                                  const FramebufferPtr& target)
+{
+    auto& pool = GpuContext::shared().framebuffers();
+    const auto plain = quadTextureCoordinates(Rotation::None);
+    const QSize full = target->size();
+    // The first halving also turns the input upright.
+    QSize size = full;
+    FramebufferPtr reduced;
+    for (int i = 0; i < halvings_; ++i) {
+        size = QSize(std::max(1, (size.width() + 1) / 2), std::max(1, (size.height() + 1) / 2));
+        auto next = pool.fetch(size);
+        if (reduced)
+            renderPass({copy_.get(), &copyUniforms_, reduced->texture(), quadVertices().data(), plain.data()}, *next);
+        else
+            renderPass({copy_.get(), &copyUniforms_, source, vertices, textureCoordinates}, *next);
+        reduced = std::move(next);
+    }
+    // Offsets in the full frame's texels keep every tap where it would fall
+    // at full size.
+    uniforms_.set(firstWidthOffset_, float(texelSpacing_ / full.width()));
+    uniforms_.set(firstHeightOffset_, 0.0f);
+    secondUniforms_.set(secondWidthOffset_, 0.0f);
+    secondUniforms_.set(secondHeightOffset_, float(texelSpacing_ / full.height()));
+    auto blurred = pool.fetch(size);
+    renderBothStages(reduced->texture(), quadVertices().data(), plain.data(), blurred);
+    renderPass({copy_.get(), &copyUniforms_, blurred->texture(), quadVertices().data(), plain.data()}, *target);
+}
+
 void TwoPassFilter::renderToTexture(const float* vertices, const float* textureCoordinates)
 {
     if (preventRendering_ || !isValid() || !firstInput_)
@@ -73,10 +105,14 @@ void TwoPassFilter::renderToTexture(const float* vertices, const float* textureC
     const QSize size = outputFrameSize();
     if (size.isEmpty())
         return;
-    updateTexelOffsets(size);
     applyPixelScale(pixelScaleFactor());
     auto target = prepareOutput(size);
-    renderBothStages(firstInput_->texture(), vertices, textureCoordinates, target);
+    if (halvings_ > 0 && size.width() > 1 && size.height() > 1) {
+        renderReduced(firstInput_->texture(), vertices, textureCoordinates, target);
+    } else {
+        updateTexelOffsets(size);
+        renderBothStages(firstInput_->texture(), vertices, textureCoordinates, target);
+    }
     setOutputFramebuffer(std::move(target));
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+
 #include "effects/gpu/ShaderFilter.h"
 
 namespace gurnbox::gpu {
@@ -24,6 +26,17 @@ public:
     // Multiplies the texel offsets (1 = one texel).
     void setTexelSpacingMultiplier(double multiplier) { texelSpacing_ = multiplier; }
 
+    // A blur reaching far need not run at full size: with n halvings the
+    // frame is first halved n times (each halving a 2×2 average by the
+    // texture unit's linear filtering), both stages run on that copy with
+    // their taps where they would fall in the full frame, and the result is
+    // scaled back up. Much cheaper for large pictures, and within a small
+    // tolerance of the full-size result when the blur reaches many texels of
+    // the reduced copy. 0 (the default) renders at full size.
+    void setReducedHalvings(int halvings) { halvings_ = std::clamp(halvings, 0, maximumHalvings); }
+    int reducedHalvings() const { return halvings_; }
+    static constexpr int maximumHalvings = 5;
+
 protected:
     void renderToTexture(const float* vertices, const float* textureCoordinates) override;
     // Before each frame: loads the pixel-sized parameters grown by `factor`
@@ -40,6 +53,12 @@ protected:
     double texelSpacing_ = 1.0;
 
 private:
+    void renderReduced(GLuint source, const float* vertices, const float* textureCoordinates,
+                       const FramebufferPtr& target);
+
+    int halvings_ = 0;
+    std::shared_ptr<GlProgram> copy_;
+    UniformSet copyUniforms_;
     GLint firstWidthOffset_ = -1, firstHeightOffset_ = -1;
     GLint secondWidthOffset_ = -1, secondHeightOffset_ = -1;
 };

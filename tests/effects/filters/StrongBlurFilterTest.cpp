@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "effects/filters/StrongBlurFilter.h"
+#include "platform/Resources.h"
 #include "tests/support/TestImages.h"
 
 using namespace gurnbox;
@@ -72,6 +73,7 @@ TEST(StrongBlurFilter, SpreadsAnImpulseOverItsTapsWithTheirWeights)
                              .toStdString());
             auto blur = std::make_shared<StrongBlurFilter>();
             blur->setBlurSize(blurSize);
+            blur->setReducedHalvings(0); // the kernel itself, at full size
             const auto output = blur->imageByFilteringImage(EffectImage(line(size, vertical)));
             ASSERT_TRUE(output);
             const QImage& image = output->bitmap();
@@ -96,4 +98,37 @@ TEST(StrongBlurFilter, BlurSizeIsAPropertyByName)
     EXPECT_DOUBLE_EQ(blur->blurSize(), 1.0);
     EXPECT_TRUE(blur->setProperty("blurSize", 12.5));
     EXPECT_DOUBLE_EQ(blur->blurSize(), 12.5);
+}
+
+// Wide blurs run on a reduced copy. On a sample face at thumbnail size the
+// result stays within the stated tolerance of the full-size blur: no channel
+// more than 6 levels off, and under one level on average.
+TEST(StrongBlurFilter, ReducedCopyStaysWithinToleranceOfTheFullSizeBlur)
+{
+    const auto face = Resources::image("Face2");
+    ASSERT_TRUE(face);
+    // Creep's and Plush's sizes with thumbnail textures, and a wider one.
+    for (double blurSize : {50.8, 78.1, 200.0}) {
+        SCOPED_TRACE(blurSize);
+        auto blur = std::make_shared<StrongBlurFilter>();
+        blur->setBlurSize(blurSize);
+        EXPECT_GT(blur->reducedHalvings(), 0);
+        const auto reduced = blur->imageByFilteringImage(*face);
+        blur->setReducedHalvings(0);
+        const auto exact = blur->imageByFilteringImage(*face);
+        ASSERT_TRUE(reduced && exact);
+        ASSERT_EQ(reduced->pixelSize(), exact->pixelSize());
+        const QImage a = reduced->bitmap().convertToFormat(QImage::Format_RGBA8888);
+        const QImage b = exact->bitmap().convertToFormat(QImage::Format_RGBA8888);
+        double sum = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width() * 4; ++x)
+                sum += std::abs(int(a.constScanLine(y)[x]) - int(b.constScanLine(y)[x]));
+        EXPECT_LE(test::maxChannelDifference(a, b), 6);
+        EXPECT_LT(sum / (double(a.width()) * a.height() * 4), 1.0);
+    }
+    // Narrow blurs stay exact.
+    auto narrow = std::make_shared<StrongBlurFilter>();
+    narrow->setBlurSize(20);
+    EXPECT_EQ(narrow->reducedHalvings(), 0);
 }

@@ -1,0 +1,84 @@
+#include "effects/engine/PreviewCache.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/AtomicFile.h"
+#include "platform/DataFolder.h"
+#include "platform/Resources.h"
+
+namespace gurnbox {
+namespace {
+
+void addFileStamp(QCryptographicHash& hash, const QFileInfo& file, const QString& name)
+{
+    hash.addData(name.toUtf8());
+    hash.addData(QByteArray::number(file.size()));
+    hash.addData(QByteArray::number(file.lastModified().toMSecsSinceEpoch()));
+}
+
+} // namespace
+
+PreviewCache::PreviewCache(const QString& folder, const QString& key) : path_(QDir(folder).filePath(key))
+{
+    QDir parent(folder);
+    for (const QString& old : parent.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (old != key)
+            QDir(parent.filePath(old)).removeRecursively();
+    QDir().mkpath(path_);
+}
+
+PreviewCache PreviewCache::standard()
+{
+    return PreviewCache(DataFolder::filePath("previews"), currentKey());
+}
+
+QString PreviewCache::currentKey()
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    // The catalogue by content: a reordered or renamed entry changes it.
+    QFile catalogue(Resources::path("Filters.plist"));
+    if (catalogue.open(QIODevice::ReadOnly))
+        hash.addData(catalogue.readAll());
+    // The faces and textures previews are made from, by name, size and time.
+    const QDir root(Resources::root());
+    QStringList files;
+    QDirIterator walk(root.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (walk.hasNext())
+        files << walk.next();
+    files.sort();
+    for (const QString& file : files)
+        addFileStamp(hash, QFileInfo(file), root.relativeFilePath(file));
+    // The program: every shader and effect is compiled into it.
+    if (QCoreApplication::instance()) {
+        hash.addData(QCoreApplication::applicationVersion().toUtf8());
+        const QString program = QCoreApplication::applicationFilePath();
+        addFileStamp(hash, QFileInfo(program), program);
+    }
+    return QString::fromLatin1(hash.result().toHex().left(16));
+}
+
+QString PreviewCache::fileFor(const QString& list, int index) const
+{
+    return QDir(path_).filePath(QStringLiteral("%1-%2.png").arg(list).arg(index));
+}
+
+std::optional<EffectImage> PreviewCache::load(const QString& list, int index) const
+{
+    const QString file = fileFor(list, index);
+    if (!QFileInfo::exists(file))
+        return std::nullopt;
+    return EffectImage::load(file);
+}
+
+void PreviewCache::store(const QString& list, int index, const EffectImage& preview) const
+{
+    writeFileAtomically(fileFor(list, index), preview.encoded("png"));
+}
+
+} // namespace gurnbox
