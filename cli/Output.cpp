@@ -85,7 +85,14 @@ std::optional<EffectImage> readInputPicture(const QString& path, QString* error)
             *error = QStringLiteral("cannot read %1: %2").arg(path, reason);
         return std::nullopt;
     }
-    return image->upright();
+    // In the layout the GPU upload takes, converted in place (the decoder's
+    // own layout differs only in byte order): no second full-size copy.
+    QImage pixels = image->upright().bitmap();
+    const double scale = image->scale();
+    image.reset();
+    if (pixels.format() == QImage::Format_RGB32 || pixels.format() == QImage::Format_ARGB32)
+        pixels.convertTo(QImage::Format_RGBA8888);
+    return EffectImage(std::move(pixels), scale);
 }
 
 bool writeOutputPicture(const EffectImage& image, const QString& path, const QString& protectedPath, QString* error)

@@ -9,19 +9,32 @@ TwoPassFilter::TwoPassFilter(const std::string& firstVertex, const std::string& 
                              const std::string& secondVertex, const std::string& secondFragment)
     : ShaderFilter(firstVertex, firstFragment)
 {
+    replaceStagePrograms(firstVertex, firstFragment, secondVertex, secondFragment);
     auto& context = GpuContext::shared();
     context.runSync([&] {
         if (!context.isAvailable())
             return;
-        second_ = context.programs().program(secondVertex, secondFragment);
-        secondUniforms_.set(second_->uniform("inputImageTexture"), 2);
-        secondWidthOffset_ = second_->uniform("texelWidthOffset");
-        secondHeightOffset_ = second_->uniform("texelHeightOffset");
         copy_ = context.programs().program(shaders::vertex, shaders::passthroughFragment);
         copyUniforms_.set(copy_->uniform("inputImageTexture"), 2);
     });
-    firstWidthOffset_ = uniformLocation("texelWidthOffset");
-    firstHeightOffset_ = uniformLocation("texelHeightOffset");
+}
+
+void TwoPassFilter::replaceStagePrograms(const std::string& firstVertex, const std::string& firstFragment,
+                                         const std::string& secondVertex, const std::string& secondFragment)
+{
+    auto& context = GpuContext::shared();
+    context.runSync([&] {
+        if (!context.isAvailable())
+            return;
+        program_ = context.programs().program(firstVertex, firstFragment);
+        second_ = context.programs().program(secondVertex, secondFragment);
+        uniforms_.set(program_->uniform("inputImageTexture"), 2);
+        secondUniforms_.set(second_->uniform("inputImageTexture"), 2);
+        firstWidthOffset_ = program_->uniform("texelWidthOffset");
+        firstHeightOffset_ = program_->uniform("texelHeightOffset");
+        secondWidthOffset_ = second_->uniform("texelWidthOffset");
+        secondHeightOffset_ = second_->uniform("texelHeightOffset");
+    });
 }
 
 GLint TwoPassFilter::secondStageUniformLocation(const char* name) const

@@ -47,6 +47,12 @@ protected:
     void renderBothStages(GLuint source, const float* vertices, const float* textureCoordinates,
                           const FramebufferPtr& target);
     void updateTexelOffsets(QSize frame);
+    // Puts new programs in both stages, for a filter whose shader text
+    // follows its settings. The framework's own uniforms (input texture,
+    // texel offsets) follow; every other uniform the new programs declare
+    // the caller sets again.
+    void replaceStagePrograms(const std::string& firstVertex, const std::string& firstFragment,
+                              const std::string& secondVertex, const std::string& secondFragment);
 
     std::shared_ptr<GlProgram> second_;
     UniformSet secondUniforms_;

@@ -2,42 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "effects/gpu/StandardShaders.h"
 
 namespace gurnbox::gpu {
 namespace {
-
-constexpr int maximumPairs = GaussianBlurFilter::maximumReach / 2;
-
-const std::string& blurFragment()
-{
-    static const std::string text = R"(
-precision highp float;
-varying highp vec2 textureCoordinate;
-uniform sampler2D inputImageTexture;
-uniform float texelWidthOffset;
-uniform float texelHeightOffset;
-uniform float centreWeight;
-uniform float pairWeights[)" + std::to_string(maximumPairs) + R"(];
-uniform float pairOffsets[)" + std::to_string(maximumPairs) + R"(];
-uniform int pairCount;
-void main()
-{
-    vec2 stepSize = vec2(texelWidthOffset, texelHeightOffset);
-    vec4 sum = texture2D(inputImageTexture, textureCoordinate) * centreWeight;
-    for (int k = 0; k < )" + std::to_string(maximumPairs) + R"(; ++k) {
-        if (k >= pairCount)
-            break;
-        vec2 offset = stepSize * pairOffsets[k];
-        sum += (texture2D(inputImageTexture, textureCoordinate + offset) +
-                texture2D(inputImageTexture, textureCoordinate - offset)) * pairWeights[k];
-    }
-    gl_FragColor = sum;
-}
-)";
-    return text;
-}
 
 struct Kernel {
     float centre = 1;
@@ -68,18 +39,52 @@ Kernel kernelFor(double sigma)
     return kernel;
 }
 
+// A float literal that reads back as exactly the same float.
+std::string literal(float value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", double(value));
+    std::string s = text;
+    if (s.find_first_of(".e") == std::string::npos)
+        s += ".0";
+    return s;
+}
+
+// The kernel written into the shader: every tap unrolled with its weight and
+// offset as constants. A loop over uniform arrays with a uniform bound costs
+// llvmpipe several times the taps themselves; the sums are the same.
+std::string fragmentFor(const Kernel& kernel)
+{
+    std::string text = R"(
+precision highp float;
+varying highp vec2 textureCoordinate;
+uniform sampler2D inputImageTexture;
+uniform float texelWidthOffset;
+uniform float texelHeightOffset;
+void main()
+{
+    vec2 stepSize = vec2(texelWidthOffset, texelHeightOffset);
+    vec4 sum = texture2D(inputImageTexture, textureCoordinate) * )" + literal(kernel.centre) + ";\n";
+    for (size_t k = 0; k < kernel.weights.size(); ++k) {
+        const std::string offset = "stepSize * " + literal(kernel.offsets[k]);
+        text += "    sum += (texture2D(inputImageTexture, textureCoordinate + " + offset +
+                ") +\n            texture2D(inputImageTexture, textureCoordinate - " + offset + ")) * " +
+                literal(kernel.weights[k]) + ";\n";
+    }
+    return text + "    gl_FragColor = sum;\n}\n";
+}
+
+constexpr double defaultRadius = 2.0;
+
 } // namespace
 
 GaussianBlurFilter::GaussianBlurFilter()
-    : TwoPassFilter(shaders::vertex, blurFragment(), shaders::vertex, blurFragment())
+    : TwoPassFilter(shaders::vertex, fragmentFor(kernelFor(defaultRadius)), shaders::vertex,
+                    fragmentFor(kernelFor(defaultRadius)))
 {
-    first_ = {uniformLocation("centreWeight"), uniformLocation("pairWeights"), uniformLocation("pairOffsets"),
-              uniformLocation("pairCount")};
-    second_ = {secondStageUniformLocation("centreWeight"), secondStageUniformLocation("pairWeights"),
-               secondStageUniformLocation("pairOffsets"), secondStageUniformLocation("pairCount")};
     declareNumber("blurRadiusInPixels", [this](double r) { setBlurRadiusInPixels(r); },
                   [this] { return radius_; });
-    setBlurRadiusInPixels(2.0);
+    setBlurRadiusInPixels(defaultRadius);
 }
 
 void GaussianBlurFilter::setBlurRadiusInPixels(double radius)
@@ -90,28 +95,11 @@ void GaussianBlurFilter::setBlurRadiusInPixels(double radius)
 
 void GaussianBlurFilter::applyPixelScale(double factor)
 {
-    if (radius_ * factor != loadedRadius_)
-        loadKernel(radius_ * factor);
-}
-
-void GaussianBlurFilter::loadKernel(double radius)
-{
-    loadedRadius_ = radius;
-    const Kernel kernel = kernelFor(radius);
-    // Uniform arrays are loaded whole: pad to their declared length.
-    auto padded = [](std::vector<float> v) {
-        v.resize(maximumPairs, 0.0f);
-        return v;
-    };
-    const int pairs = int(kernel.weights.size());
-    setFloat(first_.centre, kernel.centre);
-    setFloatArray(first_.weights, padded(kernel.weights));
-    setFloatArray(first_.offsets, padded(kernel.offsets));
-    setInt(first_.count, pairs);
-    setSecondStageFloat(second_.centre, kernel.centre);
-    setSecondStageFloatArray(second_.weights, padded(kernel.weights));
-    setSecondStageFloatArray(second_.offsets, padded(kernel.offsets));
-    setSecondStageInt(second_.count, pairs);
+    const std::string fragment = fragmentFor(kernelFor(radius_ * factor));
+    if (fragment != fragment_) {
+        replaceStagePrograms(shaders::vertex, fragment, shaders::vertex, fragment);
+        fragment_ = fragment;
+    }
 }
 
 } // namespace gurnbox::gpu

@@ -5,9 +5,10 @@ namespace gurnbox::gpu {
 
 // A separable Gaussian blur: a horizontal then a vertical pass. The radius is
 // the standard deviation in pixels; the kernel reaches three of them (up to
-// 32 pixels) and is folded into pairs of linearly filtered taps. Radius 0
-// leaves the picture as it is. With a tuned size the radius is in the tuned
-// picture's pixels and grows with bigger frames.
+// 32 pixels) and is folded into pairs of linearly filtered taps, written
+// into the shader as constants. Radius 0 leaves the picture as it is. With a
+// tuned size the radius is in the tuned picture's pixels and grows with
+// bigger frames.
 class GaussianBlurFilter : public TwoPassFilter {
 public:
     GaussianBlurFilter();
@@ -21,13 +22,8 @@ protected:
     void applyPixelScale(double factor) override;
 
 private:
-    void loadKernel(double radius);
-
     double radius_ = 0;
-    double loadedRadius_ = -1;
-    struct Locations {
-        GLint centre = -1, weights = -1, offsets = -1, count = -1;
-    } first_, second_;
+    std::string fragment_;
 };
 
 } // namespace gurnbox::gpu
