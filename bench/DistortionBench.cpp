@@ -118,7 +118,8 @@ void cameraStream720p(benchmark::State& state)
 
 // The booth's four-up grid: four distortions (two shader warps, two mesh
 // warps) on one 720p camera stream, each frame uploaded once and drawn four
-// times, against the same stream through the pass-through alone.
+// times at the size of a quarter of the picture (a grid cell), against the
+// same stream through the pass-through alone at full size.
 void cameraGrid720p(benchmark::State& state)
 {
     if (!haveGpu(state))
@@ -128,6 +129,8 @@ void cameraGrid720p(benchmark::State& state)
     camera->setRotation(gpu::Rotation::RotateRight);
     const std::vector<gpu::GpuFilterPtr> four{std::make_shared<LFFBigNoseEffect>(), std::make_shared<LFFChipmunk>(),
                                               std::make_shared<Puppy>(), std::make_shared<Bobble>()};
+    for (const auto& f : four)
+        f->forceProcessingAtSize(QSize(frame.height() / 2, frame.width() / 2));
     auto normal = std::make_shared<NormalEffect>();
     double gridTotal = 0, normalTotal = 0, t = 0;
     auto run = [&](const std::vector<gpu::GpuFilterPtr>& filters) {
@@ -155,30 +158,35 @@ void cameraGrid720p(benchmark::State& state)
 #if GURNBOX_BENCH_OPENCV
 // The magnifier's sample positions as OpenCV maps (pixel units, centres at
 // integers), with the same defaults as LFFBigNoseEffect, built as an OpenCV
-// user would: whole-matrix operations, no per-pixel loop.
-void buildMagnifierMaps(int width, int height, cv::Mat& mapX, cv::Mat& mapY)
-{
-    const float cx = 0.5f, cy = 0.5f, radius = 0.35f, scale = 0.6f;
-    cv::Mat column(1, width, CV_32F), row(height, 1, CV_32F);
-    for (int i = 0; i < width; ++i)
-        column.at<float>(i) = (i + 0.5f) / width;
-    for (int j = 0; j < height; ++j)
-        row.at<float>(j) = (j + 0.5f) / height;
-    cv::Mat px, py;
-    cv::repeat(column, height, 1, px);
-    cv::repeat(row, 1, width, py);
-    const cv::Mat vx = px - cx, vy = py - cy;
-    cv::Mat distance;
-    cv::magnitude(vx, vy, distance);
-    cv::Mat k = 1 - (radius - distance) * (scale / radius);
-    k = k.mul(k);
-    const cv::Mat inside = distance < radius;
-    cv::Mat qx = cx + vx.mul(k), qy = cy + vy.mul(k);
-    px.copyTo(qx, ~inside);
-    py.copyTo(qy, ~inside);
-    mapX = qx * width - 0.5f;
-    mapY = qy * height - 0.5f;
-}
+// user would: whole-matrix operations into buffers kept from one build to
+// the next, no per-pixel loop.
+struct MagnifierMaps {
+    cv::Mat px, py, vx, vy, distance, k, outside, mapX, mapY;
+
+    void build(int width, int height)
+    {
+        const float cx = 0.5f, cy = 0.5f, radius = 0.35f, scale = 0.6f;
+        cv::Mat column(1, width, CV_32F), row(height, 1, CV_32F);
+        for (int i = 0; i < width; ++i)
+            column.at<float>(i) = (i + 0.5f) / width;
+        for (int j = 0; j < height; ++j)
+            row.at<float>(j) = (j + 0.5f) / height;
+        cv::repeat(column, height, 1, px);
+        cv::repeat(row, 1, width, py);
+        cv::subtract(px, cx, vx);
+        cv::subtract(py, cy, vy);
+        cv::magnitude(vx, vy, distance);
+        // k = (1 - scale·(radius − d)/radius)², applied inside the circle only.
+        distance.convertTo(k, CV_32F, scale / radius, 1 - scale);
+        cv::multiply(k, k, k);
+        cv::compare(distance, radius, outside, cv::CMP_GE);
+        k.setTo(1.0f, outside);
+        cv::multiply(vx, k, mapX);
+        cv::multiply(vy, k, mapY);
+        mapX.convertTo(mapX, CV_32F, width, cx * width - 0.5);
+        mapY.convertTo(mapY, CV_32F, height, cy * height - 0.5);
+    }
+};
 
 // Our magnifier, whole still (upload and read-back included), against the
 // CPU peer: cv::remap (bilinear, edge replicated) of the same picture, once
@@ -192,18 +200,20 @@ void magnifierAgainstOpenCV(benchmark::State& state)
     const EffectImage picture(image);
     const cv::Mat source(image.height(), image.width(), CV_8UC4, const_cast<uchar*>(image.constBits()),
                          size_t(image.bytesPerLine()));
-    cv::Mat prebuiltX, prebuiltY, output;
-    buildMagnifierMaps(image.width(), image.height(), prebuiltX, prebuiltY);
+    MagnifierMaps prebuilt, rebuilt;
+    prebuilt.build(image.width(), image.height());
+    rebuilt.build(image.width(), image.height());
+    cv::Mat output;
     auto effect = std::make_shared<LFFBigNoseEffect>();
     double ours = 0, withMaps = 0, remapOnly = 0;
     for (auto _ : state) {
         withMaps += seconds([&] {
-            cv::Mat mapX, mapY;
-            buildMagnifierMaps(image.width(), image.height(), mapX, mapY);
-            cv::remap(source, output, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+            rebuilt.build(image.width(), image.height());
+            cv::remap(source, output, rebuilt.mapX, rebuilt.mapY, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
         });
-        remapOnly += seconds(
-            [&] { cv::remap(source, output, prebuiltX, prebuiltY, cv::INTER_LINEAR, cv::BORDER_REPLICATE); });
+        remapOnly += seconds([&] {
+            cv::remap(source, output, prebuilt.mapX, prebuilt.mapY, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+        });
         const double s = seconds([&] { benchmark::DoNotOptimize(effect->imageByFilteringImage(picture)); });
         ours += s;
         state.SetIterationTime(s);
