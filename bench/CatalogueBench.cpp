@@ -4,9 +4,10 @@
 // picture's size), upload and read-back included.
 //
 // Each effect is timed right after a pass-through run, so both see the same
-// load on a shared machine. At the end one table lists every effect's ratio,
-// worst first, with the goal it is held to: distortions 1.3×, colour
-// filters 2×, the strong blurs 3×. Counters give the worst ratio of each
+// load on a shared machine; each ratio is to the median of all those
+// pass-through runs, which one busy moment cannot swing. At the end one
+// table lists every effect's ratio, worst first, with the goal it is held
+// to: distortions 1.3×, colour filters 2×, the strong blurs 3×. Counters give the worst ratio of each
 // kind and how many effects miss their goal.
 #include <benchmark/benchmark.h>
 
@@ -42,7 +43,7 @@ bool isStrongBlur(const QString& className)
 void printWorstFirst(std::vector<EffectRatio> ratios, double passThroughMs)
 {
     std::sort(ratios.begin(), ratios.end(), [](const auto& a, const auto& b) { return a.ratio > b.ratio; });
-    std::printf("\nEvery 12 MP effect against the pass-through (%.0f ms), worst first:\n", passThroughMs);
+    std::printf("\nEvery 12 MP effect against the pass-through (median %.0f ms), worst first:\n", passThroughMs);
     std::printf("%-32s %-11s %10s %8s %6s\n", "effect", "kind", "ms", "ratio", "goal");
     for (const auto& r : ratios)
         std::printf("%-32s %-11s %10.0f %8.2f %5.1f%s\n", qPrintable(r.name), qPrintable(r.kind), r.milliseconds,
@@ -62,18 +63,18 @@ void wholeCatalogue(benchmark::State& state)
     benchmark::DoNotOptimize(normal->imageByFilteringImage(picture));
 
     std::vector<EffectRatio> ratios;
-    double passThroughTotal = 0;
+    std::vector<double> passThroughs;
     auto measure = [&](const QString& name, const QString& kind, double goal, const std::function<void()>& apply) {
         apply();
-        const double base = seconds([&] { benchmark::DoNotOptimize(normal->imageByFilteringImage(picture)); });
+        passThroughs.push_back(
+            seconds([&] { benchmark::DoNotOptimize(normal->imageByFilteringImage(picture)); }));
         const double s = seconds(apply);
-        passThroughTotal += base;
-        ratios.push_back({name, kind, 1000 * s, s / base, goal});
+        ratios.push_back({name, kind, 1000 * s, 0, goal});
         return s;
     };
     for (auto _ : state) {
         ratios.clear();
-        passThroughTotal = 0;
+        passThroughs.clear();
         double total = 0;
         for (const Distortion& d : engine.distortions()) {
             if (EffectDisplayLists::zoomedGroupClasses().contains(d.className))
@@ -86,6 +87,12 @@ void wholeCatalogue(benchmark::State& state)
                              [&] { benchmark::DoNotOptimize(engine.applyEffect(f, picture, picture.pixelSize())); });
         state.SetIterationTime(total);
     }
+    if (ratios.empty())
+        return;
+    std::nth_element(passThroughs.begin(), passThroughs.begin() + passThroughs.size() / 2, passThroughs.end());
+    const double passThroughMs = 1000 * passThroughs[passThroughs.size() / 2];
+    for (auto& r : ratios)
+        r.ratio = r.milliseconds / passThroughMs;
     double worstDistortion = 0, worstColour = 0;
     int over = 0;
     for (const auto& r : ratios) {
@@ -97,7 +104,8 @@ void wholeCatalogue(benchmark::State& state)
     state.counters["worst_distortion_ratio"] = worstDistortion;
     state.counters["worst_colour_ratio"] = worstColour;
     state.counters["over_goal"] = over;
-    printWorstFirst(ratios, ratios.empty() ? 0 : 1000 * passThroughTotal / double(ratios.size()));
+    state.counters["passthrough_median_ms"] = passThroughMs;
+    printWorstFirst(ratios, passThroughMs);
 }
 
 const bool registered = [] {
