@@ -83,7 +83,7 @@ int ScreenshotTour::runDevice(const QString& deviceName)
     // The window never waits for launch previews; the tour does, so the
     // lists are shot with them.
     QDeadlineTimer previewsDue(std::chrono::minutes(3));
-    while (!EffectDisplayLists::backgroundBuildsRunning() == 0 && !previewsDue.hasExpired())
+    while (EffectDisplayLists::backgroundBuildsRunning() > 0 && !previewsDue.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 
     const QString folder = QDir(output_).filePath(deviceName == "844" ? "phone" : deviceName);
