@@ -83,58 +83,18 @@ void drawAgainstPassThrough(benchmark::State& state)
     state.counters["ratio_to_passthrough"] = effectTotal / normalTotal;
 }
 
-// Camera frames through the magnifier, uploaded anew each frame, turned
-// upright by code 2 as a back camera in portrait delivers them.
-void cameraStream720p(benchmark::State& state)
+// Camera frames, uploaded anew each frame and turned upright by code 2 as a
+// back camera in portrait delivers them, through `filters` (all fed by the
+// one camera), against the same stream through the pass-through alone.
+void cameraStreamAgainstPassThrough(benchmark::State& state, const std::vector<gpu::GpuFilterPtr>& filters)
 {
-    if (!haveGpu(state))
-        return;
     const QImage& frame = bench::frame720p();
     auto camera = std::make_shared<gpu::CameraSource>();
     camera->setRotation(gpu::Rotation::RotateRight);
-    auto effect = std::make_shared<LFFBigNoseEffect>();
-    auto normal = std::make_shared<NormalEffect>();
+    const std::vector<gpu::GpuFilterPtr> normal{std::make_shared<NormalEffect>()};
     double effectTotal = 0, normalTotal = 0, t = 0;
-    auto run = [&](const std::shared_ptr<gpu::GpuFilter>& filter) {
-        camera->addTarget(filter->asInput());
-        const double s = seconds([&] {
-            camera->processFrame(frame, t += 1.0 / 30);
-            gpu::GpuContext::shared().runSync([] { glFinish(); });
-        });
-        camera->removeTarget(filter->asInput());
-        return s;
-    };
-    for (auto _ : state) {
-        normalTotal += run(normal);
-        const double s = run(effect);
-        effectTotal += s;
-        state.SetIterationTime(s);
-    }
-    const double n = double(state.iterations());
-    state.counters["fps"] = n / effectTotal;
-    state.counters["passthrough_fps"] = n / normalTotal;
-    state.counters["ratio_to_passthrough"] = effectTotal / normalTotal;
-}
-
-// The booth's four-up grid: four distortions (two shader warps, two mesh
-// warps) on one 720p camera stream, each frame uploaded once and drawn four
-// times at the size of a quarter of the picture (a grid cell), against the
-// same stream through the pass-through alone at full size.
-void cameraGrid720p(benchmark::State& state)
-{
-    if (!haveGpu(state))
-        return;
-    const QImage& frame = bench::frame720p();
-    auto camera = std::make_shared<gpu::CameraSource>();
-    camera->setRotation(gpu::Rotation::RotateRight);
-    const std::vector<gpu::GpuFilterPtr> four{std::make_shared<LFFBigNoseEffect>(), std::make_shared<LFFChipmunk>(),
-                                              std::make_shared<Puppy>(), std::make_shared<Bobble>()};
-    for (const auto& f : four)
-        f->forceProcessingAtSize(QSize(frame.height() / 2, frame.width() / 2));
-    auto normal = std::make_shared<NormalEffect>();
-    double gridTotal = 0, normalTotal = 0, t = 0;
-    auto run = [&](const std::vector<gpu::GpuFilterPtr>& filters) {
-        for (const auto& f : filters)
+    auto run = [&](const std::vector<gpu::GpuFilterPtr>& targets) {
+        for (const auto& f : targets)
             camera->addTarget(f->asInput());
         const double s = seconds([&] {
             camera->processFrame(frame, t += 1.0 / 30);
@@ -144,15 +104,36 @@ void cameraGrid720p(benchmark::State& state)
         return s;
     };
     for (auto _ : state) {
-        normalTotal += run({normal});
-        const double s = run(four);
-        gridTotal += s;
+        normalTotal += run(normal);
+        const double s = run(filters);
+        effectTotal += s;
         state.SetIterationTime(s);
     }
     const double n = double(state.iterations());
-    state.counters["fps"] = n / gridTotal;
+    state.counters["fps"] = n / effectTotal;
     state.counters["passthrough_fps"] = n / normalTotal;
-    state.counters["ratio_to_passthrough"] = gridTotal / normalTotal;
+    state.counters["ratio_to_passthrough"] = effectTotal / normalTotal;
+}
+
+void cameraStream720p(benchmark::State& state)
+{
+    if (haveGpu(state))
+        cameraStreamAgainstPassThrough(state, {std::make_shared<LFFBigNoseEffect>()});
+}
+
+// The booth's four-up grid: four distortions (two shader warps, two mesh
+// warps) on one 720p stream, each frame uploaded once and drawn four times
+// at the size of a quarter of the picture (a grid cell).
+void cameraGrid720p(benchmark::State& state)
+{
+    if (!haveGpu(state))
+        return;
+    const std::vector<gpu::GpuFilterPtr> four{std::make_shared<LFFBigNoseEffect>(), std::make_shared<LFFChipmunk>(),
+                                              std::make_shared<Puppy>(), std::make_shared<Bobble>()};
+    const QImage& frame = bench::frame720p();
+    for (const auto& f : four)
+        f->forceProcessingAtSize(QSize(frame.height() / 2, frame.width() / 2));
+    cameraStreamAgainstPassThrough(state, four);
 }
 
 #if GURNBOX_BENCH_OPENCV

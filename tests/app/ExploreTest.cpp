@@ -1,6 +1,7 @@
 // The main screen's tabs and consent, and the explore screen's lists and taps.
 #include "tests/app/AppTestFixture.h"
 
+#include "app/AppImageProvider.h"
 #include "app/screens/ListMainVC.h"
 #include "app/screens/ListVC.h"
 #include "app/screens/MyLibraryVC.h"
@@ -105,7 +106,15 @@ TEST_F(ExploreTest, StylePicturesComeFromLaunchPreviewsForLocalStylesAndAssetsOt
     const auto funny = rows[0].toMap()["items"].toList();
     // "Big Mouth" has no exact record (the record is "Bigmouth"): no picture.
     EXPECT_EQ(funny[0].toMap()["image"].toString(), "");
-    EXPECT_EQ(funny[1].toMap()["image"].toString(), "image://gurnbox/distortion/Pinch");
+    // Preview URLs carry the count of preview batches handed over so far, so
+    // a list rebuilt after a batch asks for the new pictures; the provider
+    // reads the name without it.
+    const QString pinch = funny[1].toMap()["image"].toString();
+    EXPECT_TRUE(pinch.startsWith("image://gurnbox/distortion/Pinch?r=")) << pinch.toStdString();
+    AppImageProvider::previewsArrived();
+    EXPECT_NE(AppImageProvider::distortionUrl("Pinch"), pinch);
+    const AppImageProvider provider(*app);
+    EXPECT_EQ(provider.imageFor(pinch.mid(QString("image://gurnbox/").size())).size(), QSize(8, 8));
     EXPECT_EQ(rows[1].toMap()["items"].toList()[0].toMap()["image"].toString(), "image://gurnbox/asset/Toon");
     EXPECT_TRUE(rows[2].toMap()["items"].toList().isEmpty()) << "an empty category shows an empty strip";
     // Thumbnails match colour filters exactly: "sepia" is not "Sepia".
