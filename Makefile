@@ -6,12 +6,13 @@ PREFIX ?= /usr/local
 export XDG_RUNTIME_DIR ?= /tmp/gurnbox-runtime
 export QT_QPA_PLATFORM ?= offscreen
 
-.PHONY: help setup build test demo bench app install package clean
+.PHONY: help setup build test sanitize demo bench app install package clean
 
 help:
 	@echo "make setup  - install the Debian packages Gurnbox needs (only what is missing)"
 	@echo "make build  - configure and build into $(BUILD)/ (build/bin/gurnbox, build/bin/gurnbox-app)"
 	@echo "make test   - setup + build + run every test (ctest)"
+	@echo "make sanitize - setup + build $(BUILD)-sanitize/ with ASan+UBSan + run every test there (slow; not part of make test)"
 	@echo "make demo   - setup + build + write effect previews and one applied effect into out/"
 	@echo "make bench  - setup (with benchmark peers) + build + run the benchmarks"
 	@echo "make app    - setup + build + start the phone-style app window"
@@ -31,6 +32,16 @@ build: setup $(BUILD)/build.ninja
 test: build
 	@mkdir -p $(XDG_RUNTIME_DIR) && chmod 700 $(XDG_RUNTIME_DIR)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The whole suite under AddressSanitizer and UBSan, in a build folder of its
+# own. Leak reports are off: the GL driver and Qt keep process-long
+# allocations that are no fault of ours.
+sanitize: setup
+	cmake -S . -B $(BUILD)-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGURNBOX_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD)-sanitize -j $(JOBS)
+	@mkdir -p $(XDG_RUNTIME_DIR) && chmod 700 $(XDG_RUNTIME_DIR)
+	cd $(BUILD)-sanitize && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
 demo: build
 	@bash tools/demo.sh $(BUILD)
@@ -52,4 +63,4 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench out
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-sanitize out

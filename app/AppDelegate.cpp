@@ -14,8 +14,10 @@
 #include "effects/engine/FilterEngine.h"
 #include "effects/engine/PreviewCache.h"
 #include "app/AppImageProvider.h"
+#include "effects/gpu/GpuContext.h"
 #include "library/SavedPhotoStore.h"
 #include "platform/Log.h"
+#include "platform/PictureSizeLimit.h"
 #include "platform/MainQueue.h"
 #include "platform/NotificationCenter.h"
 #include "platform/PreferencesStore.h"
@@ -109,6 +111,8 @@ void AppDelegate::buildDisplayLists()
         if (displayLists_->previewsComplete())
             logLine(lcApp, QStringLiteral("Launch previews ready"));
     });
+    // Photos may be as large as the GPU that styles them can take.
+    setLargestPictureSide(gpu::GpuContext::shared().maxTextureSize());
 }
 
 void AppDelegate::setDisplayLists(std::unique_ptr<EffectDisplayLists> lists)

@@ -129,11 +129,9 @@ int runApply(const QStringList& args)
         return fail(ExitUsage, "apply: give either the effect with --effect NAME or the style with --style NAME");
     const QString inputPath = inputs.first();
     const QString outputPath = parser.value(output);
-    if (outputPath != standardStream
-        && QFileInfo(outputPath).absoluteFilePath() == QFileInfo(inputPath).absoluteFilePath())
-        return fail(ExitFailure, QStringLiteral("refusing to write over the input %1").arg(inputPath));
-
     QString error;
+    if (!checkOutputPicture(outputPath, inputPath, &error))
+        return fail(ExitFailure, error);
     std::optional<ResolvedEffect> effectToApply;
     std::optional<StyleChoice> styleChoice;
     if (parser.isSet(style)) {

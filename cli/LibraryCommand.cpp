@@ -27,6 +27,22 @@ const char* const description =
     "PICTURE is the picture's file name as listed, or its id. Two pictures saved in\n"
     "one second share an id: such an id is refused (exit 2) with their file names.";
 
+// Stored names come from anywhere: control characters (escape sequences,
+// line breaks) are shown as \u escapes instead of reaching the terminal.
+QString escapedForTerminal(const QString& text)
+{
+    QString shown;
+    for (const QChar c : text) {
+        const bool control = c.category() == QChar::Other_Control || c == QChar::LineSeparator
+                             || c == QChar::ParagraphSeparator;
+        if (control)
+            shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 // The one picture an action names: by its file name (unique), or by its id
 // when no other picture shares it. Ids are whole seconds, so two saves in one
 // second share one; such an id is refused with the file names to choose from.
@@ -87,11 +103,13 @@ int listLibrary(const SavedPhotoStore& store, bool json)
         return ExitOk;
     }
     for (const auto& section : sections) {
-        printLine(QStringLiteral("\"%1\" (%2):").arg(section.category, QString::number(section.photos.size())));
+        printLine(QStringLiteral("\"%1\" (%2):")
+                      .arg(escapedForTerminal(section.category), QString::number(section.photos.size())));
         for (const auto& photo : section.photos)
             printLine(QStringLiteral("  %1  %2  %3")
-                          .arg(QString::number(photo.id), photo.name.value_or(QString()).leftJustified(20),
-                               photo.image.value_or(QStringLiteral("(no picture)"))));
+                          .arg(QString::number(photo.id),
+                               escapedForTerminal(photo.name.value_or(QString())).leftJustified(20),
+                               photo.image ? escapedForTerminal(*photo.image) : QStringLiteral("(no picture)")));
     }
     return ExitOk;
 }
@@ -134,10 +152,16 @@ int exportPhoto(const SavedPhotoStore& store, const QStringList& args)
     if (!photo.image)
         return fail(ExitFailure, QStringLiteral("library export: record %1 has no picture").arg(id));
     const auto source = store.files().imageFilePath(*photo.image);
-    if (!source)
+    // A link planted among the pictures must not hand out a file from
+    // elsewhere.
+    const QString pictures = QFileInfo(store.files().documentsPath()).canonicalFilePath();
+    if (!source || (QFileInfo::exists(*source) && !QFileInfo(*source).canonicalFilePath().startsWith(pictures + u'/')))
         return fail(ExitFailure, QStringLiteral("library export: record %1 names a file outside the library").arg(id));
-    if (QFileInfo(target).absoluteFilePath() == QFileInfo(*source).absoluteFilePath())
+    if (isSameFile(target, *source))
         return fail(ExitFailure, QStringLiteral("library export: %1 is the stored picture itself").arg(target));
+    QString error;
+    if (!checkOutputPicture(target, *source, &error))
+        return fail(ExitFailure, error);
 
     QFile stored(*source);
     if (!stored.open(QIODevice::ReadOnly))
@@ -145,7 +169,6 @@ int exportPhoto(const SavedPhotoStore& store, const QStringList& args)
                                      .arg(id, stored.errorString()));
     const QByteArray bytes = stored.readAll();
     const QString suffix = QFileInfo(target).suffix().toLower();
-    QString error;
     if (suffix == "jpg" || suffix == "jpeg") {
         // The stored picture is a JPEG already: a copy loses nothing more.
         if (!writeFileAtomically(target, bytes, &error))

@@ -31,4 +31,17 @@ std::optional<EffectImage> readInputPicture(const QString& path, QString* error)
 // `protectedPath` (the command's input). "-" writes PNG to standard output.
 bool writeOutputPicture(const EffectImage& image, const QString& path, const QString& protectedPath, QString* error);
 
+// Whether a picture can be written to `path` when the work is done: its
+// folder exists and may be written, the name is no folder, its extension is
+// a format writeOutputPicture writes, and it does not lead to
+// `protectedPath` (the command's input), also not through a symbolic link.
+// Commands ask before they start, so no work (and no credit) is spent on a
+// result that could not be kept. "-" (standard output) always can.
+bool checkOutputPicture(const QString& path, const QString& protectedPath, QString* error);
+// The same for a folder a command writes into (created when missing).
+bool checkOutputFolder(const QString& folder, QString* error);
+// Whether two names reach the same file once every symbolic link is
+// followed; also for a name whose file does not exist yet.
+bool isSameFile(const QString& a, const QString& b);
+
 } // namespace gurnbox::cli

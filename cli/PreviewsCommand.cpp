@@ -40,8 +40,10 @@ int runPreviews(const QStringList& args)
     if (!gpu.isAvailable())
         return fail(ExitFailure, QStringLiteral("previews: no GL context (%1)").arg(gpu.failure()));
     const QDir root(parser.value(output));
-    if (!root.mkpath("distortions") || !root.mkpath("filters"))
-        return fail(ExitFailure, QStringLiteral("cannot create %1").arg(root.path()));
+    QString error;
+    for (const QString& folder : {root.filePath("distortions"), root.filePath("filters")})
+        if (!checkOutputFolder(folder, &error))
+            return fail(ExitFailure, error);
 
     EffectDisplayLists lists(FilterEngine::instance());
     {
@@ -55,7 +57,6 @@ int runPreviews(const QStringList& args)
     }
 
     int written = 0, missing = 0;
-    QString error;
     auto write = [&](const std::optional<EffectImage>& image, const QString& path) {
         if (!image) {
             ++missing;

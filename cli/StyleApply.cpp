@@ -39,6 +39,20 @@ void waitFor(const bool& done)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
+// Exit 3 with the quota pop-up's title and text, then the console
+// explanation, which for the 60-second spacing says how many seconds remain.
+int refused(const QuotaResult& quota)
+{
+    const int code = quota.blockReason ? int(*quota.blockReason) : 0;
+    const auto texts = limitPopupTexts(code);
+    QStringList lines;
+    if (texts)
+        lines << texts->title << texts->description;
+    if (quota.message && (!texts || quota.blockReason == QuotaBlockReason::tooSoon))
+        lines << *quota.message;
+    return fail(ExitRefused, lines.isEmpty() ? QStringLiteral("AI edit refused") : lines.join('\n'));
+}
+
 QStringList allStyleNames(const StyleCatalog& catalog)
 {
     QStringList names;
@@ -104,18 +118,8 @@ int applyImageEditStyle(const CategoryItem& item, const EffectImage& picture, co
         checked = true;
     });
     waitFor(checked);
-    if (!quota->allowed) {
-        const int code = quota->blockReason ? int(*quota->blockReason) : 0;
-        const auto texts = limitPopupTexts(code);
-        // The pop-up's words, then the console explanation, which for the
-        // 60-second spacing says how many seconds remain.
-        QStringList lines;
-        if (texts)
-            lines << texts->title << texts->description;
-        if (quota->message && (!texts || quota->blockReason == QuotaBlockReason::tooSoon))
-            lines << *quota->message;
-        return fail(ExitRefused, lines.isEmpty() ? QStringLiteral("AI edit refused") : lines.join('\n'));
-    }
+    if (!quota->allowed)
+        return refused(*quota);
 
     // The completion arrives on the network thread; the result is taken on
     // this one.
@@ -166,12 +170,17 @@ int applyImageEditStyle(const CategoryItem& item, const EffectImage& picture, co
         return fail(ExitService, answer->error->localizedDescription);
     }
 
-    bool consumed = false;
+    // The result is handed on only once it is paid for.
+    std::optional<QuotaResult> spent;
     credits.consumeCredit(*quota->documentId, *quota->credits, quota->today,
-                          QDateTime::currentMSecsSinceEpoch() / 1000.0, [&] { consumed = true; });
-    const auto writeError = write(*answer->image);
-    waitFor(consumed);
-    if (writeError)
+                          QDateTime::currentMSecsSinceEpoch() / 1000.0, [&](const QuotaResult& result) {
+                              spent = result;
+                          });
+    while (!spent)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    if (!spent->allowed)
+        return refused(*spent);
+    if (const auto writeError = write(*answer->image))
         return fail(ExitFailure, *writeError);
     return ExitOk;
 }

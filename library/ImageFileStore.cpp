@@ -77,14 +77,22 @@ std::optional<QString> ImageFileStore::saveImageFile(const EffectImage& image, c
     // Joined by hand: a style name may itself hold "%1"-like text.
     const QString stem = QString::number(clock_()) + u'_' + safeFileNameComponent(styleName);
     QDir folder(documentsPath_);
-    QString fileName = stem + QStringLiteral(".jpg");
-    for (int n = 2; folder.exists(fileName); ++n)
-        fileName = stem + u'_' + QString::number(n) + QStringLiteral(".jpg");
     QString error;
-    if (!folder.mkpath(QStringLiteral(".")))
+    if (!folder.mkpath(QStringLiteral("."))) {
         error = QStringLiteral("cannot create %1").arg(documentsPath_);
-    else if (writeFileAtomically(folder.filePath(fileName), jpeg, &error))
-        return fileName;
+    } else {
+        // The name is claimed by creating the file, never by looking first:
+        // another save (in this or another process) may take it meanwhile.
+        for (int n = 1; n < 10000; ++n) {
+            const QString fileName =
+                stem + (n == 1 ? QString() : u'_' + QString::number(n)) + QStringLiteral(".jpg");
+            const NewFileOutcome outcome = writeNewFileAtomically(folder.filePath(fileName), jpeg, &error);
+            if (outcome == NewFileOutcome::Written)
+                return fileName;
+            if (outcome == NewFileOutcome::Failed)
+                break;
+        }
+    }
     logProblem(lcLibrary, QStringLiteral("Error saving image: %1").arg(error));
     return std::nullopt;
 }

@@ -17,10 +17,11 @@ public:
     static ImageFileStore standard();
 
     // Writes the picture as JPEG (quality 0.9) named "<seconds>_<style>.jpg"
-    // and returns that name. The write goes through a temporary file and a
-    // rename, so the name never holds half a picture. A name already taken
-    // (same second, same style) gets "_2", "_3" ... before ".jpg" instead of
-    // replacing another record's picture.
+    // and returns that name. The write goes through a temporary file that is
+    // linked under the name only when the name is free, so the name never
+    // holds half a picture. A name already taken (same second, same style,
+    // also by another process at the same moment) gets "_2", "_3" ... before
+    // ".jpg" instead of replacing another record's picture.
     std::optional<QString> saveImageFile(const EffectImage& image, const QString& styleName) const;
     // Removes the file; says so in the log either way.
     bool deleteImageFile(const QString& fileName) const;

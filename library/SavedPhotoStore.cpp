@@ -1,16 +1,15 @@
 #include "library/SavedPhotoStore.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QVariant>
 
-#include "platform/AtomicFile.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/PreferencesStore.h"
+#include "platform/UnreadableCopy.h"
 
 namespace gurnbox {
 
@@ -36,26 +35,37 @@ QList<CategorySection> SavedPhotoStore::savedPhotoSections() const
 
 bool SavedPhotoStore::addSavedPhoto(const PhotoModel& photo)
 {
-    StoredList stored = read();
-    if (!stored.mayOverwrite)
-        return false;
-    stored.photos.prepend(photo);
-    write(stored.photos);
-    return true;
+    bool added = false;
+    preferences_.exclusive([&] {
+        StoredList stored = read();
+        if (!mayOverwrite(stored))
+            return;
+        stored.photos.prepend(photo);
+        write(stored.photos);
+        added = true;
+    });
+    return added;
 }
 
 bool SavedPhotoStore::deleteSavedPhoto(const PhotoModel& photo)
 {
     if (photo.image)
         files_.deleteImageFile(*photo.image);
-    StoredList stored = read();
-    const qsizetype match = indexOfSavedPhoto(stored.photos, photo);
     bool removed = false;
-    if (match >= 0 && stored.mayOverwrite) {
-        stored.photos.removeAt(match);
-        write(stored.photos);
-        removed = true;
-    }
+    preferences_.exclusive([&] {
+        StoredList stored = read();
+        // Records made in the same second share an id; prefer the very record
+        // given so that its neighbour keeps both its entry and its picture.
+        auto match = std::find(stored.photos.begin(), stored.photos.end(), photo);
+        if (match == stored.photos.end())
+            match = std::find_if(stored.photos.begin(), stored.photos.end(),
+                                 [&photo](const PhotoModel& p) { return p.id == photo.id; });
+        if (match != stored.photos.end() && mayOverwrite(stored)) {
+            stored.photos.erase(match);
+            write(stored.photos);
+            removed = true;
+        }
+    });
     NotificationCenter::shared().post(updatedNotification, QVariant::fromValue(photo));
     return removed;
 }
@@ -64,32 +74,23 @@ SavedPhotoStore::StoredList SavedPhotoStore::read() const
 {
     if (!preferences_.contains(preferencesKey))
         return {};
-    const std::optional<QByteArray> bytes = preferences_.dataValue(preferencesKey);
-    if (bytes) {
+    if (const std::optional<QByteArray> bytes = preferences_.dataValue(preferencesKey))
         if (auto photos = decodePhotoList(*bytes))
-            return {std::move(*photos), true};
-        return {{}, keepUnreadable(*bytes)};
-    }
-    // Not a data value at all: the preferences file itself is the only full
-    // copy of what is there.
-    QFile file(preferences_.filePath());
-    return {{}, file.open(QIODevice::ReadOnly) && keepUnreadable(file.readAll())};
+            return {std::move(*photos), std::nullopt};
+    return {{}, preferences_.storedBytes(preferencesKey)};
 }
 
-bool SavedPhotoStore::keepUnreadable(const QByteArray& bytes) const
+bool SavedPhotoStore::mayOverwrite(const StoredList& stored) const
 {
-    // Named by content: the same unreadable data is kept once, and different
-    // unreadable data never replaces an earlier copy.
-    const QString hash = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(12));
-    const QDir folder = QFileInfo(preferences_.filePath()).absoluteDir();
-    const QString backup = folder.filePath(preferencesKey + u'-' + hash + QStringLiteral(".unreadable"));
-    if (QFileInfo(backup).isFile())
+    if (!stored.unreadable)
         return true;
-    if (!folder.mkpath(QStringLiteral(".")) || !writeFileAtomically(backup, bytes)) {
-        logProblem(lcLibrary, QStringLiteral("Saved photos unreadable and not copied, left untouched: %1").arg(backup));
+    const QString folder = QFileInfo(preferences_.filePath()).absolutePath();
+    const auto copy = keepUnreadableCopy(folder, preferencesKey, *stored.unreadable);
+    if (!copy) {
+        logProblem(lcLibrary, QStringLiteral("Saved photos unreadable and not copied, left untouched in %1").arg(folder));
         return false;
     }
-    logProblem(lcLibrary, QStringLiteral("Saved photos unreadable, kept a copy at %1").arg(backup));
+    logProblem(lcLibrary, QStringLiteral("Saved photos unreadable, kept a copy at %1").arg(*copy));
     return true;
 }
 

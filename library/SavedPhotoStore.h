@@ -14,9 +14,11 @@ class PreferencesStore;
 // value under "userSavedVideos" of the app's preferences, beside the picture
 // files of an ImageFileStore.
 //
-// Stored data that cannot be read is never thrown away: the first time it is
-// met a copy goes beside the preferences file (one log line says where), and
-// only then may an add or a delete write a fresh list over it.
+// Stored data that cannot be read is never thrown away: before an add or a
+// delete writes a fresh list over it, the stored bytes go, exactly as they
+// were, into a copy of their own beside the preferences file (one log line
+// says where). Every add and delete is one step under the data folder's
+// lock, so saves from several processes at once all keep their records.
 class SavedPhotoStore {
 public:
     SavedPhotoStore(PreferencesStore& preferences, ImageFileStore files);
@@ -44,11 +46,13 @@ public:
 private:
     struct StoredList {
         QList<PhotoModel> photos;
-        // False when unreadable data is there and no copy of it could be kept.
-        bool mayOverwrite = true;
+        // What is stored when it cannot be read as a list.
+        std::optional<QByteArray> unreadable;
     };
     StoredList read() const;
-    bool keepUnreadable(const QByteArray& bytes) const;
+    // Before a write: true when nothing unreadable is in the way or a copy
+    // of it has been kept.
+    bool mayOverwrite(const StoredList& stored) const;
     void write(const QList<PhotoModel>& photos);
 
     PreferencesStore& preferences_;

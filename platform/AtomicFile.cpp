@@ -1,18 +1,63 @@
 #include "platform/AtomicFile.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace gurnbox {
 
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error, FileAccess access)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    auto failed = [&](const QString& reason) {
         if (error)
-            *error = file.errorString();
+            *error = reason;
+        file.cancelWriting();
         return false;
-    }
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(file.errorString());
+    // The temporary file is narrowed before the first byte goes in, so the
+    // secret is never readable by others, not even for a moment.
+    if (access == FileAccess::OwnerOnly && ::fchmod(file.handle(), S_IRUSR | S_IWUSR) != 0)
+        return failed(QString::fromLocal8Bit(std::strerror(errno)));
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return failed(file.errorString());
     return true;
+}
+
+NewFileOutcome writeNewFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
+{
+    const QFileInfo target(path);
+    if (target.exists() || target.isSymLink())
+        return NewFileOutcome::NameTaken;
+    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.new-XXXXXX"));
+    // A temporary file is private; the picture it becomes is as readable as
+    // any file the program writes.
+    if (!temporary.open()
+        || !temporary.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                     | QFileDevice::ReadOther)
+        || temporary.write(bytes) != bytes.size() || !temporary.flush()
+        || ::fsync(temporary.handle()) != 0) {
+        if (error)
+            *error = temporary.errorString();
+        return NewFileOutcome::Failed;
+    }
+    // A hard link never replaces an existing name, which makes the check
+    // and the creation one step even against another process.
+    const QByteArray from = QFile::encodeName(temporary.fileName());
+    const QByteArray to = QFile::encodeName(target.absoluteFilePath());
+    if (::link(from.constData(), to.constData()) == 0)
+        return NewFileOutcome::Written;
+    if (errno == EEXIST)
+        return NewFileOutcome::NameTaken;
+    if (error)
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+    return NewFileOutcome::Failed;
 }
 
 } // namespace gurnbox

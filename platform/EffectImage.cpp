@@ -1,10 +1,14 @@
 #include "platform/EffectImage.h"
+#include "platform/PictureSizeLimit.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QTransform>
+#include <algorithm>
+#include <atomic>
+#include <limits>
 
 namespace gurnbox {
 namespace {
@@ -39,9 +43,19 @@ int transformationFor(ImageOrientation o)
     return QImageIOHandler::TransformationNone;
 }
 
+std::atomic<int> largestSide{0};
+
 std::optional<EffectImage> readFrom(QImageReader& reader, QString* error)
 {
     reader.setAutoTransform(false);
+    const QSize size = reader.size();
+    const int limit = largestSide;
+    if (limit > 0 && size.isValid() && (size.width() > limit || size.height() > limit)) {
+        if (error)
+            *error = QStringLiteral("the picture is %1x%2 pixels, more than the limit of %3 pixels a side")
+                         .arg(size.width()).arg(size.height()).arg(limit);
+        return std::nullopt;
+    }
     QImage image;
     if (!reader.read(&image)) {
         if (error)
@@ -90,6 +104,19 @@ EffectImage EffectImage::upright() const
             out = out.transformed(QTransform().rotate(90));
     }
     return EffectImage(std::move(out), scale_, ImageOrientation::Up);
+}
+
+void setLargestPictureSide(int pixels)
+{
+    largestSide = std::max(pixels, 0);
+    if (pixels <= 0)
+        return;
+    // Room for the widest pixel format a reader may decode into (16 bits a
+    // channel), in the megabytes Qt counts.
+    const qint64 bytes = qint64(pixels) * pixels * 8;
+    const qint64 megabytes = (bytes + (1 << 20) - 1) >> 20;
+    if (megabytes > QImageReader::allocationLimit())
+        QImageReader::setAllocationLimit(int(std::min<qint64>(megabytes, std::numeric_limits<int>::max())));
 }
 
 std::optional<EffectImage> EffectImage::load(const QString& path, QString* error)

@@ -1,17 +1,25 @@
 #include "platform/PreferencesStore.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 
 #include "platform/AtomicFile.h"
 #include "platform/DataFolder.h"
+#include "platform/FolderLock.h"
 #include "platform/Log.h"
+#include "platform/StrictBase64.h"
+#include "platform/UnreadableCopy.h"
 
 namespace gurnbox {
 namespace {
 const QString dataPrefix = QStringLiteral("data:base64,");
+constexpr QFileDevice::Permissions othersMayUse = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                                | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                | QFileDevice::WriteOther | QFileDevice::ExeOther;
 }
 
 PreferencesStore::PreferencesStore(QString filePath) : filePath_(std::move(filePath))
@@ -32,6 +40,9 @@ void PreferencesStore::reload()
     QFile file(filePath_);
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return;
+    // A file written before it was kept private is narrowed when met.
+    if (file.permissions() & othersMayUse)
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QByteArray bytes = file.readAll();
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
@@ -39,11 +50,17 @@ void PreferencesStore::reload()
         values_ = doc.object();
         return;
     }
-    // Never write over what we could not read: keep it beside the store.
-    const QString backup = filePath_ + ".unreadable";
-    QFile::remove(backup);
-    QFile::copy(filePath_, backup);
-    logProblem(lcPlatform, QStringLiteral("Preferences unreadable, kept a copy at %1").arg(backup));
+    // Never write over what we could not read: keep it beside the store,
+    // once however often it is met.
+    const QByteArray fingerprint = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    if (fingerprint == keptUnreadable_)
+        return;
+    keptUnreadable_ = fingerprint;
+    const QFileInfo info(filePath_);
+    if (const auto copy = keepUnreadableCopy(info.absolutePath(), info.fileName(), bytes))
+        logProblem(lcPlatform, QStringLiteral("Preferences unreadable, kept a copy at %1").arg(*copy));
+    else
+        logProblem(lcPlatform, QStringLiteral("Preferences unreadable and not copied: %1").arg(filePath_));
 }
 
 bool PreferencesStore::contains(const QString& key) const
@@ -89,7 +106,20 @@ std::optional<QByteArray> PreferencesStore::dataValue(const QString& key) const
     const QJsonValue v = values_.value(key);
     if (!v.isString() || !v.toString().startsWith(dataPrefix))
         return std::nullopt;
-    return QByteArray::fromBase64(v.toString().mid(dataPrefix.size()).toLatin1());
+    return strictBase64Decode(v.toString().mid(dataPrefix.size()));
+}
+
+QByteArray PreferencesStore::storedBytes(const QString& key) const
+{
+    QMutexLocker lock(&mutex_);
+    const QJsonValue v = values_.value(key);
+    if (v.isString())
+        return v.toString().toUtf8();
+    if (v.isUndefined())
+        return {};
+    // A bare value cannot be a document of its own; an array wraps it.
+    const QByteArray wrapped = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
+    return wrapped.mid(1, wrapped.size() - 2);
 }
 
 void PreferencesStore::setBool(const QString& key, bool value) { write(key, value); }
@@ -102,23 +132,41 @@ void PreferencesStore::setData(const QString& key, const QByteArray& value)
 
 void PreferencesStore::remove(const QString& key)
 {
-    QMutexLocker lock(&mutex_);
-    values_.remove(key);
-    persistLocked();
+    exclusive([&] {
+        QMutexLocker lock(&mutex_);
+        values_.remove(key);
+        persistLocked();
+    });
 }
 
 void PreferencesStore::write(const QString& key, const QJsonValue& value)
 {
-    QMutexLocker lock(&mutex_);
-    values_.insert(key, value);
-    persistLocked();
+    exclusive([&] {
+        QMutexLocker lock(&mutex_);
+        values_.insert(key, value);
+        persistLocked();
+    });
+}
+
+void PreferencesStore::exclusive(const std::function<void()>& work)
+{
+    QMutexLocker guard(&exclusiveMutex_);
+    std::optional<FolderLock> folderLock;
+    if (exclusiveDepth_ == 0) {
+        folderLock.emplace(QFileInfo(filePath_).absolutePath());
+        reload();
+    }
+    ++exclusiveDepth_;
+    work();
+    --exclusiveDepth_;
 }
 
 void PreferencesStore::persistLocked()
 {
     QDir().mkpath(QFileInfo(filePath_).absolutePath());
     QString error;
-    if (!writeFileAtomically(filePath_, QJsonDocument(values_).toJson(QJsonDocument::Indented), &error))
+    if (!writeFileAtomically(filePath_, QJsonDocument(values_).toJson(QJsonDocument::Indented), &error,
+                             FileAccess::OwnerOnly))
         logProblem(lcPlatform, QStringLiteral("Preferences not saved: %1").arg(error));
 }
 

@@ -2,15 +2,21 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QMutex>
+#include <QRecursiveMutex>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace gurnbox {
 
 // The app's per-user key-value defaults, one JSON file in the data folder.
 // Every write replaces the file atomically, so a crash leaves either the old
-// or the new contents. One instance serves the whole app (shared()); tests
-// make their own over a folder of their choice.
+// or the new contents. Several processes may share the file (the app and the
+// command line): every change re-reads it under the data folder's lock and
+// writes only its own key, so no process writes back another's stale view.
+// The file may hold the image-edit key, so only its owner may read it.
+// One instance serves the whole app (shared()); tests make their own over a
+// folder of their choice.
 class PreferencesStore {
 public:
     explicit PreferencesStore(QString filePath);
@@ -22,14 +28,23 @@ public:
     std::optional<bool> boolValue(const QString& key) const;
     std::optional<qint64> intValue(const QString& key) const;
     std::optional<QString> stringValue(const QString& key) const;
-    // A data value (bytes); stored as Base64 text in the file.
+    // A data value (bytes); stored as strict Base64 text in the file. None
+    // when absent or when the stored text is not exactly that.
     std::optional<QByteArray> dataValue(const QString& key) const;
+    // The value exactly as the file holds it: a text's own characters, any
+    // other value as its JSON. For keeping what could not be read.
+    QByteArray storedBytes(const QString& key) const;
 
     void setBool(const QString& key, bool value);
     void setInt(const QString& key, qint64 value);
     void setString(const QString& key, const QString& value);
     void setData(const QString& key, const QByteArray& value);
     void remove(const QString& key);
+
+    // Runs `work` holding the data folder's inter-process lock, with the
+    // file freshly re-read: reads and writes inside it form one step that no
+    // other process or thread can come between. Nests.
+    void exclusive(const std::function<void()>& work);
 
     QString filePath() const { return filePath_; }
     // Re-reads the file (another process may have written it).
@@ -40,8 +55,12 @@ private:
     void persistLocked();
 
     QString filePath_;
+    QRecursiveMutex exclusiveMutex_;
+    int exclusiveDepth_ = 0;
     mutable QMutex mutex_;
     QJsonObject values_;
+    // Fingerprint of the unreadable contents last copied aside.
+    QByteArray keptUnreadable_;
 };
 
 } // namespace gurnbox

@@ -43,7 +43,9 @@ void Resources::setRoot(const QString& path)
 
 QString Resources::path(const QString& name)
 {
-    if (name.isEmpty() || name.contains(QLatin1String("..")))
+    // Names are relative to the resources folder; an absolute one (which
+    // QDir would take as it is) or one that climbs out never leaves it.
+    if (name.isEmpty() || name.contains(QLatin1String("..")) || QDir::isAbsolutePath(name))
         return {};
     // Resources are named flat; on disk they are sorted into sub-folders
     // (faces/, textures/, ...), which are searched after the root.

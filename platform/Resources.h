@@ -14,7 +14,8 @@ public:
     static QString root();
     static void setRoot(const QString& path);
     // Path of a resource by file name (searched in the root, then in its
-    // sub-folders), or empty when it does not exist.
+    // sub-folders), or empty when it does not exist. Names never lead out of
+    // the folder: absolute names and ".." find nothing.
     static QString path(const QString& name);
     // Loads an image resource by name. A name without an extension is tried
     // as .png, .jpg and .jpeg in that order.

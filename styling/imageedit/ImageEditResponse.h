@@ -32,10 +32,6 @@ struct ErrorResponse {
     static std::optional<ErrorResponse> decode(const QByteArray& body);
 };
 
-// Standard Base64 without tolerance: no line breaks, no spaces, no missing
-// padding. None when the text is not exactly that.
-std::optional<QByteArray> strictBase64Decode(const QString& text);
-
 // Judges a body that arrived without a transport error: the edited picture,
 // or the error the caller gets (see OpenAIImageEditAPI).
 std::variant<EffectImage, ServiceError> interpretImageEditBody(const QByteArray& body);

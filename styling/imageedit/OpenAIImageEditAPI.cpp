@@ -19,6 +19,8 @@ namespace gurnbox {
 // `finished` is touched on the network thread only.
 struct ImageEditTransfer {
     OpenAIImageEditAPI::EditCompletion completion;
+    // The key the request carries; no error text hands it on.
+    QString apiKey;
     std::atomic<bool> finished{false};
     bool cancelled = false;
     bool timedOut = false;
@@ -28,6 +30,8 @@ struct ImageEditTransfer {
     {
         if (finished.exchange(true))
             return;
+        if (error && !apiKey.isEmpty())
+            error->localizedDescription.replace(apiKey, QStringLiteral("[API key]"));
         auto done = std::move(completion);
         completion = nullptr;
         done(std::move(image), std::move(error));
@@ -152,6 +156,9 @@ std::shared_ptr<ImageEditTask> OpenAIImageEditAPI::editImage(const EffectImage& 
 
     QNetworkRequest request(endpoint_);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferNetwork);
+    // The key goes to the service's own origin only: a redirect elsewhere
+    // would carry it along, so it ends the request with an error instead.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     request.setRawHeader("Authorization", "Bearer " + apiKey_.toUtf8());
     request.setRawHeader("Content-Type", "multipart/form-data; boundary=" + boundary.toUtf8());
     request.setRawHeader("OpenAI-Purpose", "image-generation");
@@ -159,6 +166,7 @@ std::shared_ptr<ImageEditTask> OpenAIImageEditAPI::editImage(const EffectImage& 
 
     auto transfer = std::make_shared<ImageEditTransfer>();
     transfer->completion = std::move(completion);
+    transfer->apiKey = apiKey_;
     const ImageEditTimeouts timeouts = timeouts_;
     QMetaObject::invokeMethod(NetworkThread::context(),
                               [transfer, request, body, timeouts] { startTransfer(transfer, request, body, timeouts); });

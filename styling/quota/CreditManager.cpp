@@ -53,6 +53,39 @@ QString dayOf(const QDateTime& instant)
     return instant.toLocalTime().toString(QStringLiteral("yyyy-MM-dd"));
 }
 
+// What a user record allows at a server second of the day `today`: the
+// credits after the day check, and why an edit may not start now, if so.
+struct Allowance {
+    qint64 credits = 0;
+    std::optional<QuotaBlockReason> refusal;
+    QString message;
+};
+
+Allowance allowanceOf(const QVariantMap& user, qint64 serverSeconds, const QString& today, int dailyCredits)
+{
+    Allowance allowance;
+    allowance.credits = integerField(user, QStringLiteral("credits"));
+    const QVariant lastReset = user.value("lastCreditReset");
+    if (lastReset.typeId() != QMetaType::QString || lastReset.toString() != today)
+        allowance.credits = dailyCredits;
+    if (allowance.credits < 1) {
+        allowance.refusal = QuotaBlockReason::dailyLimitReached;
+        allowance.message = QStringLiteral("Daily limit reached. Come back tomorrow.");
+        return allowance;
+    }
+    const qint64 elapsed = elapsedSeconds(double(serverSeconds), numberField(user, QStringLiteral("lastApiCall")));
+    if (elapsed < spacingSeconds) {
+        allowance.refusal = QuotaBlockReason::tooSoon;
+        allowance.message = QStringLiteral("Wait %1 seconds before next call.").arg(spacingSeconds - elapsed);
+    }
+    return allowance;
+}
+
+int clampedToInt(qint64 value)
+{
+    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 } // namespace
 
 CreditManager::CreditManager(FirebaseService& db, PreferencesStore& preferences, QString deviceId, MainQueue& queue,
@@ -128,8 +161,6 @@ void CreditManager::checkQuota(QuotaCompletion completion)
             return refuse(completion, QuotaBlockReason::userNotFound, QStringLiteral("User not found."));
 
         const Document user = documents->front();
-        const qint64 storedCredits = integerField(user.fields, QStringLiteral("credits"));
-        const double lastApiCall = numberField(user.fields, QStringLiteral("lastApiCall"));
 
         const QVariantMap stamp{{"timestamp", FirebaseService::serverTimestamp()}};
         // The write's own error does not matter: only reading the time back
@@ -147,27 +178,16 @@ void CreditManager::checkQuota(QuotaCompletion completion)
 
                 const qint64 serverSeconds = timestamp.toDateTime().toSecsSinceEpoch();
                 const QString today = dayOf(QDateTime::fromSecsSinceEpoch(serverSeconds));
-
-                qint64 credits = storedCredits;
-                const QVariant lastReset = user.fields.value("lastCreditReset");
-                if (lastReset.typeId() != QMetaType::QString || lastReset.toString() != today)
-                    credits = totalAllowedCredits;
-                preferences_.setInt(creditsKey, credits);
-
-                if (credits < 1)
-                    return refuse(completion, QuotaBlockReason::dailyLimitReached,
-                                  QStringLiteral("Daily limit reached. Come back tomorrow."));
-
-                const qint64 elapsed = elapsedSeconds(double(serverSeconds), lastApiCall);
-                if (elapsed < spacingSeconds)
-                    return refuse(completion, QuotaBlockReason::tooSoon,
-                                  QStringLiteral("Wait %1 seconds before next call.").arg(spacingSeconds - elapsed));
+                const Allowance allowance = allowanceOf(user.fields, serverSeconds, today, totalAllowedCredits);
+                preferences_.setInt(creditsKey, allowance.credits);
+                if (allowance.refusal)
+                    return refuse(completion, *allowance.refusal, allowance.message);
 
                 logLine(lcQuota, QStringLiteral("✅ Call allowed."));
                 QuotaResult result;
                 result.allowed = true;
                 result.documentId = user.id;
-                result.credits = int(std::min<qint64>(credits, std::numeric_limits<int>::max()));
+                result.credits = clampedToInt(allowance.credits);
                 result.serverSeconds = double(serverSeconds);
                 result.today = today;
                 completion(result);
@@ -177,29 +197,68 @@ void CreditManager::checkQuota(QuotaCompletion completion)
 }
 
 void CreditManager::consumeCredit(const QString& documentId, int credits, const std::optional<QString>& today,
-                                  double deviceTime, std::function<void()> finished)
+                                  double deviceTime, SpendCompletion finished)
 {
-    QVariantMap fields{{"credits", qint64(credits) - 1}, {"lastApiCall", deviceTime}};
-    if (today)
-        fields.insert("lastCreditReset", *today);
+    // What the record says when the edit is paid for; shared with the store's
+    // thread, which fills it in before the completion is posted.
+    struct Spend {
+        Allowance allowance;
+        bool recordFound = false;
+    };
+    auto spend = std::make_shared<Spend>();
+    const int dailyCredits = totalAllowedCredits;
+    // The day the check saw; empty when it gave none.
+    const QString checkedDay = today.value_or(QString());
 
     std::weak_ptr<int> alive = alive_;
-    queue_.after(1.0, std::weak_ptr<void>(alive_), [this, alive, documentId, credits, fields, finished] {
-        const QString line = QStringLiteral("-=-=-=-=- UPDATE CREDIT -=-=-=-=-");
-        logLine(lcQuota, line);
-        logLine(lcQuota,
-                QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(fields)).toJson(QJsonDocument::Compact)));
-        logLine(lcQuota, line);
-        db_.updateDocument(usersCollection, documentId, fields, [this, alive, credits, finished](auto) {
+    queue_.after(1.0, std::weak_ptr<void>(alive_), [=, this] {
+        // The check that let this edit start may be stale by now: another
+        // edit (another process on this device) may have spent the credit or
+        // the spacing meanwhile. Judging the record again and writing it is
+        // one step in the store, so every edit that is delivered is paid for.
+        auto change = [=](const std::optional<Document>& user, const QDateTime& storeTime)
+            -> std::optional<QVariantMap> {
+            if (!user)
+                return std::nullopt;
+            spend->recordFound = true;
+            const QString day = checkedDay.isEmpty() ? dayOf(storeTime) : checkedDay;
+            spend->allowance = allowanceOf(user->fields, storeTime.toSecsSinceEpoch(), day, dailyCredits);
+            if (spend->allowance.refusal)
+                return std::nullopt;
+            QVariantMap fields{{"credits", spend->allowance.credits - 1}, {"lastApiCall", deviceTime}};
+            if (!checkedDay.isEmpty())
+                fields.insert("lastCreditReset", checkedDay);
+            const QString line = QStringLiteral("-=-=-=-=- UPDATE CREDIT -=-=-=-=-");
+            logLine(lcQuota, line);
+            logLine(lcQuota, QString::fromUtf8(
+                QJsonDocument(QJsonObject::fromVariantMap(fields)).toJson(QJsonDocument::Compact)));
+            logLine(lcQuota, line);
+            return fields;
+        };
+        db_.runTransaction(usersCollection, documentId, change, [=, this](bool written, auto error) {
             if (alive.expired())
                 return;
-            // A failed update is not reported: the mirror and the home
-            // screen follow the edit the user has just received.
+            QuotaResult result;
+            if (spend->recordFound && spend->allowance.refusal) {
+                // Nothing was written: the edit is refused after all.
+                logLine(lcQuota, spend->allowance.message);
+                preferences_.setInt(creditsKey, spend->allowance.credits);
+                result.message = spend->allowance.message;
+                result.blockReason = spend->allowance.refusal;
+            } else {
+                // A store that failed is not reported: the mirror and the
+                // home screen follow the edit the user has just received.
+                const qint64 left = written ? spend->allowance.credits - 1 : qint64(credits) - 1;
+                preferences_.setInt(creditsKey, left);
+                logLine(lcQuota, QStringLiteral("✅ Credit consumed."));
+                result.allowed = true;
+                result.documentId = documentId;
+                result.credits = clampedToInt(left);
+                result.today = today;
+            }
             notifications_.post(QStringLiteral("UpdateHome"));
-            preferences_.setInt(creditsKey, qint64(credits) - 1);
-            logLine(lcQuota, QStringLiteral("✅ Credit consumed."));
             if (finished)
-                finished();
+                finished(result);
         });
     });
 }

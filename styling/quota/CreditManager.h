@@ -34,10 +34,16 @@ public:
     // Decides whether an edit may start now; the completion runs once, on
     // the main thread, after this call has returned.
     void checkQuota(QuotaCompletion completion);
-    // Records one finished edit a second later; `finished` runs after the
-    // record, the "Credits" preference and "UpdateHome" have been dealt with.
+    // Records one finished edit a second later. The record is judged again
+    // and written in one step of the store, so edits running at once (in
+    // several processes) each pay, and the allowance and the spacing hold:
+    // an edit whose credit or spacing another one took meanwhile is refused
+    // then and nothing is written. `finished` runs after the record, the
+    // "Credits" preference and "UpdateHome" have been dealt with, with an
+    // allowed result when the edit may be delivered, else the refusal.
+    using SpendCompletion = std::function<void(const QuotaResult&)>;
     void consumeCredit(const QString& documentId, int credits, const std::optional<QString>& today,
-                       double deviceTime, std::function<void()> finished = {});
+                       double deviceTime, SpendCompletion finished = {});
 
     const QString& deviceId() const { return deviceId_; }
 

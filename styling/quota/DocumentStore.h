@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,18 @@ public:
                                              const QVariantMap& fields) = 0;
     // The store's own clock (the database server's, for a shared store).
     virtual StoreOutcome<QDateTime> serverTime() = 0;
+
+    // Decides the changes to a document from its current fields (none when
+    // it does not exist) and the store's clock: the fields to replace, or
+    // none to leave the document as it is.
+    using Change = std::function<std::optional<QVariantMap>(const std::optional<Document>& current,
+                                                            const QDateTime& storeTime)>;
+    // Reads the document, asks `change` and replaces the fields it returns,
+    // as one step: no other writer, in this process or another, comes between
+    // the read and the write. The value tells whether anything was written;
+    // changes to a document that does not exist are an error.
+    virtual StoreOutcome<bool> updateAtomically(const QString& collection, const QString& id,
+                                                const Change& change) = 0;
     // Which backend this is, for log lines ("SQLite", "PostgreSQL").
     virtual QString kind() const = 0;
 

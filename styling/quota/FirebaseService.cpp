@@ -1,6 +1,7 @@
 #include "styling/quota/FirebaseService.h"
 
 #include <QCoreApplication>
+#include <QSqlDatabase>
 #include <QUrl>
 
 #include "platform/DataFolder.h"
@@ -36,6 +37,10 @@ public:
     }
     std::optional<StoreError> update(const QString&, const QString&, const QVariantMap&) override { return error_; }
     StoreOutcome<QDateTime> serverTime() override { return {{}, error_}; }
+    StoreOutcome<bool> updateAtomically(const QString&, const QString&, const Change&) override
+    {
+        return {false, error_};
+    }
     QString kind() const override { return QStringLiteral("unavailable"); }
 
 private:
@@ -44,12 +49,49 @@ private:
 
 } // namespace
 
-FirebaseService::FirebaseService(std::shared_ptr<DocumentStore> store) : store_(std::move(store)) {}
+FirebaseService::FirebaseService(StoreOpener openStore) : openStore_(std::move(openStore))
+{
+    if (!QCoreApplication::instance())
+        return;
+    thread_.setObjectName(QStringLiteral("gurnbox-docstore"));
+    context_ = new QObject;
+    context_->moveToThread(&thread_);
+    // The store closes its connection on the thread that opened it.
+    QObject::connect(&thread_, &QThread::finished, context_, [this] { store_.reset(); }, Qt::DirectConnection);
+    QObject::connect(&thread_, &QThread::finished, context_, &QObject::deleteLater, Qt::DirectConnection);
+    thread_.start();
+}
+
+FirebaseService::~FirebaseService()
+{
+    if (thread_.isRunning()) {
+        thread_.quit();
+        thread_.wait();
+    }
+}
 
 FirebaseService& FirebaseService::shared()
 {
-    static FirebaseService service(openConfiguredStore());
-    return service;
+    static const std::unique_ptr<FirebaseService> service = [] {
+        // Qt's registry of database connections is made first, so that it
+        // is destroyed after the service has closed its connection at exit.
+        QSqlDatabase::connectionNames();
+        return std::make_unique<FirebaseService>([] { return openConfiguredStore(); });
+    }();
+    return *service;
+}
+
+void FirebaseService::withStore(std::function<void(DocumentStore&)> work)
+{
+    auto run = [this, work = std::move(work)] {
+        if (!store_)
+            store_ = openStore_();
+        work(*store_);
+    };
+    if (context_)
+        QMetaObject::invokeMethod(context_, std::move(run), Qt::QueuedConnection);
+    else
+        run();
 }
 
 std::shared_ptr<DocumentStore> FirebaseService::openConfiguredStore(QString* error)
@@ -88,47 +130,66 @@ void FirebaseService::fetchUserDocuments(const QString& collection, const QStrin
                                          DocumentsCompletion completion)
 {
     logLine(lcQuota, QStringLiteral("Device ID: ") + deviceId);
-    auto outcome = store_->query(collection, QStringLiteral("deviceId"), deviceId);
-    if (!outcome.ok())
-        logProblem(lcQuota, QStringLiteral("Error getting documents: ") + outcome.error->message);
-    deliver([completion = std::move(completion), outcome = std::move(outcome)] {
-        if (outcome.ok())
-            completion(outcome.value, std::nullopt);
-        else
-            completion(std::nullopt, outcome.error);
+    withStore([=](DocumentStore& store) {
+        auto outcome = store.query(collection, QStringLiteral("deviceId"), deviceId);
+        if (!outcome.ok())
+            logProblem(lcQuota, QStringLiteral("Error getting documents: ") + outcome.error->message);
+        deliver([completion, outcome = std::move(outcome)] {
+            if (outcome.ok())
+                completion(outcome.value, std::nullopt);
+            else
+                completion(std::nullopt, outcome.error);
+        });
     });
 }
 
 void FirebaseService::addDocument(const QString& collection, const QVariantMap& fields, bool merge,
                                   WriteCompletion completion)
 {
-    auto error = store_->write(collection, DocumentStore::generateId(), fields, merge);
-    deliver([completion = std::move(completion), error] { completion(error); });
+    withStore([=](DocumentStore& store) {
+        auto error = store.write(collection, DocumentStore::generateId(), fields, merge);
+        deliver([completion, error] { completion(error); });
+    });
 }
 
 void FirebaseService::updateDocument(const QString& collection, const QString& documentId, const QVariantMap& fields,
                                      WriteCompletion completion)
 {
-    auto error = store_->update(collection, documentId, fields);
-    deliver([completion = std::move(completion), error] { completion(error); });
+    withStore([=](DocumentStore& store) {
+        auto error = store.update(collection, documentId, fields);
+        deliver([completion, error] { completion(error); });
+    });
 }
 
 void FirebaseService::setDocument(const QString& collection, const QString& documentId, const QVariantMap& fields,
                                   bool merge, WriteCompletion completion)
 {
-    auto error = store_->write(collection, documentId, fields, merge);
-    deliver([completion = std::move(completion), error] { completion(error); });
+    withStore([=](DocumentStore& store) {
+        auto error = store.write(collection, documentId, fields, merge);
+        deliver([completion, error] { completion(error); });
+    });
 }
 
 void FirebaseService::getDocument(const QString& collection, const QString& documentId,
                                   DocumentCompletion completion)
 {
-    auto outcome = store_->read(collection, documentId);
-    deliver([completion = std::move(completion), outcome = std::move(outcome)] {
-        if (outcome.ok())
-            completion(outcome.value, std::nullopt);
-        else
-            completion(std::nullopt, outcome.error);
+    withStore([=](DocumentStore& store) {
+        auto outcome = store.read(collection, documentId);
+        deliver([completion, outcome = std::move(outcome)] {
+            if (outcome.ok())
+                completion(outcome.value, std::nullopt);
+            else
+                completion(std::nullopt, outcome.error);
+        });
+    });
+}
+
+void FirebaseService::runTransaction(const QString& collection, const QString& documentId,
+                                     DocumentStore::Change change, TransactionCompletion completion)
+{
+    withStore([=](DocumentStore& store) {
+        auto outcome = store.updateAtomically(collection, documentId, change);
+        deliver([completion, outcome] { completion(outcome.value, outcome.error); });
     });
 }
 

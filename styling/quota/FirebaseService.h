@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QThread>
 #include <QVariantMap>
 #include <functional>
 #include <memory>
@@ -11,16 +12,26 @@
 namespace gurnbox {
 
 // The app's door to the document database holding the per-device user
-// records. Every completion arrives later on the main thread, never inside
-// the call, as the screens expect of a cloud database.
+// records. The store's round trips run on a thread of their own, one after
+// the other in call order, so a slow or distant store never freezes the
+// window; every completion arrives later on the main thread, never inside
+// the call, as the screens expect of a cloud database. Without an
+// application object (a bare tool) the calls run on the caller's thread.
 class FirebaseService {
 public:
     using DocumentsCompletion =
         std::function<void(std::optional<std::vector<Document>> documents, std::optional<StoreError> error)>;
     using DocumentCompletion = std::function<void(std::optional<Document> document, std::optional<StoreError> error)>;
     using WriteCompletion = std::function<void(std::optional<StoreError> error)>;
+    using TransactionCompletion = std::function<void(bool written, std::optional<StoreError> error)>;
+    // Opens the store; called once, on the thread that then uses it (a
+    // database connection belongs to the thread that made it).
+    using StoreOpener = std::function<std::shared_ptr<DocumentStore>()>;
 
-    explicit FirebaseService(std::shared_ptr<DocumentStore> store);
+    explicit FirebaseService(StoreOpener openStore);
+    ~FirebaseService();
+    FirebaseService(const FirebaseService&) = delete;
+    FirebaseService& operator=(const FirebaseService&) = delete;
 
     // The shared service over the configured store, opened on first use.
     static FirebaseService& shared();
@@ -40,14 +51,24 @@ public:
     void setDocument(const QString& collection, const QString& documentId, const QVariantMap& fields, bool merge,
                      WriteCompletion completion);
     void getDocument(const QString& collection, const QString& documentId, DocumentCompletion completion);
+    // Reads a document and writes what `change` decides as one step no
+    // other writer can come between (DocumentStore::updateAtomically).
+    // `change` runs on the store's thread.
+    void runTransaction(const QString& collection, const QString& documentId, DocumentStore::Change change,
+                        TransactionCompletion completion);
 
     // A field value the store replaces with its own clock when it writes.
     static QVariant serverTimestamp();
 
-    DocumentStore& store() { return *store_; }
-
 private:
+    // Runs `work` with the store, on the store's thread when there is one.
+    void withStore(std::function<void(DocumentStore&)> work);
+
+    StoreOpener openStore_;
+    // Made, used and released on the store's thread only.
     std::shared_ptr<DocumentStore> store_;
+    QThread thread_;
+    QObject* context_ = nullptr;
 };
 
 } // namespace gurnbox

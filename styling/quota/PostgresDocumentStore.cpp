@@ -13,6 +13,20 @@ namespace {
 // semicolon-separated text.
 const QStringList passedOptions{"sslmode", "connect_timeout", "application_name", "sslrootcert"};
 
+// A store that does not answer must not hold a command or a screen for
+// ever: limits for connecting and for each statement, unless the URL sets
+// its own ("connect_timeout" in seconds, "statement_timeout" in ms).
+const QString defaultConnectTimeoutSeconds = QStringLiteral("5");
+const QString defaultStatementTimeoutMs = QStringLiteral("10000");
+
+QString statementTimeoutOf(const QUrlQuery& options)
+{
+    bool digits = false;
+    const QString value = options.queryItemValue(QStringLiteral("statement_timeout"));
+    value.toUInt(&digits);
+    return digits ? value : defaultStatementTimeoutMs;
+}
+
 bool plainOptionValue(const QString& value)
 {
     for (QChar c : value)
@@ -40,9 +54,12 @@ PostgresDocumentStore::PostgresDocumentStore(const QUrl& url)
                  if (!value.isEmpty() && plainOptionValue(value))
                      connectOptions << name + '=' + value;
              }
+             if (!options.hasQueryItem(QStringLiteral("connect_timeout")))
+                 connectOptions << QStringLiteral("connect_timeout=") + defaultConnectTimeoutSeconds;
              db.setConnectOptions(connectOptions.join(';'));
          },
          {QStringLiteral("SET client_min_messages TO WARNING"),
+          QStringLiteral("SET statement_timeout = %1").arg(statementTimeoutOf(QUrlQuery(url))),
           QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (collection TEXT NOT NULL, id TEXT NOT NULL, "
                          "seq BIGSERIAL, fields JSONB NOT NULL, PRIMARY KEY (collection, id))")
               .arg(QLatin1String(table)),

@@ -22,6 +22,8 @@ public:
 
 protected:
     QString serverTimeSql() const override;
+    QString rowLockClause() const override { return QStringLiteral(" FOR UPDATE"); }
+    QString jsonParameter() const override { return QStringLiteral("CAST(? AS JSONB)"); }
 };
 
 } // namespace gurnbox

@@ -106,6 +106,64 @@ StoreOutcome<QDateTime> SqlDocumentStore::serverTime()
     return {QDateTime::fromMSecsSinceEpoch(query.value(0).toLongLong(), Qt::UTC), std::nullopt};
 }
 
+std::optional<StoreError> SqlDocumentStore::beginExclusive()
+{
+    QSqlDatabase db = database();
+    if (!db.transaction())
+        return errorOf(db.lastError());
+    return std::nullopt;
+}
+
+StoreOutcome<bool> SqlDocumentStore::updateAtomically(const QString& collection, const QString& id,
+                                                      const Change& change)
+{
+    if (openError_)
+        return {false, openError_};
+    if (auto error = beginExclusive())
+        return {false, error};
+    auto finish = [this](std::optional<StoreError> error, bool written) -> StoreOutcome<bool> {
+        QSqlDatabase db = database();
+        if (error) {
+            db.rollback();
+            return {false, error};
+        }
+        if (!db.commit())
+            return {false, errorOf(db.lastError())};
+        return {written, std::nullopt};
+    };
+
+    auto current = documents(QStringLiteral("SELECT id, CAST(fields AS TEXT) FROM %1 WHERE collection = ? AND id = ?%2")
+                                 .arg(QLatin1String(table), rowLockClause()),
+                             {collection, id});
+    if (!current.ok())
+        return finish(current.error, false);
+    auto now = serverTime();
+    if (!now.ok())
+        return finish(now.error, false);
+    std::optional<Document> document;
+    if (!current.value.empty())
+        document = current.value.front();
+    const std::optional<QVariantMap> changes = change(document, now.value);
+    if (!changes)
+        return finish(std::nullopt, false);
+    if (!document)
+        return finish(StoreError{QStringLiteral("No document to update: %1/%2").arg(collection, id)}, false);
+
+    QVariantMap fields = document->fields;
+    for (auto it = changes->cbegin(); it != changes->cend(); ++it)
+        fields.insert(it.key(), it.value());
+    const auto json = encodeFields(fields);
+    if (!json.ok())
+        return finish(json.error, false);
+    QSqlQuery query(database());
+    auto error = run(query,
+                     QStringLiteral("UPDATE %1 SET fields = %2 WHERE collection = ? AND id = ?")
+                         .arg(QLatin1String(table), jsonParameter()),
+                     {json.value, collection, id});
+    query.finish();
+    return finish(error, !error);
+}
+
 StoreOutcome<QString> SqlDocumentStore::encodeFields(const QVariantMap& fields)
 {
     QDateTime now;

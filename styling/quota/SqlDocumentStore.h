@@ -17,6 +17,7 @@ public:
 
     StoreOutcome<std::optional<Document>> read(const QString& collection, const QString& id) override;
     StoreOutcome<QDateTime> serverTime() override;
+    StoreOutcome<bool> updateAtomically(const QString& collection, const QString& id, const Change& change) override;
 
     // The error that kept the store from opening, if any; every call then
     // reports it.
@@ -36,6 +37,12 @@ protected:
     StoreOutcome<QString> encodeFields(const QVariantMap& fields);
     // The statement giving the store's clock as milliseconds since 1970.
     virtual QString serverTimeSql() const = 0;
+    // Starts a transaction that holds its write lock from the start.
+    virtual std::optional<StoreError> beginExclusive();
+    // What a read inside that transaction adds to lock the row it reads.
+    virtual QString rowLockClause() const { return {}; }
+    // A bound parameter that holds the fields' JSON text.
+    virtual QString jsonParameter() const { return QStringLiteral("?"); }
 
     static constexpr const char* table = "gurnbox_documents";
 

@@ -27,6 +27,12 @@ QString SqliteDocumentStore::serverTimeSql() const
     return QStringLiteral("SELECT CAST(ROUND((julianday('now') - 2440587.5) * 86400000.0) AS INTEGER)");
 }
 
+std::optional<StoreError> SqliteDocumentStore::beginExclusive()
+{
+    QSqlQuery begin(database());
+    return run(begin, QStringLiteral("BEGIN IMMEDIATE"), {});
+}
+
 StoreOutcome<std::vector<Document>> SqliteDocumentStore::query(const QString& collection, const QString& field,
                                                                const QVariant& value)
 {
@@ -80,8 +86,7 @@ std::optional<StoreError> SqliteDocumentStore::mergeInto(const QString& collecti
     const auto json = encodeFields(fields);
     if (!json.ok())
         return json.error;
-    QSqlQuery begin(database());
-    if (auto error = run(begin, QStringLiteral("BEGIN IMMEDIATE"), {}))
+    if (auto error = beginExclusive())
         return error;
     auto finish = [this](std::optional<StoreError> error) {
         QSqlQuery end(database());

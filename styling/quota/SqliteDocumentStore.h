@@ -19,6 +19,9 @@ public:
 
 protected:
     QString serverTimeSql() const override;
+    // Takes the database's write lock at once, so two processes checking
+    // and spending cannot both read before either writes.
+    std::optional<StoreError> beginExclusive() override;
 
 private:
     // Reads, merges and writes inside one immediate transaction, so that a

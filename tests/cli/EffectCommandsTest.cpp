@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -91,6 +92,17 @@ TEST_F(EffectCommands, ApplyErrorsExitWithTheirCodesAndTouchNothing)
          "cannot write"},
         {"unknown format", {"apply", "--effect", "Normal", input, "-o", dir.filePath("x.gif")}, 1, "cannot write"},
         {"output over input", {"apply", "--effect", "Normal", input, "-o", input}, 1, "refusing to write over"},
+        // Symbolic links lead to the input just as well.
+        {"output is a link to the input", {"apply", "--effect", "Normal", input, "-o", dir.filePath("link.png")}, 1,
+         "refusing to write over"},
+        {"output folder is a link to the input's folder",
+         {"apply", "--effect", "Normal", input, "-o", dir.filePath("same-folder/face.png")}, 1,
+         "refusing to write over"},
+        {"input is a link to the output", {"apply", "--effect", "Normal", dir.filePath("input-link.png"), "-o", input},
+         1, "refusing to write over"},
+        {"output folder missing, checked before the work",
+         {"apply", "--effect", "Normal", dir.filePath("none.png"), "-o", dir.filePath("no/such/dir/x.png")}, 1,
+         "does not exist"},
         {"no output", {"apply", "--effect", "Normal", input}, 2, "-o OUTPUT"},
         {"unknown command", {"frobnicate"}, 2, "unknown command \"frobnicate\" (commands: "},
         {"mistyped command", {"aply"}, 2, "did you mean apply?"},
@@ -105,6 +117,9 @@ TEST_F(EffectCommands, ApplyErrorsExitWithTheirCodesAndTouchNothing)
     bad.open(QIODevice::WriteOnly);
     bad.write("definitely not a png");
     bad.close();
+    ASSERT_TRUE(QFile::link(input, dir.filePath("link.png")));
+    ASSERT_TRUE(QFile::link(dir.path(), dir.filePath("same-folder")));
+    ASSERT_TRUE(QFile::link(input, dir.filePath("input-link.png")));
     const QByteArray original = [&] {
         QFile f(input);
         f.open(QIODevice::ReadOnly);
@@ -267,4 +282,23 @@ TEST_F(EffectCommands, PreviewsCountOnATerminal)
     EXPECT_TRUE(result.out.contains("\rpreviews: distortion 1 of ")) << result.out.left(400).toStdString();
     EXPECT_TRUE(result.out.contains("\rpreviews: colour filter 1 of "));
     EXPECT_TRUE(result.out.contains("wrote ")) << "the result line follows the cleared progress";
+TEST_F(EffectCommands, PhotosUpToTheGpuLimitAreProcessedLargerOnesRefused)
+{
+    // 48 megapixels: past Qt's default decode limit of 128 MB.
+    const QString big = dir.filePath("big.jpg");
+    QImage photo(8000, 6000, QImage::Format_RGB32);
+    photo.fill(QColor(200, 120, 80));
+    ASSERT_TRUE(photo.save(big, "JPG", 80));
+    const QString out = dir.filePath("big-out.jpg");
+    auto result = runCli(global() + QStringList{"apply", "--effect", "Swirl", big, "-o", out});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(QImageReader(out).size(), QSize(8000, 6000));
+
+    // One pixel wider than any GPU here takes: refused, naming both sizes.
+    const QString wide = dir.filePath("wide.png");
+    ASSERT_TRUE(QImage(70000, 1, QImage::Format_Grayscale8).save(wide));
+    result = runCli(global() + QStringList{"apply", "--effect", "Normal", wide, "-o", dir.filePath("wide-out.png")});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.contains("70000x1 pixels")) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains("limit of")) << result.err.toStdString();
 }

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <QSet>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -192,4 +193,67 @@ TEST_F(LibraryCommandTest, SharedIdsAreRefusedAndFileNamesPickOnePicture)
     // Now the id names one picture only.
     EXPECT_EQ(gurnbox({"library", "delete", "7"}).exitCode, 0);
     EXPECT_TRUE(sections().isEmpty());
+TEST_F(LibraryCommandTest, ConcurrentSavesKeepEveryRecordAndPicture)
+{
+    // Six saves of one style at once: same second, same file name stem, one
+    // preferences file.
+    std::vector<std::unique_ptr<QProcess>> runs;
+    for (int i = 0; i < 6; ++i) {
+        auto process = std::make_unique<QProcess>();
+        process->start(GURNBOX_CLI, {"--data", data(), "apply", "--style", "Noir", "--save", input(), "-o",
+                                     dir.filePath(QStringLiteral("out-%1.png").arg(i))});
+        runs.push_back(std::move(process));
+    }
+    int saved = 0;
+    for (auto& process : runs) {
+        ASSERT_TRUE(process->waitForFinished(300000));
+        EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
+        saved += int(process->readAllStandardOutput().count("saved "));
+    }
+    EXPECT_EQ(saved, 6);
+    const QJsonArray listed = sections();
+    ASSERT_EQ(listed.size(), 1);
+    const QJsonArray photos = listed[0].toObject()["photos"].toArray();
+    EXPECT_EQ(photos.size(), 6);
+    QSet<QString> names;
+    for (const QJsonValue& photo : photos)
+        names.insert(photo.toObject()["image"].toString());
+    EXPECT_EQ(names.size(), 6) << "every record has a picture of its own";
+    const QStringList files = QDir(QDir(data()).filePath("Documents")).entryList({"*.jpg"}, QDir::Files);
+    EXPECT_EQ(QSet<QString>(files.begin(), files.end()), names);
+}
+
+TEST_F(LibraryCommandTest, ListingEscapesControlCharactersAndExportStaysInTheLibrary)
+{
+    QDir().mkpath(QDir(data()).filePath("Documents"));
+    // A link planted among the pictures, pointing at a file outside.
+    const QString secret = dir.filePath("secret.jpg");
+    QFile file(secret);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not for export");
+    file.close();
+    ASSERT_TRUE(QFile::link(secret, QDir(data()).filePath("Documents/planted.jpg")));
+    {
+        PreferencesStore preferences(QDir(data()).filePath("preferences.json"));
+        PhotoModel planted;
+        planted.id = 9;
+        planted.category = "Cartoon\x1b[2J";
+        planted.name = "Pixar\nrm -rf";
+        planted.image = "planted.jpg";
+        preferences.setData("userSavedVideos", encodePhotoList({planted}));
+    }
+
+    const CommandRun listed = gurnbox({"library"});
+    ASSERT_EQ(listed.exitCode, 0) << listed.err.toStdString();
+    EXPECT_FALSE(listed.out.contains('\x1b'));
+    EXPECT_TRUE(listed.out.contains("Cartoon\\u001b[2J")) << listed.out.toStdString();
+    EXPECT_TRUE(listed.out.contains("Pixar\\u000arm -rf")) << listed.out.toStdString();
+    EXPECT_EQ(listed.out.count('\n'), 2) << listed.out.toStdString();
+
+    for (const char* target : {"stolen.jpg", "stolen.png"}) {
+        const CommandRun run = gurnbox({"library", "export", "9", "-o", dir.filePath(target)});
+        EXPECT_EQ(run.exitCode, 1) << target;
+        EXPECT_TRUE(run.err.contains("outside the library")) << run.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(target))) << target;
+    }
 }

@@ -1,4 +1,3 @@
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -127,55 +126,57 @@ TEST_F(SavedPhotoStoreTest, RecordWithMissingFileListsAndDeletes)
     EXPECT_EQ(posted.size(), 1);
 }
 
-TEST_F(SavedPhotoStoreTest, UnreadableDataIsKeptAsideNotOverwritten)
+TEST_F(SavedPhotoStoreTest, UnreadableDataIsKeptAsideExactlyBeforeItIsOverwritten)
 {
+    const QString validList = "data:base64," + QString::fromLatin1(QByteArray(R"([{"id":1}])").toBase64());
     struct Case {
         const char* what;
-        std::function<void(PreferencesStore&)> store;
-        QByteArray expectedCopy; // empty: the whole preferences file
+        QString stored; // the text kept under the key
     };
     const Case cases[] = {
-        {"not JSON", [](PreferencesStore& p) { p.setData("userSavedVideos", "\x89garbage"); }, "\x89garbage"},
-        {"one bad record", [](PreferencesStore& p) { p.setData("userSavedVideos", R"([{"id":1},{"name":"x"}])"); },
-         R"([{"id":1},{"name":"x"}])"},
-        {"an object", [](PreferencesStore& p) { p.setData("userSavedVideos", R"({"id":1})"); }, R"({"id":1})"},
-        {"not a data value", [](PreferencesStore& p) { p.setString("userSavedVideos", "[{\"id\":1}]"); }, {}},
+        {"not JSON", "data:base64," + QString::fromLatin1(QByteArray("\x89garbage").toBase64())},
+        {"one bad record",
+         "data:base64," + QString::fromLatin1(QByteArray(R"([{"id":1},{"name":"x"}])").toBase64())},
+        {"an object", "data:base64," + QString::fromLatin1(QByteArray(R"({"id":1})").toBase64())},
+        {"not a data value", R"([{"id":1}])"},
+        // A lenient decoder skips the stray character and reads on.
+        {"a stray character in the Base64", validList.left(16) + "!" + validList.mid(16)},
+        {"a line break in the Base64", validList.left(16) + "\n" + validList.mid(16)},
     };
     for (const auto& c : cases) {
         for (const QString& old : unreadableCopies())
             QFile::remove(dir.filePath(old));
-        c.store(*preferences);
-        const QByteArray wholeFile = readFile(preferencesPath());
+        preferences->setString("userSavedVideos", c.stored);
 
         LogCapture log;
         EXPECT_TRUE(store.loadSavedPhotos().isEmpty()) << c.what;
+        EXPECT_TRUE(unreadableCopies().isEmpty()) << c.what << ": reading alone writes nothing";
+
+        EXPECT_TRUE(store.addSavedPhoto(photo(5, QString("Retro"))));
         ASSERT_EQ(unreadableCopies().size(), 1) << c.what;
         const QString copy = dir.filePath(unreadableCopies().front());
-        EXPECT_EQ(readFile(copy), c.expectedCopy.isEmpty() ? wholeFile : c.expectedCopy) << c.what;
+        EXPECT_EQ(readFile(copy), c.stored.toUtf8()) << c.what << ": kept byte for byte";
         EXPECT_EQ(log.lines(), QStringList{"Saved photos unreadable, kept a copy at " + copy}) << c.what;
-
-        // Reading again says nothing new; adding starts a fresh list and the
-        // copy survives it.
-        EXPECT_TRUE(store.loadSavedPhotos().isEmpty());
-        EXPECT_TRUE(store.addSavedPhoto(photo(5, QString("Retro"))));
         EXPECT_EQ(store.loadSavedPhotos(), QList<PhotoModel>{photo(5, QString("Retro"))}) << c.what;
-        EXPECT_EQ(log.lines().size(), 1) << c.what;
-        EXPECT_TRUE(QFileInfo::exists(copy)) << c.what;
+
+        // The fresh list is readable: the next add keeps no further copy.
+        EXPECT_TRUE(store.addSavedPhoto(photo(6, QString("Retro"))));
+        EXPECT_EQ(unreadableCopies().size(), 1) << c.what;
     }
 }
 
-TEST_F(SavedPhotoStoreTest, UnreadableDataStaysWhenNoCopyCanBeMade)
+TEST_F(SavedPhotoStoreTest, EveryCorruptionKeepsACopyOfItsOwn)
 {
-    preferences->setData("userSavedVideos", "garbage");
-    // A folder squats on the name the copy would get.
-    const QString hash = QCryptographicHash::hash("garbage", QCryptographicHash::Sha1).toHex().left(12);
-    ASSERT_TRUE(QDir(dir.path()).mkdir("userSavedVideos-" + hash + ".unreadable"));
-
-    LogCapture log;
-    EXPECT_FALSE(store.addSavedPhoto(photo(5, QString("Retro"))));
-    EXPECT_FALSE(store.deleteSavedPhoto(photo(5, QString("Retro"))));
-    EXPECT_TRUE(log.containsPrefix("Saved photos unreadable and not copied, left untouched: "));
-    EXPECT_EQ(preferences->dataValue("userSavedVideos"), QByteArray("garbage"));
+    const QStringList corruptions{"data:base64,!!!!", "data:base64,????"};
+    for (const QString& corrupt : corruptions) {
+        preferences->setString("userSavedVideos", corrupt);
+        EXPECT_TRUE(store.addSavedPhoto(photo(5, QString("Retro"))));
+    }
+    QList<QByteArray> kept;
+    for (const QString& copy : unreadableCopies())
+        kept << readFile(dir.filePath(copy));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (QList<QByteArray>{"data:base64,!!!!", "data:base64,????"}));
 }
 
 TEST_F(SavedPhotoStoreTest, StoredImageNamesNeverLeaveTheDocumentsFolder)

@@ -2,6 +2,7 @@
 // against an image-edit service on loopback and the SQLite quota store.
 #include <QBuffer>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,6 +10,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <csignal>
@@ -44,9 +46,16 @@ protected:
     }
 
     // Runs the command while this thread keeps serving the loopback service.
-    CommandRun gurnbox(const QStringList& args, const QString& dataFolder, bool withKey = true)
+    CommandRun gurnbox(const QStringList& args, const QString& dataFolder, bool withKey = true,
+                       const QString& docstore = {})
     {
-        QProcess process;
+        return gurnboxAtOnce({args}, dataFolder, withKey, docstore).front();
+    }
+
+    // Runs the commands side by side and waits for all of them.
+    std::vector<CommandRun> gurnboxAtOnce(const std::vector<QStringList>& commands, const QString& dataFolder,
+                                          bool withKey = true, const QString& docstore = {})
+    {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("GURNBOX_DATA", dataFolder);
         environment.insert("OPENAI_BASE_URL", server.root());
@@ -54,13 +63,27 @@ protected:
             environment.insert("OPENAI_API_KEY", "sk-test-key");
         else
             environment.remove("OPENAI_API_KEY");
-        environment.remove("GURNBOX_DOCSTORE");
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(GURNBOX_CLI), args);
-        EXPECT_TRUE(process.waitForStarted());
-        EXPECT_TRUE(test::waitUntil([&] { return process.state() == QProcess::NotRunning; }, 120000));
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+        if (docstore.isEmpty())
+            environment.remove("GURNBOX_DOCSTORE");
+        else
+            environment.insert("GURNBOX_DOCSTORE", docstore);
+        std::vector<std::unique_ptr<QProcess>> processes;
+        for (const QStringList& args : commands) {
+            processes.push_back(std::make_unique<QProcess>());
+            processes.back()->setProcessEnvironment(environment);
+            processes.back()->start(QStringLiteral(GURNBOX_CLI), args);
+            EXPECT_TRUE(processes.back()->waitForStarted());
+        }
+        EXPECT_TRUE(test::waitUntil([&] {
+            return std::all_of(processes.begin(), processes.end(),
+                               [](const auto& p) { return p->state() == QProcess::NotRunning; });
+        }, 120000));
+        std::vector<CommandRun> runs;
+        for (const auto& process : processes)
+            runs.push_back({process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1,
+                            QString::fromUtf8(process->readAllStandardOutput()),
+                            QString::fromUtf8(process->readAllStandardError())});
+        return runs;
     }
 
     QJsonObject quota(const QString& dataFolder)
@@ -170,6 +193,59 @@ TEST_F(ApplyStyleCommandTest, InterruptCancelsTheUploadWithoutUsingACredit)
     EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError()).contains("cancelled"));
     EXPECT_FALSE(QFile::exists(output));
     EXPECT_EQ(quota(data).value("credits").toInt(), 20);
+}
+
+TEST_F(ApplyStyleCommandTest, AnOutputThatCannotBeWrittenSpendsNothing)
+{
+    const QString data = folder.filePath("data");
+    for (const QString output : {folder.filePath("out.gif"), folder.filePath("missing/out.png"), input}) {
+        const CommandRun run = gurnbox({"apply", "--style", aiStyle().name, input, "-o", output}, data);
+        EXPECT_EQ(run.exitCode, 1) << output.toStdString();
+        EXPECT_FALSE(run.err.isEmpty());
+    }
+    EXPECT_TRUE(server.requests().isEmpty()) << "nothing was sent";
+    EXPECT_EQ(quota(data).value("credits").toInt(), 20);
+}
+
+TEST_F(ApplyStyleCommandTest, EditsRunningAtOnceEachPayForWhatTheyDeliver)
+{
+    const QString data = folder.filePath("data");
+    quota(data); // the device's record exists before the edits race
+    std::vector<QStringList> commands;
+    for (int i = 0; i < 3; ++i)
+        commands.push_back({"apply", "--style", aiStyle().name, input, "-o", folder.filePath(QString("out-%1.png").arg(i))});
+    const std::vector<CommandRun> runs = gurnboxAtOnce(commands, data);
+
+    int delivered = 0;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const bool written = QFile::exists(folder.filePath(QString("out-%1.png").arg(i)));
+        if (runs[i].exitCode == 0) {
+            ++delivered;
+            EXPECT_TRUE(written);
+        } else {
+            EXPECT_EQ(runs[i].exitCode, 3) << runs[i].err.toStdString();
+            EXPECT_TRUE(runs[i].err.contains("Image Limit Reached")) << runs[i].err.toStdString();
+            EXPECT_FALSE(written);
+        }
+    }
+    // The spacing lets one edit through; it is the one paid for.
+    EXPECT_EQ(delivered, 1);
+    EXPECT_EQ(quota(data).value("credits").toInt(), 20 - delivered);
+}
+
+TEST_F(ApplyStyleCommandTest, ASilentQuotaStoreGivesAClearErrorWithinSeconds)
+{
+    // Accepts connections (the kernel does) and never says a word.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    const QString url = QStringLiteral("postgresql://gurnbox@127.0.0.1:%1/gurnbox").arg(silent.serverPort());
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const CommandRun run = gurnbox({"quota"}, folder.filePath("data"), true, url);
+    EXPECT_LT(elapsed.elapsed(), 30000);
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("cannot read the quota record")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("timeout", Qt::CaseInsensitive)) << run.err.toStdString();
 }
 
 TEST_F(ApplyStyleCommandTest, LocalStylesStayOnTheDeviceAndStylesListsTheCatalogue)

@@ -1,11 +1,13 @@
 // The image-edit client against a real HTTP server on loopback.
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include "platform/StrictBase64.h"
 #include "styling/imageedit/ImageEditResponse.h"
 #include "styling/imageedit/ImageEditSettings.h"
 #include "styling/imageedit/OpenAIImageEditAPI.h"
@@ -227,6 +229,38 @@ TEST_F(ImageEditTest, TransportFailuresArePassedOn)
     });
     ASSERT_TRUE(test::waitUntil([&] { return refused->calls > 0; }));
     EXPECT_EQ(refused->error->code, QNetworkReply::ConnectionRefusedError);
+}
+
+TEST_F(ImageEditTest, TheKeyNeverLeavesTheServicesOrigin)
+{
+    // A redirect to another origin (another port here) would carry the key along.
+    LoopbackHttpServer elsewhere;
+    elsewhere.setReply({200, R"({"data":[{"b64_json":")" + pngOf(served).toBase64() + R"("}]})"});
+    server.setReply({307, {}, false, "Location: " + elsewhere.root().toUtf8() + "/v1/images/edits\r\n"});
+    const auto outcome = edit(EffectImage(test::gradientImage(8, 8)), "x");
+    ASSERT_TRUE(outcome->error);
+    EXPECT_FALSE(outcome->image);
+    EXPECT_TRUE(elsewhere.requests().isEmpty()) << "the other host heard nothing";
+
+    // A service whose error echoes the key does not get it onto the screen.
+    server.setReply({401, R"({"error":{"message":"Incorrect API key provided: )" + key.toUtf8()
+                              + R"(. Check it.","type":"invalid_request_error"}})"});
+    const auto echoed = edit(EffectImage(test::gradientImage(8, 8)), "x");
+    ASSERT_TRUE(echoed->error);
+    EXPECT_FALSE(echoed->error->localizedDescription.contains(key));
+    EXPECT_EQ(echoed->error->localizedDescription, "Incorrect API key provided: [API key]. Check it.");
+}
+
+TEST_F(ImageEditTest, AConnectionResetIsReportedAtOnce)
+{
+    server.setReply({200, {}, false, {}, true});
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const auto outcome = edit(EffectImage(test::gradientImage(8, 8)), "x", ImageEditTimeouts{30, 60, 90});
+    ASSERT_EQ(outcome->calls, 1) << "still waiting after " << elapsed.elapsed() << " ms";
+    EXPECT_LT(elapsed.elapsed(), 10000);
+    ASSERT_TRUE(outcome->error);
+    EXPECT_EQ(outcome->error->domain, networkErrorDomain);
 }
 
 TEST_F(ImageEditTest, UnencodablePictureFailsBeforeReturning)

@@ -5,6 +5,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <memory>
+#include <sys/socket.h>
 
 namespace gurnbox::test {
 
@@ -17,6 +18,8 @@ public:
         int status = 200;
         QByteArray body;
         bool hold = false; // never answer
+        QByteArray headers = {}; // extra header lines, each ending in CRLF
+        bool reset = false; // drop the connection (TCP reset) instead of answering
     };
 
     LoopbackHttpServer() { server_.listen(QHostAddress::LocalHost); connect(); }
@@ -50,9 +53,17 @@ private:
                     buffer->clear();
                     if (reply_.hold)
                         return;
+                    if (reply_.reset) {
+                        // Lingering for no time turns the close into a reset.
+                        const linger off{1, 0};
+                        ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &off, sizeof off);
+                        socket->abort();
+                        return;
+                    }
                     socket->write("HTTP/1.1 " + QByteArray::number(reply_.status) + " Canned\r\n"
-                                  "Content-Type: application/json\r\nConnection: close\r\nContent-Length: "
-                                  + QByteArray::number(reply_.body.size()) + "\r\n\r\n" + reply_.body);
+                                  "Content-Type: application/json\r\nConnection: close\r\n" + reply_.headers
+                                  + "Content-Length: " + QByteArray::number(reply_.body.size()) + "\r\n\r\n"
+                                  + reply_.body);
                     socket->disconnectFromHost();
                 });
                 QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);

@@ -6,6 +6,9 @@
 #include <QUrlQuery>
 #include <QUuid>
 #include <QThread>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <atomic>
 #include <gtest/gtest.h>
 
 #include "platform/Log.h"
@@ -30,19 +33,16 @@ std::string backendName(const testing::TestParamInfo<Backend>& info)
     return info.param == Backend::SQLite ? "SQLite" : "PostgreSQL";
 }
 
-// A store that loses the server-time document, as a database without a
-// usable clock would.
-class ClocklessStore : public DocumentStore {
+// Hands every call on to another store; the stand-ins below change one call.
+class ForwardingStore : public DocumentStore {
 public:
-    explicit ClocklessStore(std::shared_ptr<DocumentStore> inner) : inner_(std::move(inner)) {}
+    explicit ForwardingStore(std::shared_ptr<DocumentStore> inner) : inner_(std::move(inner)) {}
     StoreOutcome<std::vector<Document>> query(const QString& c, const QString& f, const QVariant& v) override
     {
         return inner_->query(c, f, v);
     }
     StoreOutcome<std::optional<Document>> read(const QString& c, const QString& id) override
     {
-        if (c == "ServerTime")
-            return {std::nullopt, std::nullopt};
         return inner_->read(c, id);
     }
     std::optional<StoreError> write(const QString& c, const QString& id, const QVariantMap& f, bool m) override
@@ -54,10 +54,46 @@ public:
         return inner_->update(c, id, f);
     }
     StoreOutcome<QDateTime> serverTime() override { return inner_->serverTime(); }
+    StoreOutcome<bool> updateAtomically(const QString& c, const QString& id, const Change& change) override
+    {
+        return inner_->updateAtomically(c, id, change);
+    }
     QString kind() const override { return inner_->kind(); }
 
-private:
+protected:
     std::shared_ptr<DocumentStore> inner_;
+};
+
+// A store that loses the server-time document, as a database without a
+// usable clock would.
+class ClocklessStore : public ForwardingStore {
+public:
+    using ForwardingStore::ForwardingStore;
+    StoreOutcome<std::optional<Document>> read(const QString& c, const QString& id) override
+    {
+        if (c == "ServerTime")
+            return {std::nullopt, std::nullopt};
+        return inner_->read(c, id);
+    }
+};
+
+// A distant store: every query takes a while, and it notes the thread it
+// runs on.
+class SlowStore : public ForwardingStore {
+public:
+    SlowStore(std::shared_ptr<DocumentStore> inner, std::atomic<QThread*>& seenOn)
+        : ForwardingStore(std::move(inner)), seenOn_(seenOn)
+    {
+    }
+    StoreOutcome<std::vector<Document>> query(const QString& c, const QString& f, const QVariant& v) override
+    {
+        seenOn_ = QThread::currentThread();
+        QThread::msleep(500);
+        return inner_->query(c, f, v);
+    }
+
+private:
+    std::atomic<QThread*>& seenOn_;
 };
 
 class BackendTest : public testing::TestWithParam<Backend> {
@@ -65,17 +101,27 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        if (GetParam() == Backend::SQLite) {
-            store = std::make_shared<SqliteDocumentStore>(folder.filePath("documents.sqlite"));
-        } else {
-            const QUrl url(QStringLiteral(GURNBOX_TEST_POSTGRES_URL));
-            const QString socketFolder = QUrlQuery(url).queryItemValue("host");
+        if (GetParam() == Backend::PostgreSQL) {
+            const QString socketFolder = QUrlQuery(QUrl(QStringLiteral(GURNBOX_TEST_POSTGRES_URL))).queryItemValue("host");
             if (!QDir(socketFolder).exists())
                 GTEST_SKIP() << "no PostgreSQL server; start one with tests/styling/postgres.sh start "
                              << socketFolder.toStdString();
-            store = std::make_shared<PostgresDocumentStore>(url);
         }
+        store = openStore();
         ASSERT_FALSE(store->openError()) << store->openError()->message.toStdString();
+    }
+
+    // A connection of its own to the test's database: the test's `store`
+    // serves this thread, a service opens another on its own thread.
+    std::shared_ptr<SqlDocumentStore> openStore() const
+    {
+        if (GetParam() == Backend::SQLite)
+            return std::make_shared<SqliteDocumentStore>(folder.filePath("documents.sqlite"));
+        return std::make_shared<PostgresDocumentStore>(QUrl(QStringLiteral(GURNBOX_TEST_POSTGRES_URL)));
+    }
+    FirebaseService::StoreOpener opener() const
+    {
+        return [this] { return std::shared_ptr<DocumentStore>(openStore()); };
     }
 
     // A device identifier no other case or run uses, so cases share one
@@ -247,8 +293,10 @@ TEST_P(QuotaTest, EdgeCases)
             ASSERT_FALSE(store->write("Users", ids.last(), fields, false));
         }
         preferences->remove("Credits");
-        FirebaseService service(c.clockless ? std::shared_ptr<DocumentStore>(std::make_shared<ClocklessStore>(store))
-                                            : std::shared_ptr<DocumentStore>(store));
+        FirebaseService service(c.clockless ? FirebaseService::StoreOpener([this] {
+            return std::make_shared<ClocklessStore>(openStore());
+        })
+                                            : opener());
         CreditManager manager(service, *preferences, device, queue, notifications);
 
         LogCapture log;
@@ -286,7 +334,7 @@ TEST_P(QuotaTest, EdgeCases)
 TEST_P(QuotaTest, UserRecordIsCreatedOnceAndCreditsAreConsumed)
 {
     const QString device = freshDevice();
-    FirebaseService service(store);
+    FirebaseService service(opener());
     CreditManager manager(service, *preferences, device, queue, notifications);
 
     {
@@ -326,7 +374,10 @@ TEST_P(QuotaTest, UserRecordIsCreatedOnceAndCreditsAreConsumed)
     LogCapture log;
     bool consumed = false;
     const double deviceTime = 1765000000.25;
-    manager.consumeCredit(*result.documentId, *result.credits, result.today, deviceTime, [&] { consumed = true; });
+    manager.consumeCredit(*result.documentId, *result.credits, result.today, deviceTime, [&](const QuotaResult& spent) {
+        EXPECT_TRUE(spent.allowed);
+        consumed = true;
+    });
     queue.advance(0.9);
     EXPECT_FALSE(log.contains("-=-=-=-=- UPDATE CREDIT -=-=-=-=-")) << "the record is written a second later";
     queue.advance(0.1);
@@ -345,6 +396,110 @@ TEST_P(QuotaTest, UserRecordIsCreatedOnceAndCreditsAreConsumed)
     ASSERT_FALSE(store->update("Users", records.value[0].id,
                                {{"lastApiCall", double(QDateTime::currentSecsSinceEpoch())}}));
     EXPECT_EQ(check(manager).blockReason, QuotaBlockReason::tooSoon);
+}
+
+TEST_P(QuotaTest, ASlowStoreNeverHoldsTheMainThread)
+{
+    std::atomic<QThread*> storeThread{nullptr};
+    FirebaseService service([&] { return std::make_shared<SlowStore>(openStore(), storeThread); });
+    CreditManager manager(service, *preferences, freshDevice(), queue, notifications);
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    bool ensured = false;
+    manager.ensureUserRecord([&] { ensured = true; });
+    EXPECT_LT(elapsed.elapsed(), 200) << "the call returned before the store answered";
+    // The main thread goes on handling events while the store works.
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(20);
+    ASSERT_TRUE(test::waitUntil([&] { return ensured; }));
+    EXPECT_GE(ticks, 10);
+    EXPECT_NE(storeThread.load(), nullptr);
+    EXPECT_NE(storeThread.load(), QThread::currentThread());
+
+    // The steps keep their order: the record made above is found by the check.
+    const QuotaResult result = check(manager);
+    EXPECT_TRUE(result.allowed);
+    EXPECT_EQ(result.credits, 20);
+}
+
+TEST_P(QuotaTest, EditsRunningAtOnceEachPayAndTheSpacingHolds)
+{
+    const QString device = freshDevice();
+    const QString id = DocumentStore::generateId();
+    const QString today = QDateTime::currentDateTime().toString("yyyy-MM-dd");
+    ASSERT_FALSE(store->write("Users", id, {{"deviceId", device}, {"credits", qint64(5)}, {"lastCreditReset", today},
+                                           {"lastApiCall", 0.0}}, false));
+
+    // Three devices' worth of services, each with its own connection, as
+    // three processes on one device would have; all three checks pass
+    // before any edit has been paid for.
+    constexpr int edits = 3;
+    std::vector<std::unique_ptr<FirebaseService>> services;
+    std::vector<std::unique_ptr<CreditManager>> managers;
+    std::vector<QuotaResult> checks;
+    for (int i = 0; i < edits; ++i) {
+        services.push_back(std::make_unique<FirebaseService>(opener()));
+        managers.push_back(std::make_unique<CreditManager>(*services.back(), *preferences, device, queue, notifications));
+        checks.push_back(check(*managers.back()));
+        ASSERT_TRUE(checks.back().allowed);
+    }
+
+    LogCapture log;
+    std::vector<std::optional<QuotaResult>> spent(edits);
+    const double now = double(QDateTime::currentSecsSinceEpoch());
+    for (int i = 0; i < edits; ++i)
+        managers[size_t(i)]->consumeCredit(id, *checks[size_t(i)].credits, checks[size_t(i)].today, now,
+                                           [&spent, i](const QuotaResult& r) { spent[size_t(i)] = r; });
+    queue.advance(1.0);
+    ASSERT_TRUE(test::waitUntil([&] { return std::all_of(spent.begin(), spent.end(), [](auto& r) { return r.has_value(); }); }));
+
+    const auto paid = std::count_if(spent.begin(), spent.end(), [](auto& r) { return r->allowed; });
+    EXPECT_EQ(paid, 1) << "the first edit to be paid for holds the next ones off for 60 seconds";
+    for (const auto& r : spent)
+        if (!r->allowed)
+            EXPECT_EQ(r->blockReason, QuotaBlockReason::tooSoon);
+    EXPECT_EQ(store->read("Users", id).value->fields.value("credits"), QVariant(qint64(5 - paid)));
+    EXPECT_EQ(log.lines().count("-=-=-=-=- UPDATE CREDIT -=-=-=-=-"), 2 * paid);
+}
+
+TEST_P(DocumentStoreTest, AtomicUpdatesFromSeveralConnectionsAllCount)
+{
+    const QString id = DocumentStore::generateId();
+    ASSERT_FALSE(store->write("Counters", id, {{"count", qint64(0)}}, false));
+    // Increments from several threads, each with its own connection: a lost
+    // update would leave the count short.
+    constexpr int threads = 4, each = 10;
+    std::vector<std::unique_ptr<QThread>> workers;
+    std::atomic<int> failures{0};
+    for (int t = 0; t < threads; ++t) {
+        workers.emplace_back(QThread::create([&] {
+            auto own = openStore();
+            for (int i = 0; i < each; ++i) {
+                auto outcome = own->updateAtomically("Counters", id, [](const std::optional<Document>& current, const QDateTime&) {
+                    return std::optional<QVariantMap>({{"count", current->fields.value("count").toLongLong() + 1}});
+                });
+                if (!outcome.ok() || !outcome.value)
+                    ++failures;
+            }
+        }));
+        workers.back()->start();
+    }
+    for (auto& worker : workers)
+        worker->wait();
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(store->read("Counters", id).value->fields.value("count"), QVariant(qint64(threads * each)));
+
+    // Declining changes nothing; a missing document is an error once there is a change.
+    auto declined = store->updateAtomically("Counters", id, [](auto, auto) { return std::optional<QVariantMap>(); });
+    EXPECT_TRUE(declined.ok());
+    EXPECT_FALSE(declined.value);
+    auto missing = store->updateAtomically("Counters", "absent", [](auto, auto) {
+        return std::optional<QVariantMap>({{"count", qint64(1)}});
+    });
+    EXPECT_FALSE(missing.ok());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DocumentStoreTest, testing::Values(Backend::SQLite, Backend::PostgreSQL),

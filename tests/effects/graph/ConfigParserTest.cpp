@@ -149,6 +149,12 @@ TEST_F(ConfigParser, BuildsTheDescribedGraphOrLogsAndKeepsThePartialOne)
          .log = {"Effect Test: Missing texture image thumb_absent.png"},
          .passes = 1, .initial = {"a"}, .terminal = "a", .yieldsImage = true, .thumbnail = true,
          .more = [](const BaseFilter& effect) { EXPECT_FALSE(hasTextureInput(effect, "a")); }},
+        {.title = "an absolute texture name reads nothing outside the resources",
+         .config = R"({"passes": {"a": {"className": "LookupFilter", "textureName": ")" GURNBOX_SOURCE_DIR
+                   R"(/resources/textures/lookup_19.png"}}, "initialFilters": ["a"], "terminalFilter": "a"})",
+         .log = {"Effect Test: Missing texture image " GURNBOX_SOURCE_DIR "/resources/textures/lookup_19.png"},
+         .passes = 1, .initial = {"a"}, .terminal = "a", .yieldsImage = true,
+         .more = [](const BaseFilter& effect) { EXPECT_FALSE(hasTextureInput(effect, "a")); }},
         {.title = "params are set by property name; unknown or unfitting ones are logged",
          .config = R"({"passes": {"a": {"className": "ContrastFilter", "params": {"contrast": 1.5, "glow": 2}},
                                  "b": {"className": "SaturationFilter", "params": {"saturation": "lots"}},
