@@ -198,7 +198,7 @@ TEST_F(ApplyStyleCommandTest, InterruptCancelsTheUploadWithoutUsingACredit)
 TEST_F(ApplyStyleCommandTest, AnOutputThatCannotBeWrittenSpendsNothing)
 {
     const QString data = folder.filePath("data");
-    for (const QString output : {folder.filePath("out.gif"), folder.filePath("missing/out.png"), input}) {
+    for (const QString& output : {folder.filePath("out.gif"), folder.filePath("missing/out.png"), input}) {
         const CommandRun run = gurnbox({"apply", "--style", aiStyle().name, input, "-o", output}, data);
         EXPECT_EQ(run.exitCode, 1) << output.toStdString();
         EXPECT_FALSE(run.err.isEmpty());
