@@ -282,6 +282,8 @@ TEST_F(EffectCommands, PreviewsCountOnATerminal)
     EXPECT_TRUE(result.out.contains("\rpreviews: distortion 1 of ")) << result.out.left(400).toStdString();
     EXPECT_TRUE(result.out.contains("\rpreviews: colour filter 1 of "));
     EXPECT_TRUE(result.out.contains("wrote ")) << "the result line follows the cleared progress";
+}
+
 TEST_F(EffectCommands, PhotosUpToTheGpuLimitAreProcessedLargerOnesRefused)
 {
     // 48 megapixels: past Qt's default decode limit of 128 MB.

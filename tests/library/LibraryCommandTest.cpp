@@ -193,6 +193,8 @@ TEST_F(LibraryCommandTest, SharedIdsAreRefusedAndFileNamesPickOnePicture)
     // Now the id names one picture only.
     EXPECT_EQ(gurnbox({"library", "delete", "7"}).exitCode, 0);
     EXPECT_TRUE(sections().isEmpty());
+}
+
 TEST_F(LibraryCommandTest, ConcurrentSavesKeepEveryRecordAndPicture)
 {
     // Six saves of one style at once: same second, same file name stem, one
