@@ -31,6 +31,7 @@ const TourChapter chapters[] = {
     tourSaveAndLibrary,
     tourLimitPopups,
     tourMainFlow,
+    tourCamera,
 };
 } // namespace
 

@@ -14,15 +14,17 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript
   qml6-module-qtquick-shapes qml6-module-qt5compat-graphicaleffects
-  qml6-module-qtmultimedia qml6-module-qttest qml6-module-qtquick-dialogs
+  qml6-module-qtmultimedia qml6-module-qttest
+  # the image file dialogs (they use the desktop portal where there is one)
+  qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
   # headless OpenGL ES 2 through EGL (Mesa llvmpipe without a GPU)
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   # catalogue property lists
   libplist-dev
   # photo dates (EXIF DateTimeOriginal) of the photo library
   libexif-dev
-  # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev
+  # tests and benchmarks (ffmpeg makes the camera tests' short video)
+  libgtest-dev libgmock-dev libbenchmark-dev ffmpeg
   # the document store's shared backend, started by the tests themselves
   postgresql
   # trusted roots for the image-edit service's TLS

@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 
+#include "widgets/CameraPreviewView.h"
 #include "widgets/CustomBlurEffectView.h"
 #include "widgets/CustomTabBarView.h"
 #include "widgets/FontManager.h"
@@ -16,6 +17,7 @@ void registerWidgetTypes()
         return;
     done = true;
     constexpr const char* uri = "Gurnbox.Widgets";
+    qmlRegisterType<CameraPreviewView>(uri, 1, 0, "CameraPreviewView");
     qmlRegisterType<CustomBlurEffectView>(uri, 1, 0, "CustomBlurEffectView");
     qmlRegisterType<PageIndicator>(uri, 1, 0, "PageIndicatorModel");
     qmlRegisterUncreatableType<CustomTabBarView>(uri, 1, 0, "CustomTabBarView", "made by its screen");

@@ -12,5 +12,6 @@ void tourExplore(TourContext& tour);
 void tourSaveAndLibrary(TourContext& tour);
 void tourLimitPopups(TourContext& tour);
 void tourMainFlow(TourContext& tour);
+void tourCamera(TourContext& tour);
 
 } // namespace gurnbox

@@ -1,6 +1,8 @@
 #include "tests/support/TestImages.h"
 
+#include <QBuffer>
 #include <QColor>
+#include <QPainter>
 #include <cstdlib>
 
 namespace gurnbox::test {
@@ -22,6 +24,59 @@ QImage coordinateImage(int width, int height)
         for (int x = 0; x < width; ++x)
             image.setPixelColor(x, y, QColor(x % 256, y % 256, ((x / 256) << 4) | (y / 256), 255));
     return image;
+}
+
+QImage quadrantImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGBA8888);
+    QPainter painter(&image);
+    const int w = width / 2, h = height / 2;
+    painter.fillRect(0, 0, w, h, Qt::red);
+    painter.fillRect(w, 0, width - w, h, Qt::green);
+    painter.fillRect(0, h, w, height - h, Qt::blue);
+    painter.fillRect(w, h, width - w, height - h, Qt::yellow);
+    return image;
+}
+
+QString quadrantColour(const QImage& image, int x, int y)
+{
+    const QColor c = image.pixelColor(x, y);
+    const struct {
+        const char* name;
+        QColor colour;
+    } colours[] = {{"red", Qt::red}, {"green", Qt::green}, {"blue", Qt::blue}, {"yellow", Qt::yellow}};
+    QString best;
+    int bestDistance = 1 << 30;
+    for (const auto& candidate : colours) {
+        const int d = std::abs(c.red() - candidate.colour.red()) + std::abs(c.green() - candidate.colour.green())
+                    + std::abs(c.blue() - candidate.colour.blue());
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = candidate.name;
+        }
+    }
+    return best;
+}
+
+QByteArray jpegWithExifOrientation(const QImage& image, quint16 orientation)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 100);
+    QByteArray tiff("MM\x00\x2a\x00\x00\x00\x08", 8);
+    tiff += QByteArray("\x00\x01", 2);                            // one entry
+    tiff += QByteArray("\x01\x12\x00\x03\x00\x00\x00\x01", 8);    // Orientation, SHORT, 1
+    tiff += char(orientation >> 8);
+    tiff += char(orientation & 0xff);
+    tiff += QByteArray("\x00\x00\x00\x00\x00\x00", 6);            // padding, no next IFD
+    const QByteArray payload = QByteArray("Exif\x00\x00", 6) + tiff;
+    QByteArray segment("\xff\xe1", 2);
+    const int length = payload.size() + 2;
+    segment += char(length >> 8);
+    segment += char(length & 0xff);
+    segment += payload;
+    return jpeg.left(2) + segment + jpeg.mid(2);
 }
 
 QImage solidImage(int width, int height, QColor colour)

@@ -1,5 +1,7 @@
 #pragma once
+#include <QByteArray>
 #include <QImage>
+#include <QString>
 
 #include "platform/EffectImage.h"
 
@@ -13,6 +15,14 @@ QImage gradientImage(int width, int height);
 QImage coordinateImage(int width, int height);
 // A flat colour.
 QImage solidImage(int width, int height, QColor colour);
+// Four flat quarters, red top left, green top right, blue bottom left and
+// yellow bottom right: any turn or mirror shows.
+QImage quadrantImage(int width, int height);
+// Which quarter colour a pixel is closest to ("red", "green", "blue",
+// "yellow"), so that compressed pictures compare too.
+QString quadrantColour(const QImage& image, int x, int y);
+// A JPEG with an EXIF APP1 segment carrying only an orientation tag.
+QByteArray jpegWithExifOrientation(const QImage& image, quint16 orientation);
 // Largest channel difference between two pictures of the same size (-1 when
 // the sizes differ).
 int maxChannelDifference(const QImage& a, const QImage& b);

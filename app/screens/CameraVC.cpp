@@ -1,0 +1,114 @@
+#include "app/screens/CameraVC.h"
+
+#include <QCoreApplication>
+#include <QThreadPool>
+
+#include "app/NavigationController.h"
+#include "widgets/DeviceValues.h"
+
+namespace gurnbox {
+
+CameraVC::CameraVC(AppDelegate& app, QObject* parent) : CameraVC(app, CameraBackend::shared(), parent) {}
+
+CameraVC::CameraVC(AppDelegate& app, CameraBackend& backend, QObject* parent)
+    : ParentViewController(app, QStringLiteral("CameraVC"), parent), camera_(backend)
+{
+    connect(&camera_, &PhotoCamera::previewFrame, this, [this](const QImage& frame) {
+        previewFrame_ = frame;
+        emit previewFrameChanged();
+    });
+    connect(&camera_, &PhotoCamera::cameraChanged, this, &CameraVC::cameraChanged);
+    connect(&camera_, &PhotoCamera::torchChanged, this, &CameraVC::torchChanged);
+    connect(&camera_, &PhotoCamera::runningChanged, this, &CameraVC::runningChanged);
+}
+
+void CameraVC::setDelegate(CameraDeleagte* delegate, QObject* lifetime)
+{
+    delegate_ = delegate;
+    delegateLifetime_ = lifetime;
+}
+
+void CameraVC::viewDidLoad()
+{
+    ParentViewController::viewDidLoad();
+    camera_.setUp();
+    // The top bar clears a notch.
+    cnHeightOfHeader_ = DeviceValues::current().hasNotch() ? 106 : 73;
+    emit layoutChanged();
+}
+
+void CameraVC::viewWillAppear()
+{
+    ParentViewController::viewWillAppear();
+    if (auto* navigation = navigationController())
+        navigation->setNavigationBarHidden(true);
+}
+
+void CameraVC::btnCameraClick()
+{
+    QPointer<CameraVC> self(this);
+    camera_.takePhoto([self](const EffectImage& photo) {
+        if (self)
+            self->closeWithPhoto(photo);
+    });
+}
+
+void CameraVC::btnReverseCamera()
+{
+    camera_.reverseCamera();
+}
+
+void CameraVC::btnFlash()
+{
+    camera_.toggleTorch();
+}
+
+void CameraVC::btnGallery()
+{
+    emit openImagePicker();
+}
+
+void CameraVC::btnClose()
+{
+    if (closing_)
+        return;
+    closing_ = true;
+    dismiss(true);
+}
+
+void CameraVC::didPickImage(const QUrl& file)
+{
+    const QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
+    QPointer<CameraVC> self(this);
+    // Read off the main thread; the answer hops back to it, and finds the
+    // screen only if it is still there.
+    QThreadPool::globalInstance()->start([self, path] {
+        auto picture = EffectImage::load(path);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, picture = std::move(picture)] {
+                if (!self)
+                    return;
+                if (picture)
+                    self->closeWithPhoto(*picture);
+                else
+                    emit self->pickedImageUnreadable();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void CameraVC::closeWithPhoto(const EffectImage& photo)
+{
+    if (closing_)
+        return;
+    closing_ = true;
+    CameraDeleagte* delegate = delegate_;
+    QPointer<QObject> lifetime = delegateLifetime_;
+    dismiss(true, [delegate, lifetime, photo] {
+        if (delegate && lifetime)
+            delegate->didSelectPhoto(photo);
+    });
+}
+
+} // namespace gurnbox

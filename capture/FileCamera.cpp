@@ -1,0 +1,197 @@
+#include "capture/FileCamera.h"
+
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QTimer>
+#include <QUrl>
+#include <QVideoSink>
+
+#include "platform/Log.h"
+
+namespace gurnbox {
+
+FileCameraBackend::FileCameraBackend(const QString& path)
+{
+    chooseMediaBackend();
+    QString error;
+    media_ = FileCameraMedia::probe(path, &error);
+    if (!media_)
+        logLine(QStringLiteral("File camera: cannot use %1: %2").arg(path, error));
+}
+
+QList<CameraDescription> FileCameraBackend::cameras() const
+{
+    if (!media_)
+        return {};
+    const QString file = QFileInfo(media_->path).fileName();
+    return {
+        {QStringLiteral("front"), QStringLiteral("File camera (front): ") + file, CameraPosition::Front, false, false},
+        {QStringLiteral("back"), QStringLiteral("File camera (back): ") + file, CameraPosition::Back, true, true},
+    };
+}
+
+std::optional<CameraDescription> FileCameraBackend::defaultCamera() const
+{
+    return cameraAt(CameraPosition::Back);
+}
+
+std::unique_ptr<CameraDevice> FileCameraBackend::open(const CameraDescription& camera, SessionPreset preset,
+                                                      QString* error)
+{
+    if (!media_ || !this->camera(camera.id)) {
+        if (error)
+            *error = QStringLiteral("no such camera: ") + camera.id;
+        return nullptr;
+    }
+    return std::make_unique<FileCameraDevice>(camera, preset, *media_);
+}
+
+bool FileCameraBackend::torchOn(const QString& id) const
+{
+    std::lock_guard lock(torchMutex_);
+    const auto found = torch_.find(id);
+    return found != torch_.end() && found->second;
+}
+
+bool FileCameraBackend::setTorch(const QString& id, bool on, QString* error)
+{
+    const auto described = camera(id);
+    if (!described || !described->hasTorch) {
+        if (error)
+            *error = QStringLiteral("this camera has no torch");
+        return false;
+    }
+    std::lock_guard lock(torchMutex_);
+    torch_[id] = on;
+    return true;
+}
+
+FileCameraDevice::FileCameraDevice(CameraDescription description, SessionPreset preset, FileCameraMedia media)
+    : CameraDevice(std::move(description), preset), media_(std::move(media))
+{
+    frames_.resize(size_t(media_.pictures.size()));
+    unreadable_.resize(size_t(media_.pictures.size()), false);
+}
+
+FileCameraDevice::~FileCameraDevice()
+{
+    shutDown();
+}
+
+QImage FileCameraDevice::pictureFrame(int index)
+{
+    QImage& frame = frames_[size_t(index)];
+    if (frame.isNull() && !unreadable_[size_t(index)]) {
+        QString error;
+        if (const auto picture = EffectImage::load(media_.pictures[index], &error))
+            frame = frameForPreset(picture->upright().bitmap(), preset());
+        if (frame.isNull()) {
+            unreadable_[size_t(index)] = true;
+            logLine(QStringLiteral("File camera: cannot read %1: %2").arg(media_.pictures[index], error));
+        }
+    }
+    return frame;
+}
+
+QVideoFrame FileCameraDevice::latestVideoFrame()
+{
+    std::lock_guard lock(videoMutex_);
+    return videoFrame_;
+}
+
+QString FileCameraDevice::startOnCameraThread()
+{
+    ticks_ = 0;
+    if (media_.kind == FileCameraMedia::Kind::Pictures) {
+        // The first picture must decode, or the camera does not start.
+        index_ = 0;
+        if (pictureFrame(0).isNull())
+            return QStringLiteral("cannot read ") + media_.pictures.first();
+    } else {
+        player_ = new QMediaPlayer(worker());
+        sink_ = new QVideoSink(worker());
+        player_->setVideoOutput(sink_);
+        player_->setLoops(QMediaPlayer::Infinite);
+        QObject::connect(
+            sink_, &QVideoSink::videoFrameChanged, sink_,
+            [this](const QVideoFrame& frame) {
+                std::lock_guard lock(videoMutex_);
+                videoFrame_ = frame;
+            },
+            Qt::DirectConnection);
+        player_->setSource(QUrl::fromLocalFile(media_.path));
+        // Opening may fail at once, or later while playing.
+        if (player_->error() != QMediaPlayer::NoError) {
+            const QString error = QStringLiteral("cannot play %1: %2").arg(media_.path, player_->errorString());
+            logLine(QStringLiteral("File camera: ") + error);
+            stopOnCameraThread();
+            return error;
+        }
+        QObject::connect(player_, &QMediaPlayer::errorOccurred, worker(),
+                         [this](QMediaPlayer::Error, const QString& text) {
+                             logLine(QStringLiteral("File camera: cannot play %1: %2").arg(media_.path, text));
+                             stopOnCameraThread();
+                             setStopped();
+                         });
+        player_->play();
+    }
+    ticker_ = new QTimer(worker());
+    ticker_->setTimerType(Qt::PreciseTimer);
+    ticker_->setInterval(int(1000 / FileCameraBackend::framesPerSecond));
+    QObject::connect(ticker_, &QTimer::timeout, worker(), [this] { tick(); });
+    ticker_->start();
+    return {};
+}
+
+void FileCameraDevice::stopOnCameraThread()
+{
+    delete ticker_;
+    ticker_ = nullptr;
+    // Later: this may run inside one of the player's own signals.
+    if (player_) {
+        player_->disconnect();
+        sink_->disconnect();
+        player_->stop();
+        player_->deleteLater();
+        sink_->deleteLater();
+    }
+    player_ = nullptr;
+    sink_ = nullptr;
+    std::lock_guard lock(videoMutex_);
+    videoFrame_ = QVideoFrame();
+}
+
+void FileCameraDevice::tick()
+{
+    QImage image;
+    if (media_.kind == FileCameraMedia::Kind::Pictures) {
+        // Pictures of a folder follow each other frame by frame; one that
+        // cannot be read is passed over.
+        const int count = int(media_.pictures.size());
+        for (int tries = 0; tries < count && image.isNull(); ++tries) {
+            index_ = int((ticks_ + quint64(tries)) % quint64(count));
+            image = pictureFrame(index_);
+        }
+    } else {
+        image = frameForPreset(latestVideoFrame().toImage(), preset());
+    }
+    const double seconds = double(ticks_++) / FileCameraBackend::framesPerSecond;
+    if (!image.isNull())
+        deliverFrame({image, seconds});
+}
+
+void FileCameraDevice::captureOnCameraThread(bool flash, PhotoHandler done)
+{
+    std::optional<EffectImage> photo;
+    if (media_.kind == FileCameraMedia::Kind::Pictures) {
+        if (auto picture = EffectImage::load(media_.pictures[index_]))
+            photo = picture->upright();
+    } else {
+        const QImage image = latestVideoFrame().toImage();
+        if (!image.isNull())
+            photo = EffectImage(image);
+    }
+    done(photo, flash);
+}
+
+} // namespace gurnbox

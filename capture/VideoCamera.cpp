@@ -1,0 +1,89 @@
+#include "capture/VideoCamera.h"
+
+#include "effects/gpu/GpuContext.h"
+#include "platform/Log.h"
+
+namespace gurnbox {
+
+std::shared_ptr<VideoCamera> VideoCamera::make(CameraBackend& backend, CameraSourceOptions options)
+{
+    return std::shared_ptr<VideoCamera>(new VideoCamera(backend, options));
+}
+
+VideoCamera::VideoCamera(CameraBackend& backend, CameraSourceOptions options)
+    : backend_(backend), options_(options), position_(options.position)
+{
+}
+
+VideoCamera::~VideoCamera()
+{
+    device_.reset();
+}
+
+bool VideoCamera::useCamera(CameraPosition position)
+{
+    const auto camera = backend_.cameraAt(position);
+    if (!camera) {
+        logLine(QStringLiteral("Camera not available."));
+        return false;
+    }
+    QString error;
+    auto device = backend_.open(*camera, options_.preset, &error);
+    if (!device) {
+        logLine(QStringLiteral("Error switching camera input: ") + error);
+        return false;
+    }
+    device_.reset();
+    device_ = std::move(device);
+    position_ = position;
+    live_->capturing = false; // a still asked of the old camera will not come
+    const bool mirror = options_.horizontallyMirrorFrontCamera && position != CameraPosition::Back;
+    setRotation(mirror ? gpu::Rotation::FlipHorizontal : gpu::Rotation::None);
+
+    std::weak_ptr<GpuOutput> weak = weak_from_this();
+    device_->setFrameHandler([weak, live = live_](const CameraFrame& frame) {
+        if (live->paused || live->capturing)
+            return;
+        if (live->busy.exchange(true)) {
+            ++live->dropped;
+            return;
+        }
+        gpu::GpuContext::shared().runAsync([weak, live, frame] {
+            if (auto self = std::static_pointer_cast<VideoCamera>(weak.lock())) {
+                self->processFrame(frame.image, frame.seconds);
+                ++live->delivered;
+            }
+            live->busy = false;
+        });
+    });
+    if (captureStarted_)
+        device_->start();
+    return true;
+}
+
+void VideoCamera::startCameraCapture()
+{
+    captureStarted_ = true;
+    live_->paused = false;
+    if (!device_) {
+        useCamera(position_);
+        return;
+    }
+    device_->start();
+}
+
+void VideoCamera::stopCameraCapture()
+{
+    captureStarted_ = false;
+    if (device_)
+        device_->stop();
+}
+
+CameraPosition VideoCamera::rotateCamera()
+{
+    const CameraPosition other = position_ == CameraPosition::Back ? CameraPosition::Front : CameraPosition::Back;
+    useCamera(other);
+    return position_;
+}
+
+} // namespace gurnbox

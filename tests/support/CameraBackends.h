@@ -1,0 +1,35 @@
+#pragma once
+#include <QSet>
+
+#include "capture/FileCamera.h"
+
+namespace gurnbox::test {
+
+// A file camera with some of its cameras taken away or made to fail when
+// opened, for the rules about missing and broken cameras.
+class PartialFileCameras : public FileCameraBackend {
+public:
+    using FileCameraBackend::FileCameraBackend;
+    QSet<QString> missing;
+    QSet<QString> failing;
+
+    QList<CameraDescription> cameras() const override
+    {
+        QList<CameraDescription> kept;
+        for (const auto& camera : FileCameraBackend::cameras())
+            if (!missing.contains(camera.id))
+                kept << camera;
+        return kept;
+    }
+    std::unique_ptr<CameraDevice> open(const CameraDescription& camera, SessionPreset preset, QString* error) override
+    {
+        if (failing.contains(camera.id)) {
+            if (error)
+                *error = QStringLiteral("access denied");
+            return nullptr;
+        }
+        return FileCameraBackend::open(camera, preset, error);
+    }
+};
+
+} // namespace gurnbox::test

@@ -1,0 +1,51 @@
+#include "tests/support/CameraMedia.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTransform>
+
+#include "tests/support/TestImages.h"
+
+namespace gurnbox::test {
+
+CameraMedia::CameraMedia()
+{
+    const QImage quadrants = quadrantImage(width, height);
+    picture_ = dir_.filePath("quadrants.png");
+    quadrants.save(picture_);
+
+    // Stored a quarter turn to the left; orientation 6 shows it turned right,
+    // which is upright again.
+    exifPicture_ = dir_.filePath("turned.jpg");
+    QFile exif(exifPicture_);
+    if (exif.open(QIODevice::WriteOnly))
+        exif.write(jpegWithExifOrientation(quadrants.transformed(QTransform().rotate(270)), 6));
+
+    folder_ = dir_.filePath("pictures");
+    QDir().mkpath(folder_);
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
+    for (int i = 0; i < 3; ++i)
+        solidImage(width, height, colours[i]).save(QDir(folder_).filePath(QString::number(i + 1) + ".png"));
+
+    textFile_ = dir_.filePath("notes.txt");
+    QFile text(textFile_);
+    if (text.open(QIODevice::WriteOnly))
+        text.write("not a picture\n");
+}
+
+QString CameraMedia::video(int videoWidth, int videoHeight)
+{
+    const QString out = dir_.filePath(QStringLiteral("clip-%1x%2.mp4").arg(videoWidth).arg(videoHeight));
+    if (QFile::exists(out))
+        return out;
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-loop", "1", "-i", picture_, "-t", "2", "-r", "30", "-vf",
+                            QStringLiteral("scale=%1:%2").arg(videoWidth).arg(videoHeight), "-pix_fmt", "yuv420p",
+                            out});
+    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+        return {};
+    return out;
+}
+
+} // namespace gurnbox::test
