@@ -1,4 +1,5 @@
 #include "app/AppHost.h"
+#include "app/NavigationController.h"
 #include "app/screens/CameraVC.h"
 #include "app/tour/TourChapters.h"
 #include "app/tour/TourContext.h"

@@ -1,0 +1,133 @@
+// The file camera feeding the filter framework: frames per second delivered
+// at 1280 × 720 into a camera source with the pass-through filter, and one
+// 12-megapixel still through it, each against a plain decode of the same
+// pictures in the same run.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QEventLoop>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "bench/BenchImages.h"
+#include "bench/BenchTiming.h"
+#include "capture/FileCamera.h"
+#include "capture/StillCamera.h"
+#include "effects/distortions/NormalEffect.h"
+
+namespace gurnbox::bench {
+namespace {
+
+constexpr int clipFrames = 30;
+
+// A second of 720p frames as JPEG files, each a little shifted, and one
+// 12-megapixel JPEG.
+struct CameraFiles {
+    QTemporaryDir dir;
+    QString frames = dir.filePath("frames");
+    QString still = dir.filePath("still.jpg");
+    CameraFiles()
+    {
+        QDir().mkpath(frames);
+        const QImage& frame = frame720p();
+        for (int i = 0; i < clipFrames; ++i)
+            frame.copy(i * 8, 0, frame.width(), frame.height())
+                .save(QDir(frames).filePath(QStringLiteral("%1.jpg").arg(i, 3, 10, QChar('0'))), "JPEG", 90);
+        still12MP().save(still, "JPEG", 90);
+    }
+};
+
+CameraFiles& files()
+{
+    static CameraFiles made;
+    return made;
+}
+
+void runEventsFor(double seconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void decodeFrames(benchmark::State& state)
+{
+    // One frame per iteration, going round the clip, so that the ratio
+    // compares a frame with a frame.
+    const QStringList names = QDir(files().frames).entryList(QDir::Files, QDir::Name);
+    int next = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QImage(QDir(files().frames).filePath(names[next++ % names.size()])));
+}
+
+// Each iteration is one second of the camera; its time is the wall time per
+// frame that reached the filter.
+void cameraFrames(benchmark::State& state)
+{
+    if (!haveGpu(state))
+        return;
+    FileCameraBackend backend(files().frames);
+    auto camera = VideoCamera::make(backend, {SessionPreset::Hd1280x720, CameraPosition::Back});
+    auto normal = std::make_shared<NormalEffect>();
+    camera->addTarget(normal->asInput());
+    camera->startCameraCapture();
+    runEventsFor(1.5); // every frame decoded once
+    for (auto _ : state) {
+        const quint64 before = normal->renderedFrames();
+        const double s = seconds([] { runEventsFor(1.0); });
+        const quint64 frames = normal->renderedFrames() - before;
+        state.SetIterationTime(frames ? s / double(frames) : s);
+        state.counters["fps"] = double(frames) / s;
+    }
+    state.counters["dropped"] = double(camera->framesDropped());
+}
+
+void decodeStill(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QImage(files().still));
+}
+
+void cameraStill(benchmark::State& state)
+{
+    if (!haveGpu(state))
+        return;
+    FileCameraBackend backend(files().still);
+    auto camera = StillCamera::make(backend, {SessionPreset::Photo, CameraPosition::Back});
+    auto normal = std::make_shared<NormalEffect>();
+    camera->addTarget(normal->asInput());
+    camera->startCameraCapture();
+    runEventsFor(1.0);
+    for (auto _ : state) {
+        bool done = false;
+        QEventLoop loop;
+        const double s = seconds([&] {
+            camera->capturePhotoProcessedUpToFilter(normal, [&](std::optional<EffectImage> photo) {
+                benchmark::DoNotOptimize(photo);
+                done = true;
+                loop.quit();
+            });
+            if (!done)
+                loop.exec();
+        });
+        state.SetIterationTime(s);
+    }
+}
+
+const bool registered = [] {
+    benchmark::RegisterBenchmark("FileCamera720p:baseline", decodeFrames)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("FileCamera720p:perFrame", cameraFrames)
+        ->UseManualTime()
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("FileCameraStill12MP:baseline", decodeStill)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("FileCameraStill12MP:still", cameraStill)
+        ->UseManualTime()
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+} // namespace
+} // namespace gurnbox::bench
