@@ -30,12 +30,6 @@ struct PhotoListener : QObject, CameraDeleagte {
     }
 };
 
-QStringList corners(const QImage& image)
-{
-    return {quadrantColour(image, 3, 3), quadrantColour(image, image.width() - 4, 3),
-            quadrantColour(image, image.width() - 4, image.height() - 4), quadrantColour(image, 3, image.height() - 4)};
-}
-
 class CameraVCTest : public AppFixture {
 protected:
     void SetUp() override
@@ -89,8 +83,7 @@ TEST_F(CameraVCTest, TheShutterHandsOnTheProcessedPhotoOnlyAfterTheScreenHasGone
         const EffectImage& photo = listener.photos.first();
         EXPECT_EQ(photo.orientation(), ImageOrientation::Up);
         EXPECT_EQ(photo.pixelSize(), QSize(CameraMedia::width, CameraMedia::height));
-        EXPECT_EQ(corners(photo.bitmap()), back ? (QStringList{"red", "green", "yellow", "blue"})
-                                                : (QStringList{"green", "red", "blue", "yellow"}));
+        EXPECT_EQ(test::quadrantCorners(photo.bitmap()), back ? test::uprightQuadrants : test::mirroredQuadrants);
         queue.advance(1);
     }
 }

@@ -15,17 +15,9 @@
 
 using namespace gurnbox;
 using test::CameraMedia;
-using test::quadrantColour;
 
 namespace {
 
-QStringList corners(const QImage& image)
-{
-    return {quadrantColour(image, 3, 3), quadrantColour(image, image.width() - 4, 3),
-            quadrantColour(image, image.width() - 4, image.height() - 4), quadrantColour(image, 3, image.height() - 4)};
-}
-const QStringList upright{"red", "green", "yellow", "blue"};
-const QStringList mirrored{"green", "red", "blue", "yellow"};
 
 class CameraSourceTest : public ::testing::Test {
 protected:
@@ -56,16 +48,16 @@ TEST_F(CameraSourceTest, LiveFramesReachTheFiltersUprightWithTheFrontCameraMirro
     auto frame = normal->imageFromCurrentFramebuffer();
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->pixelSize(), QSize(CameraMedia::width, CameraMedia::height));
-    EXPECT_EQ(corners(frame->bitmap()), mirrored);
+    EXPECT_EQ(test::quadrantCorners(frame->bitmap()), test::mirroredQuadrants);
 
     EXPECT_EQ(camera->rotateCamera(), CameraPosition::Back);
     EXPECT_EQ(camera->cameraPosition(), CameraPosition::Back);
     ASSERT_TRUE(waitForFrames(normal));
-    EXPECT_EQ(corners(normal->imageFromCurrentFramebuffer()->bitmap()), upright);
+    EXPECT_EQ(test::quadrantCorners(normal->imageFromCurrentFramebuffer()->bitmap()), test::uprightQuadrants);
 
     EXPECT_EQ(camera->rotateCamera(), CameraPosition::Front);
     ASSERT_TRUE(waitForFrames(normal));
-    EXPECT_EQ(corners(normal->imageFromCurrentFramebuffer()->bitmap()), mirrored);
+    EXPECT_EQ(test::quadrantCorners(normal->imageFromCurrentFramebuffer()->bitmap()), test::mirroredQuadrants);
 }
 
 TEST_F(CameraSourceTest, PauseResumeAndStopGovernTheFrames)
@@ -139,13 +131,13 @@ TEST_F(CameraSourceTest, AStillIsTakenAtFullSizeAndProcessedUpToTheFilter)
     ASSERT_TRUE(front);
     EXPECT_EQ(front->pixelSize(), QSize(2000, 1500));
     EXPECT_EQ(front->orientation(), ImageOrientation::Up);
-    EXPECT_EQ(corners(front->bitmap()), mirrored);
+    EXPECT_EQ(test::quadrantCorners(front->bitmap()), test::mirroredQuadrants);
 
     camera->rotateCamera();
     ASSERT_TRUE(waitForFrames(normal));
     auto back = capture();
     ASSERT_TRUE(back);
-    EXPECT_EQ(corners(back->bitmap()), upright);
+    EXPECT_EQ(test::quadrantCorners(back->bitmap()), test::uprightQuadrants);
     // Live frames go on after the still.
     EXPECT_TRUE(waitForFrames(normal));
 }

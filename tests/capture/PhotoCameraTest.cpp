@@ -15,7 +15,6 @@
 using namespace gurnbox;
 using test::CameraMedia;
 using test::PartialFileCameras;
-using test::quadrantColour;
 
 namespace {
 
@@ -40,16 +39,6 @@ std::optional<EffectImage> takePhoto(PhotoCamera& camera)
     return photo;
 }
 
-// The four corners of a photo, clockwise from the top left.
-QStringList corners(const EffectImage& photo)
-{
-    const QImage& image = photo.bitmap();
-    return {quadrantColour(image, 3, 3), quadrantColour(image, image.width() - 4, 3),
-            quadrantColour(image, image.width() - 4, image.height() - 4), quadrantColour(image, 3, image.height() - 4)};
-}
-
-const QStringList upright{"red", "green", "yellow", "blue"};
-const QStringList mirrored{"green", "red", "blue", "yellow"};
 
 } // namespace
 
@@ -67,7 +56,7 @@ TEST(PhotoCamera, FrontPhotosAreMirroredAndUprightBackPhotosOnlyUpright)
         ASSERT_TRUE(front) << source.toStdString();
         EXPECT_EQ(front->orientation(), ImageOrientation::Up);
         EXPECT_EQ(front->pixelSize(), QSize(W, H)) << "full size";
-        EXPECT_EQ(corners(*front), mirrored) << source.toStdString();
+        EXPECT_EQ(test::quadrantCorners(front->bitmap()), test::mirroredQuadrants) << source.toStdString();
 
         camera.reverseCamera();
         EXPECT_FALSE(camera.isUsingFrontCamera());
@@ -75,7 +64,7 @@ TEST(PhotoCamera, FrontPhotosAreMirroredAndUprightBackPhotosOnlyUpright)
         ASSERT_TRUE(waitRunning(camera));
         auto back = takePhoto(camera);
         ASSERT_TRUE(back);
-        EXPECT_EQ(corners(*back), upright) << source.toStdString();
+        EXPECT_EQ(test::quadrantCorners(back->bitmap()), test::uprightQuadrants) << source.toStdString();
     }
 }
 
@@ -100,7 +89,7 @@ TEST(PhotoCamera, AMissingOrBrokenCameraLeavesThePreviousOneRunning)
         EXPECT_EQ(camera.currentCamera()->id, "front");
         auto photo = takePhoto(camera);
         ASSERT_TRUE(photo);
-        EXPECT_EQ(corners(*photo), mirrored) << "still the front camera's photo, " << c.trouble;
+        EXPECT_EQ(test::quadrantCorners(photo->bitmap()), test::mirroredQuadrants) << "still the front camera's photo, " << c.trouble;
     }
 }
 

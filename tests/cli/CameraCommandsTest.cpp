@@ -12,7 +12,6 @@
 
 using namespace gurnbox;
 using test::CameraMedia;
-using test::quadrantColour;
 using test::runCli;
 
 namespace {
@@ -28,10 +27,7 @@ protected:
     }
     QStringList corners(const QString& file) const
     {
-        const QImage image = EffectImage::load(file)->upright().bitmap();
-        return {quadrantColour(image, 3, 3), quadrantColour(image, image.width() - 4, 3),
-                quadrantColour(image, image.width() - 4, image.height() - 4),
-                quadrantColour(image, 3, image.height() - 4)};
+        return test::quadrantCorners(EffectImage::load(file)->upright().bitmap());
     }
     CameraMedia media;
 };
@@ -65,9 +61,9 @@ TEST_F(CameraCommands, SnapTakesAFullSizeStillMirroredFromTheFrontCamera)
         QString file;
         QStringList corners;
     } cases[] = {
-        {{}, "front.png", {"green", "red", "blue", "yellow"}},
-        {{"--camera", "back", "--flash"}, "back.jpg", {"red", "green", "yellow", "blue"}},
-        {{"--camera", "front"}, "front.ppm", {"green", "red", "blue", "yellow"}},
+        {{}, "front.png", test::mirroredQuadrants},
+        {{"--camera", "back", "--flash"}, "back.jpg", test::uprightQuadrants},
+        {{"--camera", "front"}, "front.ppm", test::mirroredQuadrants},
     };
     for (const auto& c : cases) {
         const QString out = media.path(c.file);

@@ -58,6 +58,13 @@ QString quadrantColour(const QImage& image, int x, int y)
     return best;
 }
 
+QStringList quadrantCorners(const QImage& image)
+{
+    const int right = image.width() - 4, bottom = image.height() - 4;
+    return {quadrantColour(image, 3, 3), quadrantColour(image, right, 3), quadrantColour(image, right, bottom),
+            quadrantColour(image, 3, bottom)};
+}
+
 QByteArray jpegWithExifOrientation(const QImage& image, quint16 orientation)
 {
     QByteArray jpeg;

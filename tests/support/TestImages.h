@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include "platform/EffectImage.h"
 
@@ -21,6 +22,11 @@ QImage quadrantImage(int width, int height);
 // Which quarter colour a pixel is closest to ("red", "green", "blue",
 // "yellow"), so that compressed pictures compare too.
 QString quadrantColour(const QImage& image, int x, int y);
+// The quarter colours at the four corners, clockwise from the top left, and
+// what they read for the quadrant picture shown upright and mirrored.
+QStringList quadrantCorners(const QImage& image);
+const QStringList uprightQuadrants{"red", "green", "yellow", "blue"};
+const QStringList mirroredQuadrants{"green", "red", "blue", "yellow"};
 // A JPEG with an EXIF APP1 segment carrying only an orientation tag.
 QByteArray jpegWithExifOrientation(const QImage& image, quint16 orientation);
 // Largest channel difference between two pictures of the same size (-1 when
