@@ -1,5 +1,4 @@
 #pragma once
-#include <QElapsedTimer>
 #include <QVideoFrame>
 #include <map>
 #include <mutex>
