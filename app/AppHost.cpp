@@ -10,6 +10,7 @@
 
 #include "app/AppImageProvider.h"
 #include "app/Localization.h"
+#include "app/screens/CameraVC.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "widgets/FontManager.h"
@@ -26,6 +27,7 @@ void AppHost::prepareProcess()
     FontManager::loadBundledFonts(QDir(Resources::root()).filePath("fonts"));
     Localization::shared().loadDefault();
     registerWidgetTypes();
+    CameraVC::installInCameraScreenFactory();
 }
 
 AppHost::AppHost(std::unique_ptr<AppDelegate> app, const DeviceProfile& device) : app_(std::move(app))

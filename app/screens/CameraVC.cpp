@@ -4,6 +4,7 @@
 #include <QThreadPool>
 
 #include "app/NavigationController.h"
+#include "app/screens/CameraScreenFactory.h"
 #include "widgets/DeviceValues.h"
 
 namespace gurnbox {
@@ -24,8 +25,24 @@ CameraVC::CameraVC(AppDelegate& app, CameraBackend& backend, QObject* parent)
 
 void CameraVC::setDelegate(CameraDeleagte* delegate, QObject* lifetime)
 {
-    delegate_ = delegate;
+    setPhotoHandler(delegate ? [delegate](const EffectImage& photo) { delegate->didSelectPhoto(photo); }
+                             : std::function<void(const EffectImage&)>(),
+                    lifetime);
+}
+
+void CameraVC::setPhotoHandler(std::function<void(const EffectImage&)> handler, QObject* lifetime)
+{
+    deliver_ = std::move(handler);
     delegateLifetime_ = lifetime;
+}
+
+void CameraVC::installInCameraScreenFactory()
+{
+    CameraScreenFactory::install([](AppDelegate& app, QObject* receiver, CameraScreenFactory::PhotoHandler handler) {
+        auto* camera = new CameraVC(app);
+        camera->setPhotoHandler(std::move(handler), receiver);
+        return camera;
+    });
 }
 
 void CameraVC::viewDidLoad()
@@ -103,11 +120,11 @@ void CameraVC::closeWithPhoto(const EffectImage& photo)
     if (closing_)
         return;
     closing_ = true;
-    CameraDeleagte* delegate = delegate_;
+    auto deliver = deliver_;
     QPointer<QObject> lifetime = delegateLifetime_;
-    dismiss(true, [delegate, lifetime, photo] {
-        if (delegate && lifetime)
-            delegate->didSelectPhoto(photo);
+    dismiss(true, [deliver, lifetime, photo] {
+        if (deliver && lifetime)
+            deliver(photo);
     });
 }
 

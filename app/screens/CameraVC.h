@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QUrl>
+#include <functional>
 
 #include "app/ParentViewController.h"
 #include "capture/PhotoCamera.h"
@@ -37,6 +38,10 @@ public:
 
     // The delegate is held weakly through `lifetime` (the presenting screen).
     void setDelegate(CameraDeleagte* delegate, QObject* lifetime);
+    // The same as a plain callback, for CameraScreenFactory's callers.
+    void setPhotoHandler(std::function<void(const EffectImage&)> handler, QObject* lifetime);
+    // Makes CameraScreenFactory make this screen (once, at start-up).
+    static void installInCameraScreenFactory();
 
     PhotoCamera& camera() { return camera_; }
     QImage previewFrame() const { return previewFrame_; }
@@ -77,7 +82,7 @@ private:
     QImage previewFrame_;
     double cnHeightOfHeader_ = 73;
     bool closing_ = false;
-    CameraDeleagte* delegate_ = nullptr;
+    std::function<void(const EffectImage&)> deliver_;
     QPointer<QObject> delegateLifetime_;
 };
 

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/AppHost.h"
+#include "app/screens/CameraScreenFactory.h"
 #include "app/screens/CameraVC.h"
 #include "app/screens/PlaceholderVC.h"
 #include "capture/FileCamera.h"
@@ -134,6 +135,39 @@ TEST_F(CameraVCTest, TorchAndTopBar)
     presenter->present(plain, false);
     EXPECT_EQ(plain->cnHeightOfHeader(), 73);
     EXPECT_FALSE(plain->isFlashOn()) << "a new camera screen starts with the flag cleared";
+}
+
+TEST_F(CameraVCTest, ThePhotoSourceGetsThisScreenFromTheFactory)
+{
+    CameraBackend::setShared(std::make_unique<FileCameraBackend>(media.picture()));
+    CameraVC::installInCameraScreenFactory();
+    QList<EffectImage> handed;
+    auto receiver = std::make_unique<QObject>();
+    auto* screen = CameraScreenFactory::make(*app, receiver.get(), [&](const EffectImage& photo) { handed << photo; });
+    CameraScreenFactory::install({});
+    auto* camera = qobject_cast<CameraVC*>(screen);
+    ASSERT_NE(camera, nullptr);
+    presenter->present(camera, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return camera->isRunning(); }, 5000));
+    camera->btnCameraClick();
+    ASSERT_TRUE(waitUntilDismissed());
+    queue.advance(0.5);
+    ASSERT_EQ(handed.size(), 1);
+    EXPECT_EQ(test::quadrantCorners(handed[0].bitmap()), test::mirroredQuadrants);
+
+    // A receiver that has gone gets nothing.
+    CameraVC::installInCameraScreenFactory();
+    camera = qobject_cast<CameraVC*>(CameraScreenFactory::make(*app, receiver.get(), [&](const EffectImage& photo) { handed << photo; }));
+    CameraScreenFactory::install({});
+    presenter->present(camera, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return camera->isRunning(); }, 5000));
+    camera->btnCameraClick();
+    ASSERT_TRUE(waitUntilDismissed());
+    receiver.reset();
+    queue.advance(0.5);
+    EXPECT_EQ(handed.size(), 1);
+    queue.advance(1);
+    CameraBackend::setShared(nullptr);
 }
 
 // The real window: the preview fills the screen mirrored, Space takes the

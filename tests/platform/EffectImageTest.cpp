@@ -8,6 +8,30 @@
 
 using namespace gurnbox;
 
+namespace {
+// A JPEG with an EXIF APP1 segment carrying only an orientation tag.
+QByteArray jpegWithExifOrientation(const QImage& image, quint16 orientation)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 100);
+    QByteArray tiff("MM\x00\x2a\x00\x00\x00\x08", 8);
+    tiff += QByteArray("\x00\x01", 2);                            // one entry
+    tiff += QByteArray("\x01\x12\x00\x03\x00\x00\x00\x01", 8);    // Orientation, SHORT, 1
+    tiff += char(orientation >> 8);
+    tiff += char(orientation & 0xff);
+    tiff += QByteArray("\x00\x00\x00\x00\x00\x00", 6);            // padding, no next IFD
+    const QByteArray payload = QByteArray("Exif\x00\x00", 6) + tiff;
+    QByteArray segment("\xff\xe1", 2);
+    const int length = payload.size() + 2;
+    segment += char(length >> 8);
+    segment += char(length & 0xff);
+    segment += payload;
+    return jpeg.left(2) + segment + jpeg.mid(2);
+}
+} // namespace
+
 TEST(EffectImage, JpegKeepsItsExifOrientationAsTheTag)
 {
     const QImage wide = test::solidImage(40, 20, Qt::red);
@@ -21,7 +45,7 @@ TEST(EffectImage, JpegKeepsItsExifOrientationAsTheTag)
                  {8, ImageOrientation::Left, {20, 40}},
                  {2, ImageOrientation::UpMirrored, {40, 20}}};
     for (const auto& c : cases) {
-        auto image = EffectImage::fromEncoded(test::jpegWithExifOrientation(wide, c.exif));
+        auto image = EffectImage::fromEncoded(jpegWithExifOrientation(wide, c.exif));
         ASSERT_TRUE(image) << c.exif;
         EXPECT_EQ(image->orientation(), c.tag) << c.exif;
         EXPECT_EQ(image->pixelSize(), QSize(40, 20)) << "pixels stay as stored, exif " << c.exif;

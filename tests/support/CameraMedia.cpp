@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTransform>
 
+#include "tests/capture/ExifJpeg.h"
 #include "tests/support/TestImages.h"
 
 namespace gurnbox::test {
@@ -18,9 +19,7 @@ CameraMedia::CameraMedia()
     // Stored a quarter turn to the left; orientation 6 shows it turned right,
     // which is upright again.
     exifPicture_ = dir_.filePath("turned.jpg");
-    QFile exif(exifPicture_);
-    if (exif.open(QIODevice::WriteOnly))
-        exif.write(jpegWithExifOrientation(quadrants.transformed(QTransform().rotate(270)), 6));
+    testing::writeJpegWithExif(exifPicture_, quadrants.transformed(QTransform().rotate(270)), std::nullopt, 6);
 
     folder_ = dir_.filePath("pictures");
     QDir().mkpath(folder_);

@@ -1,6 +1,5 @@
 #include "tests/support/TestImages.h"
 
-#include <QBuffer>
 #include <QColor>
 #include <QPainter>
 #include <cstdlib>
@@ -63,27 +62,6 @@ QStringList quadrantCorners(const QImage& image)
     const int right = image.width() - 4, bottom = image.height() - 4;
     return {quadrantColour(image, 3, 3), quadrantColour(image, right, 3), quadrantColour(image, right, bottom),
             quadrantColour(image, 3, bottom)};
-}
-
-QByteArray jpegWithExifOrientation(const QImage& image, quint16 orientation)
-{
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 100);
-    QByteArray tiff("MM\x00\x2a\x00\x00\x00\x08", 8);
-    tiff += QByteArray("\x00\x01", 2);                            // one entry
-    tiff += QByteArray("\x01\x12\x00\x03\x00\x00\x00\x01", 8);    // Orientation, SHORT, 1
-    tiff += char(orientation >> 8);
-    tiff += char(orientation & 0xff);
-    tiff += QByteArray("\x00\x00\x00\x00\x00\x00", 6);            // padding, no next IFD
-    const QByteArray payload = QByteArray("Exif\x00\x00", 6) + tiff;
-    QByteArray segment("\xff\xe1", 2);
-    const int length = payload.size() + 2;
-    segment += char(length >> 8);
-    segment += char(length & 0xff);
-    segment += payload;
-    return jpeg.left(2) + segment + jpeg.mid(2);
 }
 
 QImage solidImage(int width, int height, QColor colour)

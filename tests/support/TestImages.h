@@ -1,5 +1,4 @@
 #pragma once
-#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -27,8 +26,6 @@ QString quadrantColour(const QImage& image, int x, int y);
 QStringList quadrantCorners(const QImage& image);
 const QStringList uprightQuadrants{"red", "green", "yellow", "blue"};
 const QStringList mirroredQuadrants{"green", "red", "blue", "yellow"};
-// A JPEG with an EXIF APP1 segment carrying only an orientation tag.
-QByteArray jpegWithExifOrientation(const QImage& image, quint16 orientation);
 // Largest channel difference between two pictures of the same size (-1 when
 // the sizes differ).
 int maxChannelDifference(const QImage& a, const QImage& b);
