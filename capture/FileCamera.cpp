@@ -16,7 +16,7 @@ FileCameraBackend::FileCameraBackend(const QString& path)
     QString error;
     media_ = FileCameraMedia::probe(path, &error);
     if (!media_)
-        logLine(QStringLiteral("File camera: cannot use %1: %2").arg(path, error));
+        logProblem(lcCapture, QStringLiteral("File camera: cannot use %1: %2").arg(path, error));
 }
 
 QList<CameraDescription> FileCameraBackend::cameras() const
@@ -87,7 +87,7 @@ QImage FileCameraDevice::pictureFrame(int index)
             frame = frameForPreset(picture->upright().bitmap(), preset());
         if (frame.isNull()) {
             unreadable_[size_t(index)] = true;
-            logLine(QStringLiteral("File camera: cannot read %1: %2").arg(media_.pictures[index], error));
+            logProblem(lcCapture, QStringLiteral("File camera: cannot read %1: %2").arg(media_.pictures[index], error));
         }
     }
     return frame;
@@ -123,13 +123,13 @@ QString FileCameraDevice::startOnCameraThread()
         // Opening may fail at once, or later while playing.
         if (player_->error() != QMediaPlayer::NoError) {
             const QString error = QStringLiteral("cannot play %1: %2").arg(media_.path, player_->errorString());
-            logLine(QStringLiteral("File camera: ") + error);
+            logProblem(lcCapture, QStringLiteral("File camera: ") + error);
             stopOnCameraThread();
             return error;
         }
         QObject::connect(player_, &QMediaPlayer::errorOccurred, worker(),
                          [this](QMediaPlayer::Error, const QString& text) {
-                             logLine(QStringLiteral("File camera: cannot play %1: %2").arg(media_.path, text));
+                             logProblem(lcCapture, QStringLiteral("File camera: cannot play %1: %2").arg(media_.path, text));
                              stopOnCameraThread();
                              setStopped();
                          });

@@ -46,7 +46,7 @@ void PhotoCamera::startDevice()
             this,
             [this, error] {
                 if (!error.isEmpty())
-                    logLine(QStringLiteral("Error switching camera input: ") + error);
+                    logProblem(lcCapture, QStringLiteral("Error switching camera input: ") + error);
                 emit runningChanged();
             },
             Qt::QueuedConnection);
@@ -57,7 +57,7 @@ void PhotoCamera::switchCamera(CameraPosition position)
 {
     const auto camera = backend_.cameraAt(position);
     if (!camera) {
-        logLine(QStringLiteral("Camera not available."));
+        logProblem(lcCapture, QStringLiteral("Camera not available."));
         return;
     }
     switchCamera(*camera);
@@ -68,7 +68,7 @@ void PhotoCamera::switchCamera(const CameraDescription& camera)
     QString error;
     auto device = backend_.open(camera, SessionPreset::Photo, &error);
     if (!device) {
-        logLine(QStringLiteral("Error switching camera input: ") + error);
+        logProblem(lcCapture, QStringLiteral("Error switching camera input: ") + error);
         return;
     }
     // Only a camera that is really in use decides the mirroring, so a failed
@@ -95,7 +95,7 @@ void PhotoCamera::toggleTorch()
     // The default device carries the torch, whichever camera is in use.
     const auto device = backend_.defaultCamera();
     if (!device || !device->hasTorch) {
-        logLine(QStringLiteral("❌ Torch not available."));
+        logProblem(lcCapture, QStringLiteral("❌ Torch not available."));
         return;
     }
     QString error;
@@ -105,7 +105,7 @@ void PhotoCamera::toggleTorch()
     } else if (backend_.setTorch(device->id, true, &error)) {
         isFlashOn_ = true;
     } else {
-        logLine(QStringLiteral("❌ Flash error: ") + error);
+        logProblem(lcCapture, QStringLiteral("❌ Flash error: ") + error);
         return;
     }
     emit torchChanged();
@@ -119,7 +119,7 @@ void PhotoCamera::takePhoto(PhotoHandler delivered)
 void PhotoCamera::takePhoto(PhotoSettings settings, PhotoHandler delivered)
 {
     if (!isRunning()) {
-        logLine(QStringLiteral("❌ Capture session not running."));
+        logProblem(lcCapture, QStringLiteral("❌ Capture session not running."));
         return;
     }
     lastPhotoSettings_ = settings;
@@ -129,7 +129,7 @@ void PhotoCamera::takePhoto(PhotoSettings settings, PhotoHandler delivered)
             this,
             [this, mirror, delivered, photo = std::move(photo)] {
                 if (!photo || photo->isNull()) {
-                    logLine(QStringLiteral("Failed to get image from photo output."));
+                    logProblem(lcCapture, QStringLiteral("Failed to get image from photo output."));
                     emit photoFailed();
                     return;
                 }

@@ -24,13 +24,13 @@ bool VideoCamera::useCamera(CameraPosition position)
 {
     const auto camera = backend_.cameraAt(position);
     if (!camera) {
-        logLine(QStringLiteral("Camera not available."));
+        logProblem(lcCapture, QStringLiteral("Camera not available."));
         return false;
     }
     QString error;
     auto device = backend_.open(*camera, options_.preset, &error);
     if (!device) {
-        logLine(QStringLiteral("Error switching camera input: ") + error);
+        logProblem(lcCapture, QStringLiteral("Error switching camera input: ") + error);
         return false;
     }
     device_.reset();

@@ -54,7 +54,7 @@ int runSnap(const QStringList& args)
     CameraBackend& backend = CameraBackend::shared();
     const QList<CameraDescription> cameras = backend.cameras();
     if (cameras.isEmpty()) {
-        logLine(QStringLiteral("Camera not available."));
+        logProblem(lcCapture, QStringLiteral("Camera not available."));
         return fail(ExitFailure, "snap: no camera found");
     }
     const QString wanted = parser.value(cameraOption);
@@ -72,7 +72,7 @@ int runSnap(const QStringList& args)
         return fail(ExitUsage, QStringLiteral("snap: unknown camera \"%1\"; cameras: %2").arg(wanted, known.join(", ")));
     }
     if (!chosen) {
-        logLine(QStringLiteral("Camera not available."));
+        logProblem(lcCapture, QStringLiteral("Camera not available."));
         return fail(ExitFailure, QStringLiteral("snap: no %1 camera").arg(wanted));
     }
 

@@ -88,7 +88,7 @@ TEST_F(CameraCommands, SnapErrorsExitWithTheirCodes)
         {media.picture(), {"--camera", "side", "-o", out}, 2, "unknown camera \"side\"; cameras: front, back"},
         {media.picture(), {"--camera", "front"}, 2, "-o OUTPUT"},
         {media.textFile(), {"-o", out}, 1, "Camera not available."},
-        {media.picture(), {"-o", media.path("never.gif")}, 1, "use a .png, .jpg or .ppm file name"},
+        {media.picture(), {"-o", media.path("never.gif")}, 1, "cannot write " + media.path("never.gif")},
     };
     for (const auto& c : cases) {
         const auto result = runCli(QStringList{"snap"} + c.args, camera(c.cameraFile));
