@@ -1,5 +1,8 @@
 #include "app/AppDelegate.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "app/AppWindow.h"
 #include "app/CloudServices.h"
 #include "effects/engine/EffectDisplayLists.h"
@@ -10,7 +13,10 @@
 #include "app/StoreReview.h"
 #include "app/screens/ListMainVC.h"
 #include "app/screens/OnboardingVC.h"
-#include "app/screens/PlaceholderVC.h"
+#include "app/reminders/DailyReminder.h"
+#include "app/reminders/StandardReminder.h"
+#include "app/screens/BoothStandInVC.h"
+#include "app/screens/HoldUpVC.h"
 #include "effects/engine/FilterEngine.h"
 #include "effects/engine/PreviewCache.h"
 #include "app/AppImageProvider.h"
@@ -22,6 +28,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/PreferencesStore.h"
 #include "styling/AiEditService.h"
+#include "platform/ScreenSaverInhibitor.h"
 #include "styling/quota/CreditManager.h"
 
 namespace gurnbox {
@@ -35,7 +42,10 @@ const std::vector<PhotoEffect> noEffects;
 AppServices AppServices::standard()
 {
     static SavedPhotoStore library = SavedPhotoStore::standard();
-    return AppServices{&MainQueue::shared(), &PreferencesStore::shared(), &NotificationCenter::shared(), &library};
+    static StandardReminder reminder;
+    static ScreenSaverInhibitor screenSaver;
+    return AppServices{&MainQueue::shared(), &PreferencesStore::shared(), &NotificationCenter::shared(), &library,
+                       &reminder.reminder, &screenSaver};
 }
 
 AppDelegate::AppDelegate(AppServices services, QObject* parent)
@@ -61,7 +71,8 @@ void AppDelegate::step(const QString& name, const std::function<void()>& body)
 
 bool AppDelegate::didFinishLaunching()
 {
-    step("idleTimer", [] { logLine(lcApp, "Idle timer disabled: the screen stays on while the app is in front"); });
+    // The screen saver is held off from now on whenever the window is active.
+    step("idleTimer", [this] { keepScreenAwake_ = true; });
     step("cloudServices", [this] { configureCloudServices(); });
     // Bar buttons ask for "SFProRounded-Semibold" 18; the font rule gives the
     // system font where it is not installed.
@@ -173,15 +184,44 @@ void AppDelegate::performQuickAction(const QString& type, const std::function<vo
 {
     if (type == "delete_app") {
         if (auto* top = topMostScreen(root_)) {
-            // The feedback screen comes with the settings screens; until
-            // then a plain page stands in for it.
-            auto* feedback = new PlaceholderVC(*this, "HoldUpVC", Localization::shared().text("kDeletingApp"),
-                                               Localization::shared().text("kDeletingAppNotice"));
-            top->present(feedback, true);
+            top->present(new HoldUpVC(*this), true);
         }
     }
     if (completion)
         completion(true);
+}
+
+void AppDelegate::didReceiveNotificationResponse(const QString& category, const QJsonObject& userInfo)
+{
+    logLine("Notification user info: " + QString::fromUtf8(QJsonDocument(userInfo).toJson(QJsonDocument::Compact)));
+    if (category == DailyReminder::category)
+        showBoothAsRoot();
+}
+
+void AppDelegate::showBoothAsRoot()
+{
+    // The one place that makes the booth screen.
+    ParentViewController* booth = new BoothStandInVC(*this);
+    replaceRootViewController(new NavigationController(*this, booth));
+}
+
+void AppDelegate::handleInstanceMessage(const QJsonObject& message)
+{
+    if (message.value("notification").isObject()) {
+        const QJsonObject notification = message.value("notification").toObject();
+        didReceiveNotificationResponse(notification.value("category").toString(),
+                                       notification.value("userInfo").toObject());
+    } else if (message.value("action").isString()) {
+        performQuickAction(message.value("action").toString(), {});
+    }
+    if (window_)
+        emit window_->raiseRequested();
+}
+
+void AppDelegate::setAppInFront(bool inFront)
+{
+    if (keepScreenAwake_ && services_.screenSaver)
+        services_.screenSaver->setAppActive(inFront);
 }
 
 const std::vector<DistorionFilter>& AppDelegate::arrDistortion() const

@@ -16,6 +16,7 @@
 namespace gurnbox {
 
 class AiEditService;
+class DailyReminder;
 class EffectDisplayLists;
 class FilterEngine;
 class MainQueue;
@@ -24,6 +25,7 @@ class ParentViewController;
 class PreferencesStore;
 class SavedPhotoStore;
 class StoreReview;
+class ScreenSaverInhibitor;
 struct DistorionFilter;
 struct PhotoEffect;
 
@@ -37,6 +39,10 @@ struct AppServices {
     SavedPhotoStore* library = nullptr;
     // The quota and the image-edit service; none means the app's own.
     AiEditService* aiEdits = nullptr;
+    // The daily reminder the booth schedules (none: not scheduled).
+    DailyReminder* reminder = nullptr;
+    // Holds the screen saver off while the window is active (none: nothing held).
+    ScreenSaverInhibitor* screenSaver = nullptr;
     static AppServices standard();
 };
 
@@ -62,6 +68,18 @@ public:
     void applicationWillResignActive();
     void performQuickAction(const QString& type, const std::function<void(bool)>& completion);
 
+    // A tapped notification: the daily reminder opens the booth as the root
+    // of a fresh stack.
+    void didReceiveNotificationResponse(const QString& category, const QJsonObject& userInfo);
+    // The booth as the root of a new navigation stack.
+    void showBoothAsRoot();
+    // What another process hands the running app (see AppInstanceChannel):
+    // {"notification": {"category", "identifier", "userInfo"}}, {"action": type}
+    // or {"activate": true}.
+    void handleInstanceMessage(const QJsonObject& message);
+    // The window came to the front or left it.
+    void setAppInFront(bool inFront);
+
     AppWindow* window() const { return window_; }
     void setWindow(AppWindow* window) { window_ = window; }
     // The app runs in portrait on every window.
@@ -71,6 +89,7 @@ public:
     PreferencesStore& preferences() const { return *services_.preferences; }
     NotificationCenter& notifications() const { return *services_.notifications; }
     SavedPhotoStore& library() const { return *services_.library; }
+    DailyReminder* reminder() const { return services_.reminder; }
     HapticManager& haptics() { return haptics_; }
     AlbumWriter& albumWriter() { return albumWriter_; }
     RemoteConfig& remoteConfig() { return remoteConfig_; }
@@ -116,6 +135,7 @@ private:
     StyleCatalog catalog_;
     std::unique_ptr<EffectDisplayLists> displayLists_;
     QStringList launchSteps_;
+    bool keepScreenAwake_ = false;
 };
 
 } // namespace gurnbox

@@ -75,8 +75,12 @@ bool AppHost::launch()
         return false;
     }
     appWindow_.setActive(window_->isActive());
-    QObject::connect(window_, &QWindow::activeChanged, &appWindow_,
-                     [this] { appWindow_.setActive(window_ && window_->isActive()); });
+    app_->setAppInFront(window_->isActive());
+    QObject::connect(window_, &QWindow::activeChanged, &appWindow_, [this] {
+        const bool active = window_ && window_->isActive();
+        appWindow_.setActive(active);
+        app_->setAppInFront(active);
+    });
     // The launch benchmark times start-up to this line.
     auto shown = std::make_shared<QMetaObject::Connection>();
     *shown = QObject::connect(window_, &QQuickWindow::frameSwapped, window_, [shown] {

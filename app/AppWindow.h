@@ -43,6 +43,9 @@ public:
 signals:
     void rootChanged();
     void presentationChanged();
+    // Something outside (a notification, the desktop entry) wants the window
+    // in front.
+    void raiseRequested();
 
 private:
     QPointer<ParentViewController> root_;

@@ -144,4 +144,10 @@ void ParentViewController::setCloseButton(const QString& title)
     emit titleChanged();
 }
 
+void ParentViewController::setRightButton(const QString& title)
+{
+    rightBarButtonTitle_ = title;
+    emit titleChanged();
+}
+
 } // namespace gurnbox

@@ -22,6 +22,7 @@ class ParentViewController : public QObject {
     Q_PROPERTY(double cnTopOfNavBar READ cnTopOfNavBar NOTIFY layoutChanged)
     Q_PROPERTY(bool isStatusBarHidden MEMBER isStatusBarHidden NOTIFY layoutChanged)
     Q_PROPERTY(QString leftBarButtonTitle READ leftBarButtonTitle NOTIFY titleChanged)
+    Q_PROPERTY(QString rightBarButtonTitle READ rightBarButtonTitle NOTIFY titleChanged)
     Q_PROPERTY(bool largeTitles READ largeTitles NOTIFY titleChanged)
     Q_PROPERTY(ParentViewController* presentedViewController READ presentedViewController NOTIFY presentationChanged)
 public:
@@ -73,9 +74,12 @@ public:
     // Header bar look shared by the screens that show the navigation bar.
     void styleNavigationBar(const QString& title, bool largeTitles);
     void setCloseButton(const QString& title);
+    // A titled right bar button; a tap calls rightBarButtonClicked.
+    void setRightButton(const QString& title);
 
     QString title() const { return title_; }
     QString leftBarButtonTitle() const { return leftBarButtonTitle_; }
+    QString rightBarButtonTitle() const { return rightBarButtonTitle_; }
     bool largeTitles() const { return largeTitles_; }
     double cnTopOfNavBar() const { return cnTopOfNavBar_; }
 
@@ -104,6 +108,7 @@ private:
     bool viewLoaded_ = false;
     QString title_;
     QString leftBarButtonTitle_;
+    QString rightBarButtonTitle_;
     bool largeTitles_ = false;
     double cnTopOfNavBar_ = 20;
 };

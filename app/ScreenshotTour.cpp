@@ -32,6 +32,8 @@ const TourChapter chapters[] = {
     tourLimitPopups,
     tourMainFlow,
     tourCamera,
+    tourSettings,
+    tourBoothAndPromotion,
 };
 } // namespace
 

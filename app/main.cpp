@@ -3,12 +3,16 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QJsonObject>
 #include <cstdio>
 
 #include "app/AppHost.h"
+#include "app/reminders/DailyReminder.h"
 #include "app/ScreenshotTour.h"
 #include "platform/AppIdentity.h"
+#include "platform/AppInstanceChannel.h"
 #include "platform/DataFolder.h"
+#include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Version.h"
 
@@ -49,7 +53,9 @@ int main(int argc, char** argv)
                                    "Render every screen to PNG files in dir (phone and pad, or the --device given) "
                                    "with a fresh temporary data folder, then quit.",
                                    "dir");
-    parser.addOptions({resources, data, device, screenshots});
+    QCommandLineOption booth("booth", "Open the photo booth, as a tapped daily reminder does.");
+    QCommandLineOption action("action", "Run a desktop-entry action: delete_app (the feedback screen).", "name");
+    parser.addOptions({resources, data, device, screenshots, booth, action});
     parser.process(application);
 
     if (parser.isSet(resources))
@@ -80,12 +86,29 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    // One app per data folder: a second start hands its wish to the first.
+    QJsonObject wish{{"activate", true}};
+    if (parser.isSet(booth))
+        wish = QJsonObject{{"notification", QJsonObject{{"category", DailyReminder::category}, {"userInfo", QJsonObject()}}}};
+    else if (parser.isSet(action))
+        wish = QJsonObject{{"action", parser.value(action)}};
+    AppInstanceChannel channel;
+    QString channelProblem;
+    if (!channel.listen(&channelProblem)) {
+        if (AppInstanceChannel::send(wish))
+            return 0;
+        logLine("App: reminders and desktop actions cannot reach this window: " + channelProblem);
+    }
+
     AppHost host(std::make_unique<AppDelegate>(AppServices::standard()), *profile);
+    QObject::connect(&channel, &AppInstanceChannel::messageReceived, &host.app(), &AppDelegate::handleInstanceMessage);
     QObject::connect(&application, &QGuiApplication::applicationStateChanged, &host.app(), [&host](Qt::ApplicationState state) {
         if (state == Qt::ApplicationInactive)
             host.app().applicationWillResignActive();
     });
     if (!host.launch())
         return 1;
+    if (!wish.contains("activate"))
+        host.app().handleInstanceMessage(wish);
     return application.exec();
 }

@@ -25,6 +25,8 @@ packages=(
   libexif-dev
   # tests and benchmarks (ffmpeg makes the camera tests' short video)
   libgtest-dev libgmock-dev libbenchmark-dev ffmpeg
+  # a private session bus for the notification and screen-saver tests
+  dbus
   # the document store's shared backend, started by the tests themselves
   postgresql
   # trusted roots for the image-edit service's TLS

@@ -12,6 +12,7 @@
 #include "app/NavigationController.h"
 #include "app/screens/PhotosVC.h"
 #include "app/screens/PlaceholderVC.h"
+#include "app/screens/ProfileVC.h"
 #include "platform/MainQueue.h"
 #include "platform/NotificationCenter.h"
 #include "styling/catalog/LocalStyles.h"
@@ -152,9 +153,7 @@ void ListVC::openStyle(const StyleSelection& selection)
 void ListVC::btnSetting()
 {
     if (auto* navigation = navigationController())
-        navigation->pushViewController(new PlaceholderVC(app(), "ProfileVC", Localization::shared().text("KSettings"),
-                                                         Localization::shared().text("KSettingsSoon")),
-                                       true);
+        navigation->pushViewController(new ProfileVC(app()), true);
 }
 
 } // namespace gurnbox

@@ -8,6 +8,7 @@
 #include "app/screens/CategoryVC.h"
 #include "app/screens/LibraryPictures.h"
 #include "app/screens/PlaceholderVC.h"
+#include "app/screens/ProfileVC.h"
 #include "library/SavedPhotoStore.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
@@ -62,9 +63,7 @@ void MyLibraryVC::openPhoto(int row, int index)
 void MyLibraryVC::btnSetting()
 {
     if (auto* navigation = navigationController())
-        navigation->pushViewController(new PlaceholderVC(app(), "ProfileVC", Localization::shared().text("KSettings"),
-                                                         Localization::shared().text("KSettingsSoon")),
-                                       true);
+        navigation->pushViewController(new ProfileVC(app()), true);
 }
 
 } // namespace gurnbox

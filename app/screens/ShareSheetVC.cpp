@@ -18,13 +18,14 @@ namespace gurnbox {
 
 ShareSheetVC::ShareSheetVC(AppDelegate& app, QString text, EffectImage image, QObject* parent)
     : ParentViewController(app, "ShareSheetVC", parent), text_(std::move(text)), image_(std::move(image)),
-      imageUrl_(AppImageProvider::hold(image_))
+      imageUrl_(image_.isNull() ? QString() : AppImageProvider::hold(image_))
 {
 }
 
 ShareSheetVC::~ShareSheetVC()
 {
-    AppImageProvider::release(imageUrl_);
+    if (!imageUrl_.isEmpty())
+        AppImageProvider::release(imageUrl_);
 }
 
 const QStringList& ShareSheetVC::excludedActivityTypes()
@@ -45,19 +46,27 @@ void ShareSheetVC::setStatus(const QString& status)
     emit statusChanged();
 }
 
+bool ShareSheetVC::completed(const QString& status)
+{
+    setStatus(status);
+    if (onActivityCompleted)
+        onActivityCompleted();
+    return true;
+}
+
 bool ShareSheetVC::copyToClipboard()
 {
     auto* clipboard = QGuiApplication::clipboard();
-    if (!clipboard || image_.isNull()) {
+    if (!clipboard || (image_.isNull() && text_.isEmpty())) {
         setStatus(QStringLiteral("Nothing to copy."));
         return false;
     }
     auto* data = new QMimeData;
     data->setText(text_);
-    data->setImageData(image_.upright().bitmap());
+    if (!image_.isNull())
+        data->setImageData(image_.upright().bitmap());
     clipboard->setMimeData(data);
-    setStatus(QStringLiteral("Copied to the clipboard."));
-    return true;
+    return completed(QStringLiteral("Copied to the clipboard."));
 }
 
 bool ShareSheetVC::saveAs(const QString& path)
@@ -77,8 +86,7 @@ bool ShareSheetVC::saveAs(const QString& path)
         setStatus(QStringLiteral("Could not save: ") + error);
         return false;
     }
-    setStatus(QStringLiteral("Saved to ") + target);
-    return true;
+    return completed(QStringLiteral("Saved to ") + target);
 }
 
 bool ShareSheetVC::openWithDefaultViewer()
@@ -95,8 +103,7 @@ bool ShareSheetVC::openWithDefaultViewer()
         setStatus(QStringLiteral("No picture viewer is available."));
         return false;
     }
-    setStatus(QStringLiteral("Opened in the picture viewer."));
-    return true;
+    return completed(QStringLiteral("Opened in the picture viewer."));
 }
 
 void ShareSheetVC::btnClose()

@@ -1,5 +1,6 @@
 #pragma once
 #include <QStringList>
+#include <functional>
 
 #include "app/ParentViewController.h"
 #include "platform/EffectImage.h"
@@ -17,6 +18,7 @@ class ShareSheetVC : public ParentViewController {
     Q_PROPERTY(QString suggestedPath READ suggestedPath CONSTANT)
     Q_PROPERTY(QString status READ status NOTIFY statusChanged)
     Q_PROPERTY(QStringList activities READ activities CONSTANT)
+    Q_PROPERTY(bool hasImage READ hasImage CONSTANT)
 public:
     ShareSheetVC(AppDelegate& app, QString text, EffectImage image, QObject* parent = nullptr);
     ~ShareSheetVC() override;
@@ -28,8 +30,15 @@ public:
     const EffectImage& image() const { return image_; }
     QString suggestedPath() const;
     QString status() const { return status_; }
+    // A sheet may carry text alone (sharing the app itself).
+    bool hasImage() const { return !image_.isNull(); }
     // The activities offered, in order.
-    QStringList activities() const { return {"copy", "saveAs", "open"}; }
+    QStringList activities() const
+    {
+        return hasImage() ? QStringList{"copy", "saveAs", "open"} : QStringList{"copy"};
+    }
+    // Runs each time an activity completes.
+    std::function<void()> onActivityCompleted;
 
     Q_INVOKABLE bool copyToClipboard();
     Q_INVOKABLE bool saveAs(const QString& path);
@@ -41,6 +50,7 @@ signals:
 
 private:
     void setStatus(const QString& status);
+    bool completed(const QString& status);
 
     QString text_;
     EffectImage image_;

@@ -13,5 +13,7 @@ void tourSaveAndLibrary(TourContext& tour);
 void tourLimitPopups(TourContext& tour);
 void tourMainFlow(TourContext& tour);
 void tourCamera(TourContext& tour);
+void tourSettings(TourContext& tour);
+void tourBoothAndPromotion(TourContext& tour);
 
 } // namespace gurnbox

@@ -13,6 +13,11 @@ Window {
     color: "#000000"
     title: "Gurnbox"
 
+    Connections {
+        target: appWindow
+        function onRaiseRequested() { window.raise(); window.requestActivate() }
+    }
+
     Item {
         id: rootHost
         objectName: "rootHost"

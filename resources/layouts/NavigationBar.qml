@@ -60,6 +60,21 @@ Rectangle {
             anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
         }
     }
+    MouseArea {
+        objectName: "navRight"
+        visible: screen && screen.rightBarButtonTitle !== ""
+        anchors { right: parent.right; bottom: parent.bottom }
+        width: rightTitle.implicitWidth + 32
+        height: 44
+        onClicked: screen.rightBarButtonClicked()
+        Text {
+            id: rightTitle
+            text: screen ? screen.rightBarButtonTitle : ""
+            color: "#90F655"
+            font: Fonts.named("SFProRounded-Semibold", 18)
+            anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+        }
+    }
     Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 1

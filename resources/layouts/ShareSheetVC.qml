@@ -27,11 +27,13 @@ Item {
                 width: parent.width
                 spacing: 14
                 Rectangle {
-                    width: 72; height: 72; radius: 12; color: "#000000"; clip: true
+                    id: thumbnail
+                    visible: controller && controller.hasImage
+                    width: visible ? 72 : 0; height: 72; radius: 12; color: "#000000"; clip: true
                     Image { anchors.fill: parent; source: controller ? controller.imageUrl : ""; fillMode: Image.PreserveAspectCrop; sourceSize: Qt.size(144, 144) }
                 }
                 Text {
-                    width: parent.width - 86
+                    width: parent.width - (thumbnail.visible ? 86 : 0)
                     anchors.verticalCenter: parent.verticalCenter
                     text: controller ? controller.shareText : ""
                     color: "#FFFFFF"
@@ -44,7 +46,9 @@ Item {
             }
             Rectangle { width: parent.width; height: 1; color: "#333333" }
             Repeater {
-                model: [ { key: "KCopyToClipboard", action: "copy" }, { key: "KOpenWithViewer", action: "open" } ]
+                model: controller && controller.hasImage
+                       ? [ { key: "KCopyToClipboard", action: "copy" }, { key: "KOpenWithViewer", action: "open" } ]
+                       : [ { key: "KCopyToClipboard", action: "copy" } ]
                 delegate: Rectangle {
                     objectName: "share_" + modelData.action
                     width: column.width; height: 48; radius: 14
@@ -54,6 +58,7 @@ Item {
                 }
             }
             Row {
+                visible: controller && controller.hasImage
                 width: parent.width
                 spacing: 8
                 TextField {

@@ -1,0 +1,81 @@
+#include "app/screens/GeneralVC.h"
+
+#include "app/AppDelegate.h"
+#include "app/Localization.h"
+#include "app/NavigationController.h"
+#include "app/SupportMailComposer.h"
+#include "app/screens/CMSVC.h"
+#include "platform/PreferencesStore.h"
+#include "widgets/DeviceValues.h"
+
+namespace gurnbox {
+
+namespace {
+const QString soundKey = QStringLiteral("isSoundEnable");
+// The heart of the footer text is a private-use symbol on the phone; a
+// desktop font draws it as U+2665.
+const QString phoneHeart = QString::fromUcs4(U"\U001002B5");
+} // namespace
+
+GeneralVC::GeneralVC(AppDelegate& app, QObject* parent) : ParentViewController(app, "GeneralVC", parent) {}
+
+void GeneralVC::viewDidLoad()
+{
+    ParentViewController::viewDidLoad();
+    soundOn_ = app().preferences().boolValue(soundKey).value_or(false);
+    emit soundChanged();
+}
+
+QString GeneralVC::versionText() const
+{
+    return Localization::shared().text("KGeneral") + ' ' + DeviceValues::current().appVersion();
+}
+
+QString GeneralVC::madeWithLove() const
+{
+    const QString text = Localization::shared().text("KMadeWithLove");
+    const int heart = text.indexOf(phoneHeart);
+    if (heart < 0)
+        return text.toHtmlEscaped();
+    return text.left(heart).toHtmlEscaped() + QStringLiteral("<font color=\"#FF3B30\">♥</font>")
+           + text.mid(heart + phoneHeart.size()).toHtmlEscaped();
+}
+
+void GeneralVC::btnSwitchValueChange(bool value)
+{
+    // Only a stored choice is flipped; with none stored the switch keeps
+    // where the user put it and nothing is written.
+    const auto stored = app().preferences().boolValue(soundKey);
+    if (stored) {
+        app().preferences().setBool(soundKey, !*stored);
+        soundOn_ = !*stored;
+    } else {
+        soundOn_ = value;
+    }
+    emit soundChanged();
+}
+
+void GeneralVC::btnGeneralOptionsClicked(int tag)
+{
+    switch (tag) {
+    case 3:
+        composeSupportMail(app(), this, bugReportMail());
+        break;
+    case 4:
+        composeSupportMail(app(), this, contactMail());
+        break;
+    case 5:
+        CMSVC::presentPage(app(), CMSType::privacyPolicy, this);
+        break;
+    case 6:
+        CMSVC::presentPage(app(), CMSType::termsOfUse, this);
+        break;
+    case 7:
+        openAppSettingsPage();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace gurnbox

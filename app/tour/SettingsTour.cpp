@@ -1,0 +1,71 @@
+#include "app/AppDelegate.h"
+#include "app/AppHost.h"
+#include "app/Localization.h"
+#include "app/NavigationController.h"
+#include "app/screens/AlertVC.h"
+#include "app/screens/CMSVC.h"
+#include "app/screens/GeneralVC.h"
+#include "app/screens/ProfileVC.h"
+#include "app/tour/TourChapters.h"
+#include "app/tour/TourContext.h"
+
+namespace gurnbox {
+
+// The settings screens: options, general settings, both pages, the
+// disclaimer, sharing the app, the no-mail alert and the feedback screen.
+// Nothing here opens the desktop's mail or browser.
+void tourSettings(TourContext& tour)
+{
+    AppDelegate& app = tour.host().app();
+    auto* stack = qobject_cast<NavigationController*>(tour.host().appWindow().rootViewController());
+    if (!stack)
+        return;
+    auto* profile = new ProfileVC(app);
+    stack->pushViewController(profile, true);
+    tour.shot("40-settings", "options");
+
+    profile->btnProfileOptionsClicked(11);
+    tour.shot("41-settings-disclaimer", "disclaimer alert");
+    if (auto* alert = qobject_cast<AlertVC*>(profile->presentedViewController()))
+        alert->dismiss(false);
+    TourContext::settle(0.4);
+
+    profile->btnProfileOptionsClicked(7);
+    tour.shot("42-settings-share-app", "share the app");
+    if (auto* sheet = profile->presentedViewController())
+        sheet->dismiss(false);
+    TourContext::settle(0.4);
+
+    profile->btnProfileOptionsClicked(1);
+    auto* general = qobject_cast<GeneralVC*>(stack->topViewController());
+    if (!general)
+        return;
+    tour.shot("43-general", "sound off, version and footer");
+    general->btnSwitchValueChange(true);
+    tour.shot("44-general-sound-on", "sound switch flipped");
+
+    for (const auto& [tag, name, state] : {std::tuple{5, "45-cms-privacy", "privacy policy"},
+                                           std::tuple{6, "46-cms-terms", "terms of use"}}) {
+        general->btnGeneralOptionsClicked(tag);
+        tour.shot(name, state);
+        if (auto* page = general->presentedViewController())
+            page->dismiss(false);
+        TourContext::settle(0.4);
+    }
+
+    showAlert(app, std::nullopt, QStringLiteral("Device not found."), Localization::shared().text("COkay"), {},
+              general);
+    tour.shot("47-general-no-mail", "no mail program alert");
+    if (auto* alert = general->presentedViewController())
+        alert->dismiss(false);
+    TourContext::settle(0.4);
+
+    app.performQuickAction("delete_app", {});
+    tour.shot("48-holdup", "feedback before deleting");
+    if (auto* feedback = general->presentedViewController())
+        feedback->dismiss(false);
+    stack->popToRootViewController(false);
+    TourContext::settle(0.5);
+}
+
+} // namespace gurnbox

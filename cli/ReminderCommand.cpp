@@ -1,0 +1,94 @@
+// gurnbox reminder [status|schedule|fire|cancel] [--json]: the daily 19:00 reminder.
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include "app/reminders/ReminderDelivery.h"
+#include "app/reminders/StandardReminder.h"
+#include "cli/Arguments.h"
+#include "cli/CommandRegistry.h"
+#include "cli/Output.h"
+
+namespace gurnbox::cli {
+namespace {
+
+const char* const description =
+    "The daily reminder at 19:00: a notification with a funny text that opens the\n"
+    "booth when clicked. It is kept in notifications.json in the data folder and\n"
+    "delivered by a systemd user timer (gurnbox-reminder.timer) running\n"
+    "`gurnbox reminder fire`.\n"
+    "\n"
+    "  gurnbox reminder [status] [--json]  the pending reminder and the timer\n"
+    "  gurnbox reminder schedule           replace it with a freshly drawn text, as the\n"
+    "                                      booth does each time it appears\n"
+    "  gurnbox reminder fire               show it now and wait while it is shown\n"
+    "  gurnbox reminder cancel             remove the reminder and the timer";
+
+void printStatus(const QJsonObject& status, bool json)
+{
+    if (json) {
+        printJson(QJsonDocument(status));
+        return;
+    }
+    const QJsonArray pending = status.value("pending").toArray();
+    if (pending.isEmpty())
+        printLine("pending: none");
+    for (const auto& value : pending) {
+        const QJsonObject request = value.toObject();
+        printLine(QStringLiteral("pending: %1 (%2) daily at %3:%4")
+                      .arg(request.value("id").toString(), request.value("category").toString())
+                      .arg(request.value("hour").toInt(), 2, 10, QChar('0'))
+                      .arg(request.value("minute").toInt(), 2, 10, QChar('0')));
+        printLine("  " + request.value("title").toString());
+        printLine("  " + request.value("body").toString());
+    }
+    printLine("timer: " + status.value("timer").toString());
+}
+
+int fire(StandardReminder& standard)
+{
+    ReminderDelivery delivery(standard.requests, standard.notifier, companionProgram("gurnbox-app"));
+    QString error;
+    if (!delivery.deliver(&error))
+        return fail(ExitFailure, error);
+    bool done = false;
+    QObject::connect(&delivery, &ReminderDelivery::finished, [&] { done = true; });
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    if (!delivery.boothOpenedThrough().isEmpty())
+        printLine("booth opened (" + delivery.boothOpenedThrough() + ")");
+    return ExitOk;
+}
+
+int runReminder(const QStringList& args)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(description);
+    const QCommandLineOption json("json", "Print the status as JSON.");
+    parser.addOption(json);
+    parser.addPositionalArgument("action", "status (default), schedule, fire or cancel", "[action]");
+    if (auto exit = parseArguments(parser, "reminder", args))
+        return *exit;
+    const QStringList positional = parser.positionalArguments();
+    const QString action = positional.isEmpty() ? QStringLiteral("status") : positional.first();
+    const QStringList actions{"status", "schedule", "fire", "cancel"};
+    if (positional.size() > 1 || !actions.contains(action))
+        return fail(ExitUsage, QStringLiteral("reminder: unknown action \"%1\" (status, schedule, fire or cancel)")
+                                   .arg(positional.join(' ')));
+
+    StandardReminder standard;
+    if (action == "fire")
+        return fire(standard);
+    if (action == "schedule")
+        standard.reminder.scheduleDailyReminder();
+    else if (action == "cancel")
+        standard.reminder.cancel();
+    printStatus(standard.reminder.status(), parser.isSet(json));
+    return ExitOk;
+}
+
+const CommandRegistration registration({"reminder", "the daily 19:00 reminder: status, schedule, fire, cancel",
+                                        runReminder});
+
+} // namespace
+} // namespace gurnbox::cli

@@ -1,0 +1,132 @@
+#include "platform/NotificationRequests.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+
+#include "platform/AtomicFile.h"
+#include "platform/DataFolder.h"
+#include "platform/Log.h"
+
+namespace gurnbox {
+
+namespace {
+
+QJsonObject toJson(const NotificationRequest& r)
+{
+    return QJsonObject{{"id", r.identifier}, {"category", r.category}, {"title", r.title}, {"body", r.body},
+                       {"hour", r.hour},     {"minute", r.minute},     {"repeats", r.repeats}};
+}
+
+NotificationRequest requestFrom(const QJsonObject& o)
+{
+    return NotificationRequest{o.value("id").toString(),    o.value("category").toString(), o.value("title").toString(),
+                               o.value("body").toString(),  o.value("hour").toInt(),        o.value("minute").toInt(),
+                               o.value("repeats").toBool(true)};
+}
+
+QJsonObject toJson(const DeliveredNotification& d)
+{
+    return QJsonObject{{"id", d.identifier},
+                       {"category", d.category},
+                       {"serverId", qint64(d.serverId)},
+                       {"date", d.date.toString(Qt::ISODate)}};
+}
+
+DeliveredNotification deliveredFrom(const QJsonObject& o)
+{
+    return DeliveredNotification{o.value("id").toString(), o.value("category").toString(),
+                                 uint(o.value("serverId").toInteger()),
+                                 QDateTime::fromString(o.value("date").toString(), Qt::ISODate)};
+}
+
+} // namespace
+
+NotificationRequests::NotificationRequests(QString filePath) : filePath_(std::move(filePath)) {}
+
+QString NotificationRequests::standardPath()
+{
+    return DataFolder::filePath("notifications.json");
+}
+
+NotificationRequests::Lists NotificationRequests::read() const
+{
+    Lists lists;
+    QFile file(filePath_);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return lists;
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (!document.isObject()) {
+        logLine("Notifications: " + filePath_ + " is not a notification list; starting from none");
+        return lists;
+    }
+    for (const auto& value : document.object().value("pending").toArray())
+        lists.pending.push_back(requestFrom(value.toObject()));
+    for (const auto& value : document.object().value("delivered").toArray())
+        lists.delivered.push_back(deliveredFrom(value.toObject()));
+    return lists;
+}
+
+bool NotificationRequests::write(const Lists& lists, QString* error) const
+{
+    QJsonArray pending;
+    for (const auto& request : lists.pending)
+        pending.append(toJson(request));
+    QJsonArray delivered;
+    for (const auto& notification : lists.delivered)
+        delivered.append(toJson(notification));
+    const QJsonDocument document(QJsonObject{{"pending", pending}, {"delivered", delivered}});
+    return writeFileAtomically(filePath_, document.toJson(), error);
+}
+
+std::vector<NotificationRequest> NotificationRequests::pending() const
+{
+    return read().pending;
+}
+
+std::vector<DeliveredNotification> NotificationRequests::delivered() const
+{
+    return read().delivered;
+}
+
+bool NotificationRequests::add(const NotificationRequest& request, QString* error)
+{
+    Lists lists = read();
+    std::erase_if(lists.pending, [&](const auto& r) { return r.identifier == request.identifier; });
+    lists.pending.push_back(request);
+    return write(lists, error);
+}
+
+bool NotificationRequests::removePending(const QStringList& identifiers, QString* error)
+{
+    Lists lists = read();
+    std::erase_if(lists.pending, [&](const auto& r) { return identifiers.contains(r.identifier); });
+    return write(lists, error);
+}
+
+bool NotificationRequests::recordDelivered(const DeliveredNotification& notification, QString* error)
+{
+    Lists lists = read();
+    std::erase_if(lists.delivered, [&](const auto& d) { return d.identifier == notification.identifier; });
+    lists.delivered.push_back(notification);
+    return write(lists, error);
+}
+
+std::vector<DeliveredNotification> NotificationRequests::removeDelivered(const QStringList& identifiers)
+{
+    Lists lists = read();
+    std::vector<DeliveredNotification> removed;
+    for (const auto& d : lists.delivered)
+        if (identifiers.contains(d.identifier))
+            removed.push_back(d);
+    if (removed.empty())
+        return removed;
+    std::erase_if(lists.delivered, [&](const auto& d) { return identifiers.contains(d.identifier); });
+    write(lists, nullptr);
+    return removed;
+}
+
+} // namespace gurnbox

@@ -1,0 +1,63 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace gurnbox {
+
+// A notification waiting for its calendar trigger: every day at hour:minute.
+struct NotificationRequest {
+    QString identifier;
+    QString category;
+    QString title;
+    QString body;
+    int hour = 0;
+    int minute = 0;
+    bool repeats = true;
+};
+
+// A notification the notification server is showing (or showed).
+struct DeliveredNotification {
+    QString identifier;
+    QString category;
+    uint serverId = 0;
+    QDateTime date;
+};
+
+// Stands for the notification centre's lists of pending requests and
+// delivered notifications: one JSON file in the data folder
+// ("notifications.json"), written whole, so the app, the command line and the
+// desktop timer's runs all see the same lists.
+class NotificationRequests {
+public:
+    explicit NotificationRequests(QString filePath);
+    // The file in the current data folder.
+    static QString standardPath();
+
+    std::vector<NotificationRequest> pending() const;
+    std::vector<DeliveredNotification> delivered() const;
+
+    // Adds a request (replacing one with the same identifier); false with
+    // `error` said when the file cannot be written.
+    bool add(const NotificationRequest& request, QString* error = nullptr);
+    bool removePending(const QStringList& identifiers, QString* error = nullptr);
+    bool recordDelivered(const DeliveredNotification& notification, QString* error = nullptr);
+    // Drops the delivered records with these identifiers and returns them
+    // (so their notifications can be taken off the screen).
+    std::vector<DeliveredNotification> removeDelivered(const QStringList& identifiers);
+
+    QString filePath() const { return filePath_; }
+
+private:
+    struct Lists {
+        std::vector<NotificationRequest> pending;
+        std::vector<DeliveredNotification> delivered;
+    };
+    Lists read() const;
+    bool write(const Lists& lists, QString* error) const;
+
+    QString filePath_;
+};
+
+} // namespace gurnbox
