@@ -42,10 +42,13 @@ const std::vector<PhotoEffect> noEffects;
 AppServices AppServices::standard()
 {
     static SavedPhotoStore library = SavedPhotoStore::standard();
-    static StandardReminder reminder;
-    static ScreenSaverInhibitor screenSaver;
+    // Bus users live as long as the process: the bus itself goes away with
+    // the application object, before any static would. The screen saver
+    // service lets go of a hold when its owner leaves the bus.
+    static auto* reminder = new StandardReminder;
+    static auto* screenSaver = new ScreenSaverInhibitor;
     return AppServices{&MainQueue::shared(), &PreferencesStore::shared(), &NotificationCenter::shared(), &library,
-                       &reminder.reminder, &screenSaver};
+                       &reminder->reminder, screenSaver};
 }
 
 AppDelegate::AppDelegate(AppServices services, QObject* parent)

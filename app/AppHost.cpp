@@ -53,8 +53,10 @@ AppHost::~AppHost()
     // torn down half made, which Qt reports as a layout warning.
     finishIncubation();
     // Screens go before the window that draws them.
-    if (window_)
+    if (window_) {
+        QObject::disconnect(window_, &QWindow::activeChanged, nullptr, nullptr);
         delete window_.data();
+    }
     app_->setWindow(nullptr);
 }
 

@@ -17,6 +17,20 @@ NavigationController::NavigationController(AppDelegate& app, ParentViewControlle
     }
 }
 
+void NavigationController::viewWillAppear()
+{
+    ParentViewController::viewWillAppear();
+    if (auto* top = topViewController())
+        top->viewWillAppear();
+}
+
+void NavigationController::viewWillDisappear()
+{
+    ParentViewController::viewWillDisappear();
+    if (auto* top = topViewController())
+        top->viewWillDisappear();
+}
+
 QList<ParentViewController*> NavigationController::viewControllers() const
 {
     QList<ParentViewController*> list;

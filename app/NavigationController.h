@@ -41,6 +41,10 @@ public:
     // due together never pop a screen that did not ask.
     void popScreen(ParentViewController* screen, bool animated);
 
+    // A presented stack shows its top screen.
+    void viewWillAppear() override;
+    void viewWillDisappear() override;
+
     bool navigationBarHidden() const { return navigationBarHidden_; }
     void setNavigationBarHidden(bool hidden);
     bool interactivePopGestureEnabled = true;

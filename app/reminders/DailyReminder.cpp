@@ -71,8 +71,7 @@ void DailyReminder::scheduleDailyReminder()
 
     // The desktop's permission is "is there a notification server?"; the
     // request is added whatever the answer.
-    const bool permitted = notifier_ && notifier_->serverAvailable();
-    if (!permitted)
+    if (notifier_ && notifier_->busConnected() && !notifier_->serverAvailable())
         logLine("Notifications: no notification server on the session bus; the reminder is kept for when there is one");
     QString error;
     if (!requests_.add(request, &error)) {

@@ -48,6 +48,7 @@ Rectangle {
                     Switch {
                         id: mySwitch
                         objectName: "mySwitch"
+                        padding: 0
                         onToggled: controller.btnSwitchValueChange(checked)
                         indicator: Rectangle {
                             implicitWidth: 51; implicitHeight: 31; radius: 15.5

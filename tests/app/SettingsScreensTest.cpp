@@ -207,7 +207,7 @@ TEST(SupportMail, BugReportBodyNamesTheMachineTheSystemAndTheVersion)
                                             "“My phone is Weird Box 9000 & Debian GNU/Linux 12. "
                                             "Gurnbox App Version is 1.0.0\""));
     const QByteArray link = DesktopMail::mailtoUrl(draft).toEncoded();
-    EXPECT_TRUE(link.startsWith("mailto:help@example.org?subject=Report%20Bug&body=Hi!%20I%20am%20reporting"));
+    EXPECT_TRUE(link.startsWith("mailto:help@example.org?subject=Report%20Bug&body=Hi%21%20I%20am%20reporting"));
     EXPECT_TRUE(link.contains("%0A%0A%0A%0A%0A%0A%0A%E2%80%9CMy%20phone%20is%20Weird%20Box%209000%20%26%20Debian"));
     EXPECT_TRUE(link.endsWith("1.0.0%22"));
     // The "&" inside the body stays inside the body.

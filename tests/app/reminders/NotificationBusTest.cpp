@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QQuickWindow>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -100,21 +101,40 @@ protected:
         clientBus = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address, "test-client"));
         ASSERT_TRUE(serverBus->isConnected());
         ASSERT_TRUE(clientBus->isConnected());
+        // The servers answer from a thread of their own, as another process
+        // would, while the code under test waits for their replies.
+        serverThread.start();
+        notifications.moveToThread(&serverThread);
+        screenSaver.moveToThread(&serverThread);
         DataFolder::set(dir.path());
     }
     void TearDown() override
     {
         QDBusConnection::disconnectFromBus("test-servers");
         QDBusConnection::disconnectFromBus("test-client");
+        serverThread.quit();
+        serverThread.wait();
         if (daemonPid > 0)
             ::kill(daemonPid, SIGTERM);
         DataFolder::set(QString());
     }
+    // Puts a server on the bus from its own thread.
+    void serve(QObject* server, const QString& service, const QString& path)
+    {
+        bool registered = false;
+        QMetaObject::invokeMethod(
+            server,
+            [&] {
+                registered = serverBus->registerObject(path, server, QDBusConnection::ExportAllSlots
+                                                                         | QDBusConnection::ExportAllSignals)
+                             && serverBus->registerService(service);
+            },
+            Qt::BlockingQueuedConnection);
+        ASSERT_TRUE(registered) << service.toStdString();
+    }
     void serveNotifications()
     {
-        ASSERT_TRUE(serverBus->registerObject("/org/freedesktop/Notifications", &notifications,
-                                              QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
-        ASSERT_TRUE(serverBus->registerService("org.freedesktop.Notifications"));
+        serve(&notifications, "org.freedesktop.Notifications", "/org/freedesktop/Notifications");
     }
     NotificationRequest pendingReminder() const
     {
@@ -128,7 +148,9 @@ protected:
     int daemonPid = 0;
     std::unique_ptr<QDBusConnection> serverBus;
     std::unique_ptr<QDBusConnection> clientBus;
+    QThread serverThread;
     FakeNotificationServer notifications;
+    FakeScreenSaver screenSaver;
 };
 
 TEST_F(NotificationBusTest, ClickingTheReminderMakesTheRunningAppShowTheBoothAsItsRoot)
@@ -198,9 +220,8 @@ TEST_F(NotificationBusTest, ReschedulingTakesTheLastDeliveredReminderOffTheScree
 
 TEST_F(NotificationBusTest, TheScreenSaverIsHeldOffOnlyWhileTheAppIsInFront)
 {
-    FakeScreenSaver saver;
-    ASSERT_TRUE(serverBus->registerObject("/org/freedesktop/ScreenSaver", &saver, QDBusConnection::ExportAllSlots));
-    ASSERT_TRUE(serverBus->registerService("org.freedesktop.ScreenSaver"));
+    FakeScreenSaver& saver = screenSaver;
+    serve(&saver, "org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver");
     {
         ScreenSaverInhibitor inhibitor(*clientBus);
         inhibitor.setAppActive(true);
