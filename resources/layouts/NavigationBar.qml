@@ -8,7 +8,8 @@ Rectangle {
     property var screen: null
     property bool canGoBack: false
     color: "transparent"
-    height: (screen ? screen.cnTopOfNavBar : 20) + (screen && screen.largeTitles ? 96 : 44)
+    readonly property real topInset: screen ? screen.cnTopOfNavBar : 20
+    height: topInset + (screen && screen.largeTitles ? 96 : 44)
 
     Item {
         id: row
@@ -37,7 +38,8 @@ Rectangle {
         id: back
         objectName: "navBack"
         visible: bar.canGoBack || (screen && screen.leftBarButtonTitle !== "")
-        anchors { left: parent.left; bottom: parent.bottom }
+        // Bar buttons keep to the top row; a large title sits below them.
+        anchors { left: parent.left; top: parent.top; topMargin: bar.topInset }
         width: 88
         height: 44
         onClicked: {
@@ -63,7 +65,7 @@ Rectangle {
     MouseArea {
         objectName: "navRight"
         visible: screen && screen.rightBarButtonTitle !== ""
-        anchors { right: parent.right; bottom: parent.bottom }
+        anchors { right: parent.right; top: parent.top; topMargin: bar.topInset }
         width: rightTitle.implicitWidth + 32
         height: 44
         onClicked: screen.rightBarButtonClicked()

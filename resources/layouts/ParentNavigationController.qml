@@ -9,6 +9,9 @@ Item {
     property var controller: null
     objectName: "navigationContainer"
 
+    // A presented stack covers what lies behind it, its bar included.
+    Rectangle { anchors.fill: parent; color: "#000000" }
+
     NavigationBar {
         id: bar
         z: 2

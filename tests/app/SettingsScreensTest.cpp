@@ -161,7 +161,7 @@ TEST_F(SettingsScreensTest, GeneralTagsOpenTheMailsAndPages)
         EXPECT_TRUE(cms->loading());
         queue.advance(1);
         EXPECT_FALSE(cms->loading());
-        EXPECT_TRUE(cms->pageHtml().contains(QString("<h2>") + text(page.titleKey) + "</h2>"));
+        EXPECT_TRUE(cms->pageHtml().contains(QString("<title>") + text(page.titleKey) + "</title>"));
         cms->leftBarButtonClicked();
         queue.advance(1);
         EXPECT_EQ(general->presentedViewController(), nullptr);
