@@ -8,6 +8,8 @@
 # Actions a command takes as its first word: "command:action action ...".
 _gurnbox_actions=(
     "library:delete export"
+    "reminder:status schedule fire cancel"
+    "support:bug contact"
 )
 
 # The program as typed, with a leading ~ expanded (no eval of typed text).
