@@ -47,8 +47,10 @@ AppServices AppServices::standard()
     // service lets go of a hold when its owner leaves the bus.
     static auto* reminder = new StandardReminder;
     static auto* screenSaver = new ScreenSaverInhibitor;
-    return AppServices{&MainQueue::shared(), &PreferencesStore::shared(), &NotificationCenter::shared(), &library,
-                       &reminder->reminder, screenSaver};
+    AppServices services{&MainQueue::shared(), &PreferencesStore::shared(), &NotificationCenter::shared(), &library};
+    services.reminder = &reminder->reminder;
+    services.screenSaver = screenSaver;
+    return services;
 }
 
 AppDelegate::AppDelegate(AppServices services, QObject* parent)

@@ -8,6 +8,7 @@
 #include "app/screens/AlertVC.h"
 #include "app/screens/ShareSheetVC.h"
 #include "library/SavedPhotoStore.h"
+#include "platform/AppLinks.h"
 #include "platform/MainQueue.h"
 #include "widgets/DeviceValues.h"
 
@@ -28,8 +29,7 @@ PhotoSaveVC::~PhotoSaveVC()
 
 QString PhotoSaveVC::storeLink()
 {
-    const QString configured = qEnvironmentVariable("GURNBOX_STORE_LINK");
-    return configured.isEmpty() ? QStringLiteral("https://gurnbox.app/download") : configured;
+    return AppLinks::current().productPage;
 }
 
 void PhotoSaveVC::viewDidLoad()
