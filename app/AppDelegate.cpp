@@ -198,7 +198,7 @@ void AppDelegate::performQuickAction(const QString& type, const std::function<vo
 
 void AppDelegate::didReceiveNotificationResponse(const QString& category, const QJsonObject& userInfo)
 {
-    logLine("Notification user info: " + QString::fromUtf8(QJsonDocument(userInfo).toJson(QJsonDocument::Compact)));
+    logLine(lcApp, "Notification user info: " + QString::fromUtf8(QJsonDocument(userInfo).toJson(QJsonDocument::Compact)));
     if (category == DailyReminder::category)
         showBoothAsRoot();
 }

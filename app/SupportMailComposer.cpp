@@ -20,7 +20,7 @@ void composeSupportMail(AppDelegate& app, ParentViewController* screen, const Ma
         return;
     }
     if (!DesktopMail::compose(draft))
-        logLine("Mail: the mail program could not be started");
+        logProblem(lcApp, "Mail: the mail program could not be started");
 }
 
 MailDraft bugReportMail()

@@ -97,7 +97,7 @@ int main(int argc, char** argv)
     if (!channel.listen(&channelProblem)) {
         if (AppInstanceChannel::send(wish))
             return 0;
-        logLine("App: reminders and desktop actions cannot reach this window: " + channelProblem);
+        logProblem(lcApp, "App: reminders and desktop actions cannot reach this window: " + channelProblem);
     }
 
     AppHost host(std::make_unique<AppDelegate>(AppServices::standard()), *profile);

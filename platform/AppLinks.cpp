@@ -23,7 +23,7 @@ AppLinks AppLinks::fromFile(const QString& path)
         return links;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
     if (!document.isObject()) {
-        logLine("Links: " + path + " is not a JSON object; using the built-in links");
+        logProblem(lcPlatform, "Links: " + path + " is not a JSON object; using the built-in links");
         return links;
     }
     const QJsonObject values = document.object();

@@ -60,7 +60,7 @@ NotificationRequests::Lists NotificationRequests::read() const
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (!document.isObject()) {
-        logLine("Notifications: " + filePath_ + " is not a notification list; starting from none");
+        logProblem(lcPlatform, "Notifications: " + filePath_ + " is not a notification list; starting from none");
         return lists;
     }
     for (const auto& value : document.object().value("pending").toArray())

@@ -27,7 +27,7 @@ void ScreenSaverInhibitor::setAppActive(bool active)
         return;
     if (!bus_.isConnected()) {
         if (!saidNoBus_)
-            logLine("Idle timer: no session bus, so the screen saver cannot be held off while the app is in front");
+            logLine(lcPlatform, "Idle timer: no session bus, so the screen saver cannot be held off while the app is in front");
         saidNoBus_ = true;
         return;
     }
@@ -38,7 +38,7 @@ void ScreenSaverInhibitor::setAppActive(bool active)
         if (reply.isValid())
             cookie_ = reply.value();
         else if (!saidNoBus_) {
-            logLine("Idle timer: the screen saver cannot be held off (" + reply.error().message() + ")");
+            logProblem(lcPlatform, "Idle timer: the screen saver cannot be held off (" + reply.error().message() + ")");
             saidNoBus_ = true;
         }
         return;

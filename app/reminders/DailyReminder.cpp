@@ -59,11 +59,11 @@ void DailyReminder::removeOurs(const QStringList& identifiers)
 void DailyReminder::scheduleDailyReminder()
 {
     const auto pending = requests_.pending();
-    logLine(separator);
-    logLine(QStringLiteral("Pending Notifications:- %1").arg(pending.size()));
+    logLine(lcApp, separator);
+    logLine(lcApp, QStringLiteral("Pending Notifications:- %1").arg(pending.size()));
     for (const auto& request : pending)
-        logLine(describe(request));
-    logLine(separator);
+        logLine(lcApp, describe(request));
+    logLine(lcApp, separator);
     removeOurs(ourIdentifiers(pending));
 
     const PushMessage text = randomPushMessage();
@@ -72,21 +72,21 @@ void DailyReminder::scheduleDailyReminder()
     // The desktop's permission is "is there a notification server?"; the
     // request is added whatever the answer.
     if (notifier_ && notifier_->busConnected() && !notifier_->serverAvailable())
-        logLine("Notifications: no notification server on the session bus; the reminder is kept for when there is one");
+        logProblem(lcApp, "Notifications: no notification server on the session bus; the reminder is kept for when there is one");
     QString error;
     if (!requests_.add(request, &error)) {
-        logLine("Error found while adding notification request");
+        logProblem(lcApp, "Error found while adding notification request");
         return;
     }
     if (auto problem = timer_.install(hour, minute))
-        logLine("Reminder: the desktop timer could not be installed: " + *problem);
+        logProblem(lcApp, "Reminder: the desktop timer could not be installed: " + *problem);
 }
 
 void DailyReminder::cancel()
 {
     removeOurs(ourIdentifiers(requests_.pending()));
     if (auto problem = timer_.remove())
-        logLine("Reminder: the desktop timer could not be removed: " + *problem);
+        logProblem(lcApp, "Reminder: the desktop timer could not be removed: " + *problem);
 }
 
 QJsonObject DailyReminder::status() const

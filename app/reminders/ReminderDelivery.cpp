@@ -86,7 +86,7 @@ void ReminderDelivery::openBooth()
         openedThrough_ = QStringLiteral("started app");
         return;
     }
-    logLine("Reminder: " + appProgram_ + " could not be started");
+    logProblem(lcApp, "Reminder: " + appProgram_ + " could not be started");
 }
 
 void ReminderDelivery::finish()

@@ -43,7 +43,7 @@ void ProfileVC::btnProfileOptionsClicked(int tag)
         break;
     case 7: {
         auto* sheet = new ShareSheetVC(app(), shareText(), EffectImage());
-        sheet->onActivityCompleted = [] { logLine("Complited"); };
+        sheet->onActivityCompleted = [] { logLine(lcApp, "Complited"); };
         present(sheet, true);
         break;
     }
