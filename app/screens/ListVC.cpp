@@ -11,7 +11,6 @@
 #include "app/Localization.h"
 #include "app/NavigationController.h"
 #include "app/screens/PhotosVC.h"
-#include "app/screens/PlaceholderVC.h"
 #include "app/screens/ProfileVC.h"
 #include "platform/MainQueue.h"
 #include "platform/NotificationCenter.h"

@@ -7,7 +7,6 @@
 #include "app/NavigationController.h"
 #include "app/screens/CategoryVC.h"
 #include "app/screens/LibraryPictures.h"
-#include "app/screens/PlaceholderVC.h"
 #include "app/screens/ProfileVC.h"
 #include "library/SavedPhotoStore.h"
 #include "platform/Log.h"

@@ -97,7 +97,7 @@ void StrongBlurFilter::applyPixelScale(double factor)
     // Taps about two texels apart over a wide span: on a copy reduced until
     // the span is about 16 to 32 of its texels the result stays within a
     // couple of levels of the full-size blur, at a fraction of its cost.
-    setReducedHalvings(size >= 32 ? int(std::floor(std::log2(size / 16))) : 0);
+    chooseReducedHalvings(size >= 32 ? int(std::floor(std::log2(size / 16))) : 0);
 }
 
 } // namespace gurnbox

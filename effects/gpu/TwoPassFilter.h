@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <optional>
 
 #include "effects/gpu/ShaderFilter.h"
 
@@ -32,8 +33,13 @@ public:
     // their taps where they would fall in the full frame, and the result is
     // scaled back up. Much cheaper for large pictures, and within a small
     // tolerance of the full-size result when the blur reaches many texels of
-    // the reduced copy. 0 (the default) renders at full size.
-    void setReducedHalvings(int halvings) { halvings_ = std::clamp(halvings, 0, maximumHalvings); }
+    // the reduced copy. 0 (the default) renders at full size. A number set
+    // here is kept whatever the filter would choose for itself.
+    void setReducedHalvings(int halvings)
+    {
+        pinnedHalvings_ = std::clamp(halvings, 0, maximumHalvings);
+        halvings_ = *pinnedHalvings_;
+    }
     int reducedHalvings() const { return halvings_; }
     static constexpr int maximumHalvings = 5;
 
@@ -47,6 +53,12 @@ protected:
     void renderBothStages(GLuint source, const float* vertices, const float* textureCoordinates,
                           const FramebufferPtr& target);
     void updateTexelOffsets(QSize frame);
+    // The filter's own choice of halvings for the coming frame; a number
+    // pinned with setReducedHalvings wins.
+    void chooseReducedHalvings(int halvings)
+    {
+        halvings_ = pinnedHalvings_.value_or(std::clamp(halvings, 0, maximumHalvings));
+    }
     // Puts new programs in both stages, for a filter whose shader text
     // follows its settings. The framework's own uniforms (input texture,
     // texel offsets) follow; every other uniform the new programs declare
@@ -63,6 +75,7 @@ private:
                        const FramebufferPtr& target);
 
     int halvings_ = 0;
+    std::optional<int> pinnedHalvings_;
     std::shared_ptr<GlProgram> copy_;
     UniformSet copyUniforms_;
     GLint firstWidthOffset_ = -1, firstHeightOffset_ = -1;
