@@ -18,16 +18,35 @@ void AlertVC::tapButton()
     });
 }
 
-AlertVC* showAlert(AppDelegate& app, std::optional<QString> title, std::optional<QString> message,
-                   const QString& buttonTitle, std::function<void()> handler, ParentViewController* presenter)
+namespace {
+AlertVC* presentAlert(AppDelegate& app, std::optional<QString> title, std::optional<QString> message,
+                      const QString& cancelTitle, const QString& buttonTitle, std::function<void()> handler,
+                      ParentViewController* presenter)
 {
     if (!presenter)
         return nullptr;
     while (presenter->presentedViewController())
         presenter = presenter->presentedViewController();
     auto* alert = new AlertVC(app, std::move(title), std::move(message), buttonTitle, std::move(handler));
+    alert->setCancelButton(cancelTitle);
     presenter->present(alert, true);
     return alert;
+}
+} // namespace
+
+AlertVC* showAlert(AppDelegate& app, std::optional<QString> title, std::optional<QString> message,
+                   const QString& buttonTitle, std::function<void()> handler, ParentViewController* presenter)
+{
+    return presentAlert(app, std::move(title), std::move(message), QString(), buttonTitle, std::move(handler),
+                        presenter);
+}
+
+AlertVC* showChoiceAlert(AppDelegate& app, std::optional<QString> title, std::optional<QString> message,
+                         const QString& cancelTitle, const QString& buttonTitle, std::function<void()> handler,
+                         ParentViewController* presenter)
+{
+    return presentAlert(app, std::move(title), std::move(message), cancelTitle, buttonTitle, std::move(handler),
+                        presenter);
 }
 
 } // namespace gurnbox

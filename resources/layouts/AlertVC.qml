@@ -1,4 +1,4 @@
-// An alert with one button.
+// An alert with one button, or with a cancel button on its left.
 import QtQuick
 import Gurnbox.Widgets 1.0
 
@@ -41,9 +41,20 @@ Item {
         }
         Rectangle { anchors { left: parent.left; right: parent.right; bottom: button.top } height: 1; color: "#48484A" }
         MouseArea {
+            id: cancelButton
+            objectName: "alertCancelButton"
+            visible: controller ? controller.hasCancel : false
+            anchors { left: parent.left; bottom: parent.bottom }
+            width: visible ? parent.width / 2 : 0
+            height: 44
+            onClicked: controller.tapCancel()
+            Text { anchors.centerIn: parent; text: controller ? controller.cancelTitle : ""; color: "#FFFFFF"; font: Fonts.named("DMSans-Regular", 17) }
+            Rectangle { anchors { right: parent.right; top: parent.top; bottom: parent.bottom } width: 1; color: "#48484A" }
+        }
+        MouseArea {
             id: button
             objectName: "alertButton"
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            anchors { left: cancelButton.right; right: parent.right; bottom: parent.bottom }
             height: 44
             onClicked: controller.tapButton()
             Text { anchors.centerIn: parent; text: controller ? controller.buttonTitle : ""; color: "#90F655"; font: Fonts.named("DMSans-SemiBold", 17) }
