@@ -34,6 +34,7 @@ const TourChapter chapters[] = {
     tourCamera,
     tourSettings,
     tourBoothAndPromotion,
+    tourLiveBooth,
 };
 } // namespace
 

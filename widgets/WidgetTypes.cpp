@@ -6,6 +6,7 @@
 #include "widgets/CustomBlurEffectView.h"
 #include "widgets/CustomTabBarView.h"
 #include "widgets/FontManager.h"
+#include "widgets/LivePreviewView.h"
 #include "widgets/PageIndicator.h"
 
 namespace gurnbox {
@@ -20,6 +21,7 @@ void registerWidgetTypes()
     qmlRegisterType<CameraPreviewView>(uri, 1, 0, "CameraPreviewView");
     qmlRegisterType<CustomBlurEffectView>(uri, 1, 0, "CustomBlurEffectView");
     qmlRegisterType<PageIndicator>(uri, 1, 0, "PageIndicatorModel");
+    qmlRegisterType<LivePreviewView>(uri, 1, 0, "LivePreviewView");
     qmlRegisterUncreatableType<CustomTabBarView>(uri, 1, 0, "CustomTabBarView", "made by its screen");
     qmlRegisterSingletonType<FontManager>(uri, 1, 0, "Fonts",
                                           [](QQmlEngine*, QJSEngine*) -> QObject* { return new FontManager; });

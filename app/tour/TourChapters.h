@@ -15,5 +15,6 @@ void tourMainFlow(TourContext& tour);
 void tourCamera(TourContext& tour);
 void tourSettings(TourContext& tour);
 void tourBoothAndPromotion(TourContext& tour);
+void tourLiveBooth(TourContext& tour);
 
 } // namespace gurnbox

@@ -1,0 +1,215 @@
+#pragma once
+#include <QPointer>
+#include <QUrl>
+#include <QVariantList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/HeldPicture.h"
+#include "app/ParentViewController.h"
+#include "capture/BoothGridLayout.h"
+#include "capture/BoothModes.h"
+#include "capture/CameraTypes.h"
+#include "capture/VideoCamera.h"
+#include "capture/LivePreview.h"
+#include "effects/engine/EffectDisplayLists.h"
+#include "library/SecondsClock.h"
+#include "platform/EffectImage.h"
+
+namespace gurnbox {
+
+class CameraBackend;
+class StillCamera;
+
+// The booth: the camera live through one face distortion, a strip of
+// distortions to switch it, a shutter that takes a full-size still through
+// a fresh instance of that distortion, then a strip of colour effects
+// applied to the unfiltered still (never on top of each other), discard,
+// save and share; a library photo can take the camera's place, and a grid
+// shows four distortions live at once (HomeVCGrid.cpp). Camera sessions are
+// held only while the booth is shown.
+class HomeVC : public ParentViewController {
+    Q_OBJECT
+    Q_PROPERTY(bool viewGridVisible READ viewGridVisible NOTIFY visibilityChanged)
+    Q_PROPERTY(bool btnCrossVisible READ btnCrossVisible NOTIFY visibilityChanged)
+    Q_PROPERTY(bool btnFlashVisible READ btnFlashVisible NOTIFY visibilityChanged)
+    Q_PROPERTY(bool btnFlipCameraVisible READ btnFlipCameraVisible NOTIFY visibilityChanged)
+    Q_PROPERTY(bool viewTopGridViewVisible READ viewTopGridViewVisible NOTIFY visibilityChanged)
+    Q_PROPERTY(bool viewBottomVisible READ viewBottomVisible NOTIFY visibilityChanged)
+    Q_PROPERTY(bool cameraFilterViewVisible READ cameraFilterViewVisible NOTIFY visibilityChanged)
+    Q_PROPERTY(bool imgFinalVisible READ imgFinalVisible NOTIFY visibilityChanged)
+    Q_PROPERTY(bool viewSaveVisible READ viewSaveVisible NOTIFY visibilityChanged)
+    Q_PROPERTY(bool btnCameraVisible READ btnCameraVisible NOTIFY visibilityChanged)
+    Q_PROPERTY(int collectionType READ collectionType NOTIFY stripChanged)
+    Q_PROPERTY(QVariantList stripItems READ stripItems NOTIFY stripChanged)
+    Q_PROPERTY(int selectedStripRow READ selectedStripRow NOTIFY stripChanged)
+    Q_PROPERTY(QString imgFinalUrl READ imgFinalUrl NOTIFY imageChanged)
+    Q_PROPERTY(LivePreview* livePreview READ livePreview CONSTANT)
+    Q_PROPERTY(double heightOfNavigationBar READ heightOfNavigationBar NOTIFY layoutChanged)
+    Q_PROPERTY(bool isTorchOn READ isTorchOn NOTIFY torchChanged)
+    Q_PROPERTY(bool countdownEnabled READ countdownEnabled NOTIFY countdownChanged)
+    Q_PROPERTY(int countdownRemaining READ countdownRemaining NOTIFY countdownChanged)
+    // The grid.
+    Q_PROPERTY(int currentPage READ currentPage NOTIFY gridChanged)
+    Q_PROPERTY(int pageCount READ pageCount CONSTANT)
+    Q_PROPERTY(QVariantList gridCells READ gridCells NOTIFY gridChanged)
+    Q_PROPERTY(bool promotionShown READ promotionShown NOTIFY gridChanged)
+public:
+    static inline const QString CNormalEffect = QStringLiteral("NormalEffect");
+    // The preferences key of the countdown before the shutter.
+    static inline const QString countdownKey = QStringLiteral("boothCountdown");
+    static constexpr int countdownSeconds = 3;
+    static constexpr double gridOpeningDelay = 1.0;
+    static constexpr double rebuildAfterLibraryDelay = 0.5;
+
+    // The machine's cameras (CameraBackend::shared()), or those of `backend`.
+    explicit HomeVC(AppDelegate& app, QObject* parent = nullptr);
+    HomeVC(AppDelegate& app, CameraBackend& backend, QObject* parent = nullptr);
+    ~HomeVC() override;
+
+    // State (the names the booth's rules use).
+    std::shared_ptr<StillCamera> stillCamera;
+    CameraPosition stillCameraPosition = CameraPosition::Front;
+    std::shared_ptr<VideoCamera> gridCamera;
+    std::optional<QString> selectedDistortionFilter = CNormalEffect;
+    std::optional<QString> selectedEffect = CNormalEffect;
+    std::optional<EffectImage> filterImage;
+    std::optional<EffectImage> orignalUploadedPhoto;
+    std::optional<EffectImage> filteredUploadedPhoto;
+    bool isGalleryImage = false;
+    // The booth's copies of the launch-time lists; only their flags change.
+    std::vector<DistorionFilter> arrDistortion;
+    std::vector<PhotoEffect> arrEffect;
+    // Where "seconds since 1970" of a saved capture come from (tests fix it).
+    SecondsClock clock = systemSeconds;
+
+    BoothMode mode() const { return mode_; }
+    const BoothVisibility& visibility() const { return visibility_; }
+    bool viewGridVisible() const { return visibility_.viewGrid; }
+    bool btnCrossVisible() const { return visibility_.btnCross; }
+    bool btnFlashVisible() const { return btnFlashVisible_; }
+    bool btnFlipCameraVisible() const { return visibility_.btnFlipCamera; }
+    bool viewTopGridViewVisible() const { return visibility_.viewTopGridView; }
+    bool viewBottomVisible() const { return visibility_.viewBottom; }
+    bool cameraFilterViewVisible() const { return visibility_.cameraFilterView; }
+    bool imgFinalVisible() const { return visibility_.imgFinal; }
+    bool viewSaveVisible() const { return visibility_.viewSave; }
+    bool btnCameraVisible() const { return visibility_.btnCamera; }
+    int collectionType() const { return visibility_.collectionType; }
+    QVariantList stripItems() const;
+    int selectedStripRow() const;
+    QString imgFinalUrl() const { return imgFinalPicture_.url(); }
+    // The image shown in the still area (none: empty).
+    const std::optional<EffectImage>& imgFinal() const { return imgFinal_; }
+    LivePreview* livePreview() const { return livePreview_; }
+    // The effect instance that feeds the live preview now (none before one).
+    gpu::GpuFilterPtr liveEffect() const { return liveEffect_; }
+    double heightOfNavigationBar() const { return heightOfNavigationBar_; }
+    bool isTorchOn() const;
+    bool countdownEnabled() const;
+    int countdownRemaining() const { return countdownRemaining_; }
+
+    // Strip and shutter.
+    Q_INVOKABLE void btnSelectFilterAction(int row);
+    Q_INVOKABLE void btnSelectEffectAction(int row);
+    // Left/Right: the previous or next entry of the strip.
+    Q_INVOKABLE void selectAdjacentStripEntry(int step);
+    Q_INVOKABLE void btnTakePhoto();
+    Q_INVOKABLE void btnCross();
+    Q_INVOKABLE void btnSave();
+    Q_INVOKABLE void btnShare();
+    Q_INVOKABLE void btnToggleFlash();
+    Q_INVOKABLE void btnFlipCameraAction();
+    // Asks the layout for the image file dialog (openImagePicker).
+    Q_INVOKABLE void btnUpload();
+    // The dialog's answer.
+    Q_INVOKABLE void didPickImage(const QUrl& file);
+    void didPickImage(const EffectImage& picked);
+    Q_INVOKABLE void btnSettings();
+    Q_INVOKABLE void btnToggleCountdown();
+    // The size of the live area in pixels, from the layout.
+    Q_INVOKABLE void setLiveViewPixelSize(int width, int height);
+    // Keyboard: Space/Return shutter, Escape discard or close the grid,
+    // Left/Right the strip, G the grid. True when the key was used.
+    Q_INVOKABLE bool handleKey(int key);
+    void configureCameraOnFirstRun();
+
+    // The grid.
+    Q_INVOKABLE void btnGridClicked();
+    Q_INVOKABLE void btnCloseGrid();
+    Q_INVOKABLE void selectCameraFilterAction(int distortionIndex);
+    // End of a swipe: the paging view's offset and page width.
+    Q_INVOKABLE void scrollViewDidEndDecelerating(double offsetX, double pageWidth);
+    Q_INVOKABLE void btnRedirectToJestreel();
+    Q_INVOKABLE void setGridViewSize(double width, double height);
+    Q_INVOKABLE void setGridPixelRatio(double ratio) { gridPixelRatio_ = ratio > 0 ? ratio : 1; }
+    int currentPage() const { return currentPage_; }
+    int pageCount() const { return gridLayout().pageCount(); }
+    QVariantList gridCells() const;
+    bool promotionShown() const { return promotionShown_; }
+    Q_INVOKABLE QRectF promotionFrame() const;
+    BoothGridLayout gridLayout() const { return BoothGridLayout(int(arrDistortion.size())); }
+    // The live previews of the visible grid page, by slot.
+    const std::vector<std::pair<int, LivePreview*>>& gridPreviews() const { return gridPreviews_; }
+
+    void viewWillAppear() override;
+    void viewWillDisappear() override;
+
+signals:
+    void visibilityChanged();
+    void stripChanged();
+    void imageChanged();
+    void torchChanged();
+    void countdownChanged();
+    void gridChanged();
+    void openImagePicker();
+    // After a save attempt: the file written, or empty.
+    void saveFinished(const QString& path);
+    // A still arrived from the shutter (or none came).
+    void stillCaptured(bool received);
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    void switchMode(BoothMode mode);
+    void setFlashVisible(bool visible);
+    void reloadStrip() { emit stripChanged(); }
+    void showFinalImage(const std::optional<EffectImage>& image);
+    void requestCameraAccess(std::function<void()> granted);
+    void showCameraAccessAlert();
+    void buildCamera();
+    void attachSelectedDistortion();
+    void runLibraryPhotoThroughDistortion();
+    void takePhotoNow();
+    void selectFirst(bool distortions, bool effects);
+    void dropCameras();
+    void rebuildBoothCamera();
+    // The grid.
+    void openGridNow();
+    void buildGridPage(int page);
+    void clearGridPage();
+    void leaveGrid();
+
+    CameraBackend& backend_;
+    BoothMode mode_ = BoothMode::Camera;
+    BoothVisibility visibility_ = boothVisibility(BoothMode::Camera);
+    bool btnFlashVisible_ = true;
+    std::optional<EffectImage> imgFinal_;
+    HeldPicture imgFinalPicture_;
+    LivePreview* livePreview_ = nullptr;
+    gpu::GpuFilterPtr liveEffect_;
+    double heightOfNavigationBar_ = 64;
+    int countdownRemaining_ = 0;
+    int currentPage_ = -1;
+    bool promotionShown_ = false;
+    QSizeF gridViewSize_{390, 600};
+    double gridOffsetX_ = 0;
+    double gridPixelRatio_ = 1;
+    std::vector<std::pair<int, LivePreview*>> gridPreviews_;
+    bool camerasDroppedOnLeaving_ = false;
+};
+
+} // namespace gurnbox

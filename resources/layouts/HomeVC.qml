@@ -1,0 +1,377 @@
+// The booth: the live camera through a distortion filling the screen, a top
+// bar (settings, countdown, grid, torch, flip), the round strip of
+// distortions or colour effects, the shutter, and the preview grid panel.
+// Keys: Space/Return shutter, Escape discard or close the grid, Left/Right
+// the strip, G the grid.
+import QtQuick
+import QtQuick.Dialogs
+import Gurnbox.Widgets 1.0
+
+Rectangle {
+    id: screen
+    property var controller: null
+    color: "#000000"
+    focus: true
+    Component.onCompleted: forceActiveFocus()
+
+    Keys.onPressed: (event) => {
+        if (controller && controller.handleKey(event.key))
+            event.accepted = true
+    }
+
+    // cameraContainerView / cameraFilterView: the live area.
+    Item {
+        id: cameraContainerView
+        objectName: "cameraContainerView"
+        anchors.fill: parent
+        LivePreviewView {
+            id: cameraFilterView
+            objectName: "cameraFilterView"
+            anchors.fill: parent
+            visible: controller ? controller.cameraFilterViewVisible : false
+            frame: controller && controller.livePreview ? controller.livePreview.frame : undefined
+            onWidthChanged: screen.reportLiveSize()
+            onHeightChanged: screen.reportLiveSize()
+        }
+    }
+    function reportLiveSize() {
+        if (controller)
+            controller.setLiveViewPixelSize(Math.round(cameraFilterView.width * Screen.devicePixelRatio),
+                                            Math.round(cameraFilterView.height * Screen.devicePixelRatio))
+    }
+    onControllerChanged: reportLiveSize()
+
+    // imgFinal: the taken still or the library photo.
+    Image {
+        id: imgFinal
+        objectName: "imgFinal"
+        anchors.fill: parent
+        visible: controller ? controller.imgFinalVisible : false
+        source: controller ? controller.imgFinalUrl : ""
+        fillMode: Image.PreserveAspectCrop
+        asynchronous: false
+        cache: false
+    }
+
+    // viewTopGridView: the camera mode's top bar.
+    Rectangle {
+        id: viewTopGridView
+        objectName: "viewTopGridView"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: controller ? controller.heightOfNavigationBar : 64
+        color: "#66000000"
+        visible: controller ? controller.viewTopGridViewVisible : false
+        Row {
+            anchors { left: parent.left; leftMargin: 16; bottom: parent.bottom; bottomMargin: 10 }
+            spacing: 12
+            IconButton {
+                objectName: "btnSettings"
+                icon: "icons/settings.svg"
+                onClicked: controller.btnSettings()
+            }
+            IconButton {
+                objectName: "btnCountdown"
+                icon: "icons/booth_timer.svg"
+                color: controller && controller.countdownEnabled ? "#90F655" : "#1AFFFFFF"
+                onClicked: controller.btnToggleCountdown()
+            }
+        }
+        Row {
+            anchors { right: parent.right; rightMargin: 16; bottom: parent.bottom; bottomMargin: 10 }
+            spacing: 12
+            IconButton {
+                objectName: "btnFlash"
+                visible: controller ? controller.btnFlashVisible : false
+                icon: "icons/camera_torch.svg"
+                color: controller && controller.isTorchOn ? "#E6B800" : "#1AFFFFFF"
+                onClicked: controller.btnToggleFlash()
+            }
+            IconButton {
+                objectName: "btnFlipCamera"
+                visible: controller ? controller.btnFlipCameraVisible : false
+                icon: "icons/camera_reverse.svg"
+                onClicked: controller.btnFlipCameraAction()
+            }
+        }
+    }
+
+    // btnCross: back from a still or a library photo to the camera.
+    IconButton {
+        objectName: "btnCross"
+        anchors { left: parent.left; leftMargin: 16; top: parent.top; topMargin: (controller ? controller.heightOfNavigationBar : 64) - 54 }
+        visible: controller ? controller.btnCrossVisible : false
+        icon: "icons/camera_close.svg"
+        color: "#66000000"
+        onClicked: controller.btnCross()
+    }
+
+    // The countdown before the shutter.
+    Text {
+        objectName: "lblCountdown"
+        anchors.centerIn: parent
+        visible: controller ? controller.countdownRemaining > 0 : false
+        text: controller ? controller.countdownRemaining : ""
+        color: "#FFFFFF"
+        style: Text.Outline
+        styleColor: "#80000000"
+        font: Fonts.named("DMSans-ExtraBold", 160)
+    }
+
+    // The bottom: the strip, then the shutter row or the save bar.
+    Rectangle {
+        id: bottomPanel
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 230
+        color: "#80000000"
+
+        ListView {
+            id: cvFiltersAndEffects
+            objectName: "cvFiltersAndEffects"
+            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 14 }
+            height: 90
+            orientation: ListView.Horizontal
+            spacing: 12
+            leftMargin: 16
+            rightMargin: 16
+            clip: true
+            model: controller ? controller.stripItems : []
+            currentIndex: controller ? controller.selectedStripRow : -1
+            highlightFollowsCurrentItem: false
+            onCurrentIndexChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)
+            delegate: Item {
+                objectName: "FilterSelectionCell"
+                width: 66
+                height: 90
+                Rectangle {
+                    id: ring
+                    width: 66; height: 66; radius: 33
+                    color: "#22FFFFFF"
+                    clip: true
+                    Image {
+                        objectName: "ivPreviewImage"
+                        anchors.fill: parent
+                        source: modelData.image
+                        sourceSize: Qt.size(132, 132)
+                        fillMode: Image.PreserveAspectCrop
+                        layer.enabled: false
+                    }
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 33
+                        color: "transparent"
+                        border.color: "#FFFFFF"
+                        border.width: modelData.isSelected ? 5 : 0
+                    }
+                }
+                Text {
+                    objectName: "filterTitle"
+                    anchors { top: ring.bottom; topMargin: 4; horizontalCenter: ring.horizontalCenter }
+                    width: 74
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    text: modelData.name
+                    color: "#FFFFFF"
+                    font: Fonts.named("DMSans-Medium", 11)
+                }
+                MouseArea {
+                    objectName: "btnSelectFilter"
+                    anchors.fill: parent
+                    onClicked: controller.collectionType === 1 ? controller.btnSelectEffectAction(index)
+                                                               : controller.btnSelectFilterAction(index)
+                }
+            }
+        }
+
+        // viewBottom: library photo and grid around the shutter.
+        Item {
+            id: viewBottom
+            objectName: "viewBottom"
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 28 }
+            height: 84
+            visible: controller ? controller.viewBottomVisible : false
+            IconButton {
+                objectName: "btnUpload"
+                width: 52; height: 52; radius: 26
+                anchors { verticalCenter: parent.verticalCenter; left: parent.left; leftMargin: 44 }
+                icon: "icons/camera_gallery.svg"
+                onClicked: controller.btnUpload()
+            }
+            Column {
+                anchors { verticalCenter: parent.verticalCenter; right: parent.right; rightMargin: 36 }
+                spacing: 2
+                IconButton {
+                    objectName: "btnGrid"
+                    width: 52; height: 52; radius: 26
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    icon: "icons/booth_grid.svg"
+                    onClicked: controller.btnGridClicked()
+                }
+                Text {
+                    objectName: "lblGrid"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: Texts.t("KGridView")
+                    color: "#FFFFFF"
+                    font: Fonts.named("DMSans-Medium", 11)
+                }
+            }
+        }
+
+        // btnCamera: the shutter.
+        Rectangle {
+            id: btnCamera
+            objectName: "btnCamera"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 31 }
+            width: 78; height: 78; radius: 39
+            visible: controller ? controller.btnCameraVisible : false
+            color: "transparent"
+            border.color: "#FFFFFF"
+            border.width: 5
+            Rectangle {
+                anchors.centerIn: parent
+                width: 62; height: 62; radius: 31
+                color: shutterArea.pressed ? "#B3FFFFFF" : "#FFFFFF"
+            }
+            MouseArea { id: shutterArea; anchors.fill: parent; onClicked: controller.btnTakePhoto() }
+        }
+
+        // viewSave: share and save the shown picture.
+        Row {
+            id: viewSave
+            objectName: "viewSave"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
+            spacing: 16
+            visible: controller ? controller.viewSaveVisible : false
+            PillButton {
+                objectName: "btnShare"
+                width: 150
+                text: Texts.t("KShare")
+                onClicked: controller.btnShare()
+            }
+            PillButton {
+                objectName: "btnSave"
+                width: 150
+                text: Texts.t("KSave")
+                onClicked: controller.btnSave()
+            }
+        }
+    }
+
+    // viewGrid: four distortions live, two by two, paged; page 1 promotes
+    // the sibling app.
+    Rectangle {
+        id: viewGrid
+        objectName: "viewGrid"
+        anchors.fill: parent
+        color: "#000000"
+        visible: controller ? controller.viewGridVisible : false
+        Flickable {
+            id: cameraFilterScrollView
+            objectName: "cameraFilterScrollView"
+            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: controller ? controller.heightOfNavigationBar : 64; bottom: gridFooter.top }
+            contentWidth: width * (controller ? controller.pageCount : 1)
+            contentHeight: height
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            onWidthChanged: screen.reportGridSize()
+            onHeightChanged: screen.reportGridSize()
+            onMovementEnded: {
+                const page = Math.max(0, Math.min((controller ? controller.pageCount : 1) - 1, Math.round(contentX / width)))
+                contentX = page * width
+                controller.scrollViewDidEndDecelerating(contentX, width)
+            }
+            Repeater {
+                model: controller ? controller.gridCells : []
+                delegate: Item {
+                    objectName: "CameraFilterView" + modelData.slot
+                    x: modelData.x; y: modelData.y
+                    width: modelData.width; height: modelData.height
+                    Rectangle {
+                        objectName: "cameraFilterView"
+                        anchors.fill: parent
+                        radius: 12
+                        color: "#1C1C1E"
+                        clip: true
+                        LivePreviewView {
+                            x: 0; y: 0
+                            width: modelData.previewWidth; height: modelData.previewHeight
+                            visible: modelData.preview !== null
+                            frame: modelData.preview ? modelData.preview.frame : undefined
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            enabled: modelData.preview !== null
+                            onClicked: controller.selectCameraFilterAction(modelData.distortion)
+                        }
+                    }
+                    Text {
+                        objectName: "lblFilterName"
+                        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 8 }
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
+                        text: modelData.name
+                        color: "#FFFFFF"
+                        style: Text.Outline
+                        styleColor: "#80000000"
+                        font: Fonts.named("DMSans-SemiBold", 14)
+                    }
+                }
+            }
+            JestreelView {
+                objectName: "JestreelView"
+                visible: controller ? controller.promotionShown : false
+                property rect frame: controller && controller.promotionShown ? controller.promotionFrame() : Qt.rect(0, 0, 0, 0)
+                x: frame.x; y: frame.y
+                width: frame.width; height: frame.height
+                onRedirect: controller.btnRedirectToJestreel()
+            }
+        }
+        Item {
+            id: gridFooter
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 110
+            PageIndicatorView {
+                objectName: "pageControl"
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 12 }
+                model: PageIndicatorModel {
+                    numberOfPages: controller ? controller.pageCount : 1
+                    currentPage: controller ? Math.max(0, controller.currentPage) : 0
+                }
+            }
+            PillButton {
+                objectName: "btnCloseGrid"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }
+                width: 160
+                text: Texts.t("KClose")
+                onClicked: controller.btnCloseGrid()
+            }
+        }
+    }
+    function reportGridSize() {
+        if (controller && cameraFilterScrollView.width > 0) {
+            controller.setGridPixelRatio(Screen.devicePixelRatio)
+            controller.setGridViewSize(cameraFilterScrollView.width, cameraFilterScrollView.height)
+        }
+    }
+
+    FileDialog {
+        id: imagePicker
+        objectName: "imagePicker"
+        title: Texts.t("KChoosePhoto")
+        fileMode: FileDialog.OpenFile
+        nameFilters: ["Images (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.tif *.tiff *.ppm)"]
+        onAccepted: controller.didPickImage(selectedFile)
+        onRejected: screen.forceActiveFocus()
+    }
+
+    Connections {
+        target: controller
+        // The visible page follows the controller (keyboard, tour, reopening).
+        function onGridChanged() {
+            if (!cameraFilterScrollView.moving && controller.currentPage >= 0)
+                cameraFilterScrollView.contentX = controller.currentPage * cameraFilterScrollView.width
+        }
+        function onOpenImagePicker() { imagePicker.open() }
+        function onVisibilityChanged() { screen.forceActiveFocus() }
+    }
+}

@@ -1,0 +1,454 @@
+// The booth on the virtual clock and the file-backed camera: its first
+// load, one live distortion at a time, the shutter through a fresh instance,
+// colour effects on the unfiltered still, library photos, discard, saving,
+// the camera-access alert, the countdown, the keyboard, and the preview grid.
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "app/StoreReview.h"
+#include "app/screens/AlertVC.h"
+#include "app/screens/HomeVC.h"
+#include "capture/FileCamera.h"
+#include "capture/StillCamera.h"
+#include "effects/engine/EffectClasses.h"
+#include "effects/gpu/FilterRegistry.h"
+#include "tests/app/AppTestFixture.h"
+#include "tests/support/CameraMedia.h"
+#include "tests/support/TestImages.h"
+
+using namespace gurnbox;
+using namespace gurnbox::testing;
+using test::CameraMedia;
+
+namespace {
+
+// The distortions the booth lists in these tests: real classes, the first
+// one the pass-through, and a live instance each for the grid.
+std::vector<DistorionFilter> distortions(int count)
+{
+    const char* classes[] = {"NormalEffect", "LFFBigNoseEffect", "LFFChipmunk", "LFFFishEye", "LFFBigMouth"};
+    std::vector<DistorionFilter> list;
+    for (int i = 0; i < count; ++i) {
+        DistorionFilter entry;
+        const QString className = classes[i % 5];
+        entry.distortion = Distortion{QString("D%1").arg(i), QString("Distortion %1").arg(i), className};
+        entry.isSelected = i == 0;
+        entry.objEffectFilter = gpu::FilterRegistry::shared().create(className);
+        list.push_back(entry);
+    }
+    return list;
+}
+
+// Two real colour filters of the catalogue, the first selected.
+std::vector<PhotoEffect> colourEffects()
+{
+    std::vector<PhotoEffect> list;
+    for (const auto& record : FilterEngine::instance().filters()) {
+        if (!FilterEngine::instantiate(record, QSize(16, 16)))
+            continue;
+        PhotoEffect entry;
+        entry.effect = record;
+        entry.isSelected = list.empty();
+        list.push_back(entry);
+        if (list.size() == 3)
+            break;
+    }
+    return list;
+}
+
+class HomeVCTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        registerAllEffects();
+        launchPastOnboarding();
+        backend = std::make_unique<FileCameraBackend>(media.picture());
+    }
+    void TearDown() override
+    {
+        window.setRootViewController(nullptr);
+        queue.advance(1);
+        AppFixture::TearDown();
+    }
+
+    HomeVC* openBooth(int distortionCount = 3, CameraBackend* cameras = nullptr)
+    {
+        auto* booth = new HomeVC(*app, cameras ? *cameras : *backend);
+        booth->arrDistortion = distortions(distortionCount);
+        booth->arrEffect = colourEffects();
+        booth->clock = [this] { return seconds; };
+        rootStack()->pushViewController(booth, false);
+        queue.advance(0);
+        return booth;
+    }
+    // Until the live preview has shown a frame that left the chain.
+    static bool waitForLiveFrames(HomeVC* booth, quint64 more = 1)
+    {
+        const quint64 start = booth->livePreview()->framesShown();
+        return QTest::qWaitFor([&] { return booth->livePreview()->framesShown() >= start + more; }, 5000);
+    }
+    static quint64 rendered(const gpu::GpuFilterPtr& effect) { return effect->renderedFrames(); }
+    AlertVC* shownAlert() const { return qobject_cast<AlertVC*>(topMostScreen(window.rootViewController())); }
+    bool takeStill(HomeVC* booth)
+    {
+        QSignalSpy captured(booth, &HomeVC::stillCaptured);
+        booth->btnTakePhoto();
+        return captured.wait(5000) && captured.first().first().toBool();
+    }
+
+    CameraMedia media;
+    std::unique_ptr<FileCameraBackend> backend;
+    qint64 seconds = 1760000000;
+};
+
+} // namespace
+
+TEST_F(HomeVCTest, FirstLoadShowsTheFrontCameraLiveThroughNormalEffectWithoutTheFlash)
+{
+    HomeVC* booth = openBooth();
+    ASSERT_TRUE(booth->stillCamera);
+    EXPECT_EQ(booth->stillCameraPosition, CameraPosition::Front);
+    EXPECT_EQ(booth->stillCamera->cameraPosition(), CameraPosition::Front);
+    EXPECT_FALSE(booth->btnFlashVisible());
+    EXPECT_EQ(booth->selectedDistortionFilter, "NormalEffect");
+    EXPECT_EQ(booth->selectedStripRow(), 0);
+    EXPECT_EQ(booth->mode(), BoothMode::Camera);
+    EXPECT_TRUE(booth->cameraFilterViewVisible() && booth->btnCameraVisible() && !booth->imgFinalVisible());
+    EXPECT_EQ(booth->heightOfNavigationBar(), 98) << "the default phone has a notch";
+    ASSERT_TRUE(waitForLiveFrames(booth));
+    // The front camera's frames reach the effect mirrored, as a mirror shows.
+    EXPECT_EQ(test::quadrantCorners(booth->livePreview()->frame()), test::mirroredQuadrants);
+}
+
+TEST_F(HomeVCTest, OneLiveDistortionAtATimeAndReTappingTheSelectedOneDoesNothing)
+{
+    HomeVC* booth = openBooth();
+    ASSERT_TRUE(waitForLiveFrames(booth));
+    const gpu::GpuFilterPtr first = booth->liveEffect();
+    ASSERT_TRUE(first);
+
+    booth->btnSelectFilterAction(0);
+    EXPECT_EQ(queue.pending(), 0u) << "nothing scheduled for the selected row";
+    queue.advance(0);
+    EXPECT_EQ(booth->liveEffect(), first);
+
+    booth->btnSelectFilterAction(1);
+    queue.advance(0);
+    EXPECT_EQ(booth->selectedDistortionFilter, "LFFBigNoseEffect");
+    EXPECT_EQ(booth->selectedStripRow(), 1);
+    const gpu::GpuFilterPtr second = booth->liveEffect();
+    ASSERT_NE(second, first);
+    EXPECT_FALSE(booth->stillCamera->isTarget(first->asInput().get()));
+    EXPECT_TRUE(booth->stillCamera->isTarget(second->asInput().get()));
+    ASSERT_TRUE(waitForLiveFrames(booth, 3));
+    const quint64 before = rendered(first);
+    ASSERT_TRUE(waitForLiveFrames(booth, 3));
+    EXPECT_EQ(rendered(first), before) << "the replaced effect no longer receives frames";
+    EXPECT_GT(rendered(second), 0u);
+
+    // A name that resolves to nothing keeps the live effect running.
+    booth->arrDistortion[2].distortion->className = "NoSuchEffect";
+    booth->btnSelectFilterAction(2);
+    queue.advance(0);
+    EXPECT_EQ(booth->liveEffect(), second);
+}
+
+TEST_F(HomeVCTest, TheShutterTakesAFullSizeStillAndColourEffectsNeverStack)
+{
+    preferences->remove(StoreReview::captureCountKey);
+    HomeVC* booth = openBooth();
+    booth->stillCamera->rotateCamera(); // the back camera: upright, not mirrored
+    booth->btnSelectFilterAction(1);
+    queue.advance(0);
+    ASSERT_TRUE(waitForLiveFrames(booth));
+
+    ASSERT_TRUE(takeStill(booth));
+    EXPECT_EQ(booth->mode(), BoothMode::Taken);
+    EXPECT_EQ(booth->collectionType(), 1);
+    EXPECT_TRUE(booth->imgFinalVisible() && booth->viewSaveVisible() && booth->btnCrossVisible());
+    EXPECT_FALSE(booth->cameraFilterViewVisible() || booth->btnCameraVisible());
+    ASSERT_TRUE(booth->filterImage);
+    EXPECT_EQ(booth->filterImage->pixelSize(), QSize(CameraMedia::width, CameraMedia::height)) << "full size";
+    EXPECT_EQ(booth->imgFinal()->bitmap(), booth->filterImage->bitmap());
+    // The first colour effect shows as selected, the picture is the plain capture.
+    EXPECT_EQ(booth->selectedStripRow(), 0);
+    EXPECT_EQ(preferences->intValue(StoreReview::captureCountKey), 1) << "the capture is counted";
+
+    ASSERT_GE(booth->arrEffect.size(), 3u);
+    const EffectImage plain = *booth->filterImage;
+    booth->btnSelectEffectAction(1);
+    queue.advance(0);
+    booth->btnSelectEffectAction(2);
+    queue.advance(0);
+    EXPECT_EQ(booth->selectedEffect, booth->arrEffect[2].effect->name);
+    const auto expected = FilterEngine::instance().applyEffect(*booth->arrEffect[2].effect, plain, plain.pixelSize());
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(booth->imgFinal()->bitmap(), expected->bitmap()) << "B on the unfiltered still, not on A's result";
+    EXPECT_EQ(booth->filterImage->bitmap(), plain.bitmap());
+}
+
+TEST_F(HomeVCTest, DiscardRebuildsTheCameraWithNormalEffectAndTheFirstEntriesSelected)
+{
+    HomeVC* booth = openBooth();
+    booth->btnSelectFilterAction(2);
+    queue.advance(0);
+    ASSERT_TRUE(takeStill(booth));
+    const auto oldCamera = booth->stillCamera;
+    booth->btnCross();
+    queue.advance(0);
+    EXPECT_EQ(booth->mode(), BoothMode::Camera);
+    EXPECT_EQ(booth->selectedDistortionFilter, "NormalEffect");
+    EXPECT_FALSE(booth->filterImage);
+    EXPECT_FALSE(booth->imgFinal());
+    ASSERT_TRUE(booth->stillCamera);
+    EXPECT_NE(booth->stillCamera, oldCamera);
+    EXPECT_EQ(booth->selectedStripRow(), 0);
+    EXPECT_TRUE(booth->arrEffect[0].isSelected.value_or(false));
+    EXPECT_TRUE(waitForLiveFrames(booth));
+}
+
+TEST_F(HomeVCTest, ALibraryPhotoTaggedRightAppearsUprightAndTheShutterTakesItAsItIs)
+{
+    HomeVC* booth = openBooth();
+    booth->btnUpload();
+    EXPECT_TRUE(booth->isGalleryImage);
+    const QImage stored = test::quadrantImage(CameraMedia::width, CameraMedia::height);
+    booth->didPickImage(EffectImage(stored, 1.0, ImageOrientation::Right));
+    EXPECT_EQ(booth->mode(), BoothMode::Library);
+    ASSERT_TRUE(booth->imgFinal());
+    EXPECT_EQ(booth->imgFinal()->orientation(), ImageOrientation::Up);
+    EXPECT_EQ(booth->imgFinal()->pixelSize(), QSize(CameraMedia::height, CameraMedia::width));
+    EXPECT_TRUE(booth->btnCrossVisible() && booth->btnCameraVisible() && booth->imgFinalVisible());
+    EXPECT_FALSE(booth->btnFlipCameraVisible() || booth->viewBottomVisible() || booth->cameraFilterViewVisible());
+
+    // A distortion runs on the upright photo; the shutter keeps what is shown.
+    booth->btnSelectFilterAction(1);
+    queue.advance(0);
+    const EffectImage distorted = *booth->imgFinal();
+    EXPECT_EQ(distorted.pixelSize(), QSize(CameraMedia::height, CameraMedia::width));
+    EXPECT_NE(distorted.bitmap(), booth->orignalUploadedPhoto->bitmap());
+    booth->btnTakePhoto();
+    EXPECT_EQ(booth->mode(), BoothMode::Taken);
+    ASSERT_TRUE(booth->filteredUploadedPhoto);
+    EXPECT_EQ(booth->filteredUploadedPhoto->bitmap(), distorted.bitmap());
+
+    // Discard: the camera comes back half a second later.
+    booth->btnCross();
+    EXPECT_FALSE(booth->isGalleryImage);
+    EXPECT_FALSE(booth->stillCamera);
+    queue.advance(0.4);
+    EXPECT_FALSE(booth->stillCamera);
+    queue.advance(0.2);
+    EXPECT_TRUE(booth->stillCamera);
+}
+
+TEST_F(HomeVCTest, TwoSavesInOneSecondWriteOneFileAndShowOneMessage)
+{
+    HomeVC* booth = openBooth();
+    ASSERT_TRUE(takeStill(booth));
+    QSignalSpy saved(booth, &HomeVC::saveFinished);
+    booth->btnSave();
+    queue.advance(0);
+    const QString path = library->files().documentsPath() + QString("/%1_user.jpg").arg(seconds);
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved.last().first().toString(), path);
+    ASSERT_TRUE(QFile::exists(path));
+    AlertVC* alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_FALSE(alert->hasTitle());
+    EXPECT_EQ(alert->buttonTitle(), "OK");
+    alert->tapButton();
+    queue.advance(1);
+    const QByteArray first = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+
+    booth->btnSelectEffectAction(1); // something else on screen, same second
+    queue.advance(0);
+    booth->btnSave();
+    queue.advance(1);
+    EXPECT_TRUE(saved.last().first().toString().isEmpty());
+    EXPECT_EQ(shownAlert(), nullptr) << "no message the second time";
+    QFile again(path);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), first) << "the first file is kept";
+    EXPECT_EQ(QDir(library->files().documentsPath()).entryList(QDir::Files).size(), 1);
+    EXPECT_TRUE(app->library().loadSavedPhotos().isEmpty()) << "booth captures are not library records";
+}
+
+TEST_F(HomeVCTest, WithoutACameraTheAccessAlertOffersCancelAndSettings)
+{
+    FileCameraBackend none(media.textFile());
+    HomeVC* booth = openBooth(3, &none);
+    queue.advance(0);
+    AlertVC* alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_FALSE(alert->hasTitle());
+    EXPECT_EQ(alert->message(), "Allow camera to use this feature.");
+    EXPECT_EQ(alert->cancelTitle(), "Cancel");
+    EXPECT_EQ(alert->buttonTitle(), "Go to settings");
+    alert->tapCancel();
+    queue.advance(1);
+    EXPECT_EQ(shownAlert(), nullptr);
+    // The shutter does nothing without a camera, but the capture still counts.
+    preferences->remove(StoreReview::captureCountKey);
+    booth->btnTakePhoto();
+    EXPECT_EQ(booth->mode(), BoothMode::Camera);
+    EXPECT_EQ(preferences->intValue(StoreReview::captureCountKey), 1);
+}
+
+TEST_F(HomeVCTest, TheCountdownIsRememberedAndDelaysTheShutterByThreeSeconds)
+{
+    HomeVC* booth = openBooth();
+    EXPECT_FALSE(booth->countdownEnabled()) << "off by default";
+    booth->btnToggleCountdown();
+    EXPECT_EQ(preferences->boolValue(HomeVC::countdownKey), true);
+    ASSERT_TRUE(waitForLiveFrames(booth));
+    QSignalSpy captured(booth, &HomeVC::stillCaptured);
+    booth->btnTakePhoto();
+    EXPECT_EQ(booth->countdownRemaining(), 3);
+    EXPECT_EQ(booth->mode(), BoothMode::Camera);
+    booth->btnTakePhoto(); // a second press while counting changes nothing
+    queue.advance(1);
+    EXPECT_EQ(booth->countdownRemaining(), 2);
+    queue.advance(1.9);
+    EXPECT_EQ(booth->mode(), BoothMode::Camera);
+    queue.advance(0.1);
+    EXPECT_EQ(booth->countdownRemaining(), 0);
+    EXPECT_EQ(booth->mode(), BoothMode::Taken);
+    EXPECT_TRUE(captured.wait(5000));
+}
+
+TEST_F(HomeVCTest, KeyboardDrivesShutterStripDiscardAndGrid)
+{
+    HomeVC* booth = openBooth();
+    EXPECT_TRUE(booth->handleKey(Qt::Key_Right));
+    queue.advance(0);
+    EXPECT_EQ(booth->selectedStripRow(), 1);
+    EXPECT_TRUE(booth->handleKey(Qt::Key_Left));
+    queue.advance(0);
+    EXPECT_EQ(booth->selectedStripRow(), 0);
+    EXPECT_TRUE(booth->handleKey(Qt::Key_Left)) << "stays on the first";
+    EXPECT_FALSE(booth->handleKey(Qt::Key_Escape)) << "nothing to discard";
+    EXPECT_FALSE(booth->handleKey(Qt::Key_A));
+
+    EXPECT_TRUE(booth->handleKey(Qt::Key_G));
+    queue.advance(1);
+    EXPECT_TRUE(booth->viewGridVisible());
+    EXPECT_FALSE(booth->handleKey(Qt::Key_Space)) << "no shutter under the grid";
+    EXPECT_TRUE(booth->handleKey(Qt::Key_Escape));
+    queue.advance(0);
+    EXPECT_FALSE(booth->viewGridVisible());
+
+    ASSERT_TRUE(waitForLiveFrames(booth));
+    QSignalSpy captured(booth, &HomeVC::stillCaptured);
+    EXPECT_TRUE(booth->handleKey(Qt::Key_Return));
+    EXPECT_EQ(booth->mode(), BoothMode::Taken);
+    EXPECT_TRUE(captured.wait(5000));
+    EXPECT_TRUE(booth->handleKey(Qt::Key_Escape));
+    EXPECT_EQ(booth->mode(), BoothMode::Camera);
+}
+
+// ---- the preview grid
+
+TEST_F(HomeVCTest, TheGridShowsFourLiveDistortionsPerPageAndRebuildsOnEverySwipe)
+{
+    HomeVC* booth = openBooth(9);
+    booth->setGridViewSize(390, 600);
+    EXPECT_EQ(booth->pageCount(), 4) << "13 slots, 4 pages, 4 dots";
+    booth->btnGridClicked();
+    queue.advance(0);
+    ASSERT_TRUE(booth->gridCamera);
+    EXPECT_FALSE(booth->btnFlashVisible());
+    EXPECT_FALSE(booth->viewGridVisible()) << "the panel shows a second later";
+    queue.advance(1);
+    ASSERT_TRUE(booth->viewGridVisible());
+    EXPECT_EQ(booth->currentPage(), 0);
+    EXPECT_TRUE(booth->stillCamera) << "the booth's camera keeps running";
+
+    auto instancesOnCamera = [&] {
+        std::vector<int> shown;
+        for (size_t d = 0; d < booth->arrDistortion.size(); ++d)
+            if (booth->gridCamera->isTarget(booth->arrDistortion[d].objEffectFilter->asInput().get()))
+                shown.push_back(int(d));
+        return shown;
+    };
+    auto shownSlots = [&] {
+        std::vector<int> slots;
+        for (const auto& [slot, preview] : booth->gridPreviews())
+            slots.push_back(slot);
+        return slots;
+    };
+    EXPECT_EQ(instancesOnCamera(), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(shownSlots(), (std::vector<int>{0, 1, 2, 3}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return booth->gridPreviews().back().second->framesShown() > 0; }, 5000));
+
+    booth->scrollViewDidEndDecelerating(2 * 390, 390);
+    EXPECT_EQ(booth->currentPage(), 2);
+    EXPECT_EQ(instancesOnCamera(), (std::vector<int>{4, 5, 6, 7}));
+    EXPECT_EQ(shownSlots(), (std::vector<int>{8, 9, 10, 11}));
+    const quint64 before = booth->arrDistortion[0].objEffectFilter->renderedFrames();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return booth->gridPreviews().back().second->framesShown() > 2; }, 5000));
+    EXPECT_EQ(booth->arrDistortion[0].objEffectFilter->renderedFrames(), before) << "page 0 no longer live";
+
+    booth->scrollViewDidEndDecelerating(390, 390);
+    EXPECT_TRUE(booth->promotionShown());
+    EXPECT_TRUE(booth->gridCamera->isPaused()) << "nothing live behind the promotion";
+    EXPECT_TRUE(instancesOnCamera().empty());
+    booth->scrollViewDidEndDecelerating(0, 390);
+    EXPECT_FALSE(booth->promotionShown());
+    EXPECT_FALSE(booth->gridCamera->isPaused());
+    EXPECT_EQ(instancesOnCamera(), (std::vector<int>{0, 1, 2, 3}));
+
+    booth->scrollViewDidEndDecelerating(3 * 390, 390);
+    EXPECT_EQ(shownSlots(), (std::vector<int>{12}));
+    // Cells of every page are laid out; previews only on the visible one.
+    EXPECT_EQ(booth->gridCells().size(), 9);
+}
+
+TEST_F(HomeVCTest, ATapChoosesTheDistortionAndClosingKeepsTheOneUsedBefore)
+{
+    HomeVC* booth = openBooth(9);
+    booth->btnSelectFilterAction(2);
+    queue.advance(0);
+
+    booth->btnGridClicked();
+    queue.advance(1);
+    booth->btnCloseGrid();
+    queue.advance(0);
+    EXPECT_FALSE(booth->viewGridVisible());
+    EXPECT_FALSE(booth->gridCamera);
+    EXPECT_EQ(booth->selectedDistortionFilter, booth->arrDistortion[2].distortion->className);
+    ASSERT_TRUE(booth->stillCamera);
+    EXPECT_TRUE(waitForLiveFrames(booth));
+
+    booth->btnGridClicked();
+    queue.advance(1);
+    booth->scrollViewDidEndDecelerating(2 * 390, 390);
+    booth->selectCameraFilterAction(*BoothGridLayout(9).distortionAt(11));
+    queue.advance(0);
+    EXPECT_EQ(booth->selectedDistortionFilter, booth->arrDistortion[7].distortion->className);
+    EXPECT_FALSE(booth->viewGridVisible());
+    EXPECT_FALSE(booth->gridCamera);
+    EXPECT_EQ(booth->collectionType(), 0);
+    // The first entry of that class is the one selected in the strip.
+    EXPECT_EQ(booth->selectedStripRow(), 7 % 5);
+    ASSERT_TRUE(booth->liveEffect());
+    EXPECT_TRUE(waitForLiveFrames(booth));
+}
+
+TEST_F(HomeVCTest, AGroupDistortionGetsAPlainCellThatCannotBeChosen)
+{
+    HomeVC* booth = openBooth(4);
+    booth->arrDistortion[1].objEffectFilter.reset();
+    booth->btnGridClicked();
+    queue.advance(1);
+    std::vector<int> slots;
+    for (const auto& [slot, preview] : booth->gridPreviews())
+        slots.push_back(slot);
+    EXPECT_EQ(slots, (std::vector<int>{0, 2, 3}));
+    const QVariantList cells = booth->gridCells();
+    ASSERT_EQ(cells.size(), 4);
+    EXPECT_EQ(cells[1].toMap()["name"].toString(), "Distortion 1");
+    EXPECT_EQ(cells[1].toMap()["preview"].value<QObject*>(), nullptr);
+}
