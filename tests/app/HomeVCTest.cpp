@@ -68,8 +68,8 @@ protected:
     }
     void TearDown() override
     {
-        window.setRootViewController(nullptr);
-        queue.advance(1);
+        // The booth's cameras refer to this test's camera backend.
+        delete opened.data();
         AppFixture::TearDown();
     }
 
@@ -81,6 +81,7 @@ protected:
         booth->clock = [this] { return seconds; };
         rootStack()->pushViewController(booth, false);
         queue.advance(0);
+        opened = booth;
         return booth;
     }
     // Until the live preview has shown a frame that left the chain.
@@ -91,8 +92,12 @@ protected:
     }
     static quint64 rendered(const gpu::GpuFilterPtr& effect) { return effect->renderedFrames(); }
     AlertVC* shownAlert() const { return qobject_cast<AlertVC*>(topMostScreen(window.rootViewController())); }
+    // Once the camera runs: a still asked of a camera that has not started
+    // yet comes back empty.
     bool takeStill(HomeVC* booth)
     {
+        if (!waitForLiveFrames(booth))
+            return false;
         QSignalSpy captured(booth, &HomeVC::stillCaptured);
         booth->btnTakePhoto();
         return captured.wait(5000) && captured.first().first().toBool();
@@ -101,6 +106,7 @@ protected:
     CameraMedia media;
     std::unique_ptr<FileCameraBackend> backend;
     qint64 seconds = 1760000000;
+    QPointer<HomeVC> opened;
 };
 
 } // namespace
@@ -374,10 +380,10 @@ TEST_F(HomeVCTest, TheGridShowsFourLiveDistortionsPerPageAndRebuildsOnEverySwipe
         return shown;
     };
     auto shownSlots = [&] {
-        std::vector<int> slots;
+        std::vector<int> found;
         for (const auto& [slot, preview] : booth->gridPreviews())
-            slots.push_back(slot);
-        return slots;
+            found.push_back(slot);
+        return found;
     };
     EXPECT_EQ(instancesOnCamera(), (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(shownSlots(), (std::vector<int>{0, 1, 2, 3}));
@@ -443,10 +449,10 @@ TEST_F(HomeVCTest, AGroupDistortionGetsAPlainCellThatCannotBeChosen)
     booth->arrDistortion[1].objEffectFilter.reset();
     booth->btnGridClicked();
     queue.advance(1);
-    std::vector<int> slots;
+    std::vector<int> found;
     for (const auto& [slot, preview] : booth->gridPreviews())
-        slots.push_back(slot);
-    EXPECT_EQ(slots, (std::vector<int>{0, 2, 3}));
+        found.push_back(slot);
+    EXPECT_EQ(found, (std::vector<int>{0, 2, 3}));
     const QVariantList cells = booth->gridCells();
     ASSERT_EQ(cells.size(), 4);
     EXPECT_EQ(cells[1].toMap()["name"].toString(), "Distortion 1");
