@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "app/Localization.h"
 #include "app/StoreReview.h"
 #include "app/screens/AlertVC.h"
 #include "app/screens/HomeVC.h"
@@ -264,7 +265,7 @@ TEST_F(HomeVCTest, TwoSavesInOneSecondWriteOneFileAndShowOneMessage)
     AlertVC* alert = shownAlert();
     ASSERT_TRUE(alert);
     EXPECT_FALSE(alert->hasTitle());
-    EXPECT_EQ(alert->buttonTitle(), "OK");
+    EXPECT_EQ(alert->buttonTitle(), Localization::shared().text("COkay"));
     alert->tapButton();
     queue.advance(1);
     const QByteArray first = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
