@@ -1,12 +1,16 @@
-// gurnbox snap [--camera front|back|ID] [--flash] -o OUTPUT: one photo, as
-// the camera screen takes it.
+// gurnbox snap [--camera front|back|ID] [--flash] [--effect NAME] -o OUTPUT:
+// one photo, as the camera screen takes it, or through a distortion as the
+// booth's shutter takes it.
 #include <QEventLoop>
 #include <QTimer>
 
+#include "capture/BoothShutter.h"
 #include "capture/PhotoCamera.h"
 #include "cli/Arguments.h"
 #include "cli/CommandRegistry.h"
+#include "cli/DistortionNames.h"
 #include "cli/Output.h"
+#include "effects/gpu/FilterRegistry.h"
 #include "platform/Log.h"
 
 namespace gurnbox::cli {
@@ -33,6 +37,52 @@ bool waitUntil(PhotoCamera& camera, const std::function<bool()>& finished)
     return finished();
 }
 
+// The booth's way: the camera live through the distortion, then the
+// shutter's full-size still through a fresh instance of it.
+int snapThroughDistortion(CameraBackend& backend, const CameraDescription& chosen, const QString& className,
+                          bool flash, const QString& output)
+{
+    CameraSourceOptions options;
+    options.position = chosen.position == CameraPosition::Back ? CameraPosition::Back : CameraPosition::Front;
+    auto camera = StillCamera::make(backend, options);
+    auto live = gpu::FilterRegistry::shared().create(className);
+    if (!live)
+        return fail(ExitUsage, QStringLiteral("snap: %1 does not run live").arg(className));
+    camera->addTarget(live->asInput());
+    camera->startCameraCapture();
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (live->renderedFrames() > 0)
+            loop.quit();
+    });
+    poll.start(20);
+    QTimer::singleShot(patienceMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    if (live->renderedFrames() == 0)
+        return fail(ExitFailure, "snap: the camera gave no picture");
+
+    std::optional<EffectImage> photo;
+    bool answered = false;
+    captureThroughDistortion(*camera, className, [&](std::optional<EffectImage> taken) {
+        photo = std::move(taken);
+        answered = true;
+        loop.quit();
+    }, flash);
+    QTimer::singleShot(patienceMs, &loop, &QEventLoop::quit);
+    if (!answered)
+        loop.exec();
+    camera->stopCameraCapture();
+    if (!photo)
+        return fail(ExitFailure, "snap: the capture gave no picture");
+    QString error;
+    if (!writeOutputPicture(*photo, output, QString(), &error))
+        return fail(ExitFailure, error);
+    printLine(QStringLiteral("%1: %2 × %3 from %4 through %5").arg(output).arg(photo->pixelSize().width())
+                  .arg(photo->pixelSize().height()).arg(chosen.name, className));
+    return ExitOk;
+}
+
 int runSnap(const QStringList& args)
 {
     QCommandLineParser parser;
@@ -43,13 +93,25 @@ int runSnap(const QStringList& args)
     const QCommandLineOption cameraOption("camera", "front (default), back, or a camera id.", "CAMERA", "front");
     const QCommandLineOption flash("flash", "Ask for the flash (left off on a camera without one).");
     const QCommandLineOption output({"o", "output"}, "The picture to write.", "OUTPUT");
-    parser.addOptions({cameraOption, flash, output});
+    const QCommandLineOption effect("effect",
+                                    "Take it through this distortion (display or class name) as the booth's "
+                                    "shutter does.",
+                                    "NAME");
+    parser.addOptions({cameraOption, flash, output, effect});
     if (auto exit = parseArguments(parser, "snap", args))
         return *exit;
     if (!parser.positionalArguments().isEmpty())
         return fail(ExitUsage, "snap: unexpected argument " + parser.positionalArguments().first());
     if (!parser.isSet(output))
         return fail(ExitUsage, "snap: give the output file with -o OUTPUT");
+
+    std::optional<QString> className;
+    if (parser.isSet(effect)) {
+        QString error;
+        className = distortionClassNamed(parser.value(effect), &error);
+        if (!className)
+            return fail(ExitUsage, "snap: " + error);
+    }
 
     CameraBackend& backend = CameraBackend::shared();
     const QList<CameraDescription> cameras = backend.cameras();
@@ -75,6 +137,8 @@ int runSnap(const QStringList& args)
         logProblem(lcCapture, QStringLiteral("Camera not available."));
         return fail(ExitFailure, QStringLiteral("snap: no %1 camera").arg(wanted));
     }
+    if (className)
+        return snapThroughDistortion(backend, *chosen, *className, parser.isSet(flash), parser.value(output));
 
     PhotoCamera camera(backend);
     camera.setUp(*chosen);

@@ -12,6 +12,7 @@
 #include "app/screens/PhotoSaveVC.h"
 #include "app/screens/PlaceholderVC.h"
 #include "app/screens/ShareSheetVC.h"
+#include "capture/BoothShutter.h"
 #include "capture/CameraBackend.h"
 #include "capture/LiveChain.h"
 #include "capture/StillCamera.h"
@@ -360,14 +361,9 @@ void HomeVC::takePhotoNow()
             switchMode(BoothMode::Taken);
         } else {
             switchMode(BoothMode::Taken);
-            auto effect = selectedDistortionFilter ? gpu::FilterRegistry::shared().create(*selectedDistortionFilter)
-                                                   : nullptr;
-            if (effect) {
-                stillCamera->removeAllTargets();
-                stillCamera->addTarget(effect->asInput());
-                liveEffect_.reset();
-                QPointer<HomeVC> self(this);
-                stillCamera->capturePhotoProcessedUpToFilter(effect, [self](std::optional<EffectImage> photo) {
+            QPointer<HomeVC> self(this);
+            const auto taking = captureThroughDistortion(
+                *stillCamera, selectedDistortionFilter.value_or(QString()), [self](std::optional<EffectImage> photo) {
                     if (!self)
                         return;
                     if (photo && !photo->isNull()) {
@@ -378,7 +374,8 @@ void HomeVC::takePhotoNow()
                     }
                     emit self->stillCaptured(photo.has_value());
                 });
-            }
+            if (taking)
+                liveEffect_.reset(); // the live chain no longer gets frames
         }
     }
     app().storeReview().ratingAfterCapture();

@@ -17,6 +17,9 @@ void tourLiveBooth(TourContext& tour)
     // Lives as long as the process: the booth's cameras refer to it.
     static FileCameraBackend faces(Resources::path(QStringLiteral("Face2.jpg")));
     AppDelegate& app = tour.host().app();
+    // The rating sheet the first capture asks for shows only in the window
+    // the user works in; the booth's pictures are shot without it.
+    tour.host().appWindow().setActive(false);
     auto* booth = new HomeVC(app, faces);
     app.replaceRootViewController(new NavigationController(app, booth));
     TourContext::settle(1.5);
@@ -36,8 +39,7 @@ void tourLiveBooth(TourContext& tour)
 
     booth->btnCross();
     TourContext::settle(1.0);
-    booth->btnUpload();
-    TourContext::settle(0.3);
+    // What the image file dialog hands over.
     if (auto photo = EffectImage::load(Resources::path(QStringLiteral("Face4.jpg"))))
         booth->didPickImage(*photo);
     TourContext::settle(0.5);

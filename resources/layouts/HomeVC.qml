@@ -29,7 +29,7 @@ Rectangle {
             objectName: "cameraFilterView"
             anchors.fill: parent
             visible: controller ? controller.cameraFilterViewVisible : false
-            frame: controller && controller.livePreview ? controller.livePreview.frame : undefined
+            frame: controller.livePreview.frame
             onWidthChanged: screen.reportLiveSize()
             onHeightChanged: screen.reportLiveSize()
         }
@@ -292,11 +292,13 @@ Rectangle {
                         radius: 12
                         color: "#1C1C1E"
                         clip: true
-                        LivePreviewView {
-                            x: 0; y: 0
-                            width: modelData.previewWidth; height: modelData.previewHeight
-                            visible: modelData.preview !== null
-                            frame: modelData.preview ? modelData.preview.frame : undefined
+                        Loader {
+                            active: modelData.preview !== null
+                            sourceComponent: LivePreviewView {
+                                objectName: "gridPreview"
+                                width: modelData.previewWidth; height: modelData.previewHeight
+                                frame: modelData.preview.frame
+                            }
                         }
                         MouseArea {
                             anchors.fill: parent

@@ -1,0 +1,86 @@
+// gurnbox snap --effect and gurnbox live on the file camera: what the booth
+// shows live is what the still path makes.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include "platform/EffectImage.h"
+#include "tests/support/CliRunner.h"
+#include "tests/support/TestImages.h"
+
+using namespace gurnbox;
+using test::runCli;
+
+namespace {
+
+class BoothCommands : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(test::gradientImage(320, 240).save(picture)); }
+    QProcessEnvironment camera() const
+    {
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("GURNBOX_CAMERA", picture);
+        environment.insert("QT_MEDIA_BACKEND", "ffmpeg");
+        return environment;
+    }
+    QTemporaryDir dir;
+    QString picture = dir.filePath("face.png");
+};
+
+} // namespace
+
+TEST_F(BoothCommands, ABackCameraSnapThroughADistortionMatchesApplyingItToThePicture)
+{
+    for (const QString effect : {"LFFBigNoseEffect", "Bigmouth"}) {
+        const QString snapped = dir.filePath("snap.png"), applied = dir.filePath("apply.png");
+        const auto snap = runCli({"snap", "--camera", "back", "--effect", effect, "-o", snapped}, camera());
+        ASSERT_EQ(snap.exitCode, 0) << snap.err.toStdString();
+        const auto apply = runCli({"apply", "--effect", effect, picture, "-o", applied});
+        ASSERT_EQ(apply.exitCode, 0) << apply.err.toStdString();
+        const QImage a = EffectImage::load(snapped)->bitmap(), b = EffectImage::load(applied)->bitmap();
+        EXPECT_EQ(a.size(), QSize(320, 240)) << "full size";
+        EXPECT_LE(test::maxChannelDifference(a.convertToFormat(QImage::Format_RGBA8888),
+                                             b.convertToFormat(QImage::Format_RGBA8888)),
+                  2)
+            << effect.toStdString();
+        EXPECT_GT(test::maxChannelDifference(a.convertToFormat(QImage::Format_RGBA8888),
+                                             test::gradientImage(320, 240).convertToFormat(QImage::Format_RGBA8888)),
+                  20)
+            << "the distortion did something";
+    }
+    const auto unknown = runCli({"snap", "--effect", "Big Nosy", "-o", dir.filePath("x.png")}, camera());
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.err.contains("nearest")) << unknown.err.toStdString();
+}
+
+TEST_F(BoothCommands, LiveReportsFramesOfTheBoothChainAndOfTheGrid)
+{
+    const auto single = runCli({"live", "--effect", "LFFBigNoseEffect", "--seconds", "1", "--size", "195x422", "--json"},
+                               camera());
+    ASSERT_EQ(single.exitCode, 0) << single.err.toStdString();
+    const QJsonObject report = QJsonDocument::fromJson(single.out.toUtf8()).object();
+    EXPECT_GT(report.value("frames").toInt(), 0);
+    EXPECT_GT(report.value("fps").toDouble(), 0);
+    EXPECT_NEAR(report.value("seconds").toDouble(), 1, 0.5);
+    EXPECT_GE(report.value("dropped").toInt(-1), 0);
+    EXPECT_EQ(report.value("effects").toArray(), QJsonArray{"LFFBigNoseEffect"});
+
+    const auto grid = runCli({"live", "--grid", "--seconds", "1", "--json"}, camera());
+    ASSERT_EQ(grid.exitCode, 0) << grid.err.toStdString();
+    const QJsonObject gridReport = QJsonDocument::fromJson(grid.out.toUtf8()).object();
+    EXPECT_EQ(gridReport.value("effects").toArray().size(), 4);
+    EXPECT_GT(gridReport.value("frames").toInt(), 0);
+
+    for (const QStringList& bad : {QStringList{"--size", "big"}, QStringList{"--seconds", "0"},
+                                   QStringList{"--grid", "--effect", "Bigmouth"}, QStringList{"--effect", "Nope"}})
+        EXPECT_EQ(runCli(QStringList{"live"} + bad, camera()).exitCode, 2) << bad.join(' ').toStdString();
+    const auto noCamera = runCli({"live", "--seconds", "1"}, [&] {
+        auto environment = camera();
+        environment.insert("GURNBOX_CAMERA", dir.filePath("missing.png"));
+        return environment;
+    }());
+    EXPECT_EQ(noCamera.exitCode, 1);
+}
