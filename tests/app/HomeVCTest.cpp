@@ -15,6 +15,7 @@
 #include "effects/engine/EffectClasses.h"
 #include "effects/gpu/FilterRegistry.h"
 #include "tests/app/AppTestFixture.h"
+#include "tests/app/BoothLists.h"
 #include "tests/support/CameraMedia.h"
 #include "tests/support/TestImages.h"
 
@@ -23,40 +24,6 @@ using namespace gurnbox::testing;
 using test::CameraMedia;
 
 namespace {
-
-// The distortions the booth lists in these tests: real classes, the first
-// one the pass-through, and a live instance each for the grid.
-std::vector<DistorionFilter> distortions(int count)
-{
-    const char* classes[] = {"NormalEffect", "LFFBigNoseEffect", "LFFChipmunk", "LFFFishEye", "LFFBigMouth"};
-    std::vector<DistorionFilter> list;
-    for (int i = 0; i < count; ++i) {
-        DistorionFilter entry;
-        const QString className = classes[i % 5];
-        entry.distortion = Distortion{QString("D%1").arg(i), QString("Distortion %1").arg(i), className};
-        entry.isSelected = i == 0;
-        entry.objEffectFilter = gpu::FilterRegistry::shared().create(className);
-        list.push_back(entry);
-    }
-    return list;
-}
-
-// Two real colour filters of the catalogue, the first selected.
-std::vector<PhotoEffect> colourEffects()
-{
-    std::vector<PhotoEffect> list;
-    for (const auto& record : FilterEngine::instance().filters()) {
-        if (!FilterEngine::instantiate(record, QSize(16, 16)))
-            continue;
-        PhotoEffect entry;
-        entry.effect = record;
-        entry.isSelected = list.empty();
-        list.push_back(entry);
-        if (list.size() == 3)
-            break;
-    }
-    return list;
-}
 
 class HomeVCTest : public AppFixture {
 protected:

@@ -1,0 +1,88 @@
+// The booth in the real window, drawn offscreen: choose a distortion, take
+// the still, try a colour effect and save, all by taps.
+#include <QDir>
+#include <QFile>
+
+#include "app/NavigationController.h"
+#include "app/StoreReview.h"
+#include "app/screens/HomeVC.h"
+#include "capture/FileCamera.h"
+#include "effects/engine/EffectClasses.h"
+#include "tests/app/BoothLists.h"
+#include "tests/app/EndToEndFixture.h"
+#include "tests/support/TestImages.h"
+
+using namespace gurnbox;
+using namespace gurnbox::testing;
+
+namespace {
+
+class BoothEndToEndTest : public EndToEndFixture {
+protected:
+    void SetUp() override
+    {
+        EndToEndFixture::SetUp();
+        registerAllEffects();
+        ASSERT_TRUE(test::gradientImage(160, 120).save(picture));
+        preferences->setBool("isOnBoardingScreenAppeared", true);
+        // Past the first capture: no rating sheet over the strip.
+        preferences->setInt(StoreReview::captureCountKey, 1);
+    }
+    void TearDown() override
+    {
+        delete booth.data(); // its cameras play this test's picture
+        EndToEndFixture::TearDown();
+    }
+    // The strip's cell buttons, left to right.
+    QList<QQuickItem*> stripCells() const
+    {
+        return visibleItems([](QQuickItem* item) { return item->objectName() == "btnSelectFilter"; });
+    }
+
+    QString picture = dir.filePath("face.png");
+    std::unique_ptr<FileCameraBackend> backend;
+    QPointer<HomeVC> booth;
+};
+
+} // namespace
+
+TEST_F(BoothEndToEndTest, ChooseADistortionTakeTheStillAddAColourEffectAndSave)
+{
+    start();
+    backend = std::make_unique<FileCameraBackend>(picture);
+    AppDelegate& app = host->app();
+    booth = new HomeVC(app, *backend);
+    booth->arrDistortion = distortions(3);
+    booth->arrEffect = colourEffects();
+    booth->clock = [] { return qint64(1760000123); };
+    app.replaceRootViewController(new NavigationController(app, booth));
+    ASSERT_NE(waitForName("cameraFilterView"), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return booth->livePreview()->framesShown() > 0; }, 5000));
+
+    auto cells = stripCells();
+    ASSERT_GE(cells.size(), 3);
+    tap(cells[1]);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return booth->selectedDistortionFilter == "LFFBigNoseEffect"; }, 5000));
+
+    tap(waitForName("btnCamera"));
+    ASSERT_NE(waitForName("imgFinal"), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return booth->filterImage.has_value(); }, 5000));
+    ASSERT_NE(waitForName("btnSave"), nullptr);
+
+    cells = stripCells();
+    ASSERT_GE(cells.size(), 2);
+    tap(cells[1]);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return booth->selectedEffect == booth->arrEffect[1].effect->name; }, 5000));
+    QTest::qWait(500);
+    ASSERT_TRUE(booth->imgFinal());
+    EXPECT_EQ(booth->imgFinal()->pixelSize(), booth->filterImage->pixelSize());
+    EXPECT_GT(test::maxChannelDifference(booth->imgFinal()->bitmap(), booth->filterImage->bitmap()), 0);
+
+    tap(waitForName("btnSave"));
+    const QString saved = library->files().documentsPath() + "/1760000123_user.jpg";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(saved); }, 5000));
+    const auto written = EffectImage::load(saved);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->pixelSize(), QSize(160, 120));
+    EXPECT_NE(waitForName("alertMessage"), nullptr) << "the saved message shows";
+}
