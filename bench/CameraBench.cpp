@@ -7,9 +7,9 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QImageReader>
-#include <QTemporaryDir>
 #include <QTimer>
 
+#include "bench/BenchCamera.h"
 #include "bench/BenchImages.h"
 #include "bench/BenchTiming.h"
 #include "capture/FileCamera.h"
@@ -18,38 +18,6 @@
 
 namespace gurnbox::bench {
 namespace {
-
-constexpr int clipFrames = 30;
-
-// A second of 720p frames as JPEG files, each a little shifted, and one
-// 12-megapixel JPEG.
-struct CameraFiles {
-    QTemporaryDir dir;
-    QString frames = dir.filePath("frames");
-    QString still = dir.filePath("still.jpg");
-    CameraFiles()
-    {
-        QDir().mkpath(frames);
-        const QImage& frame = frame720p();
-        for (int i = 0; i < clipFrames; ++i)
-            frame.copy(i * 8, 0, frame.width(), frame.height())
-                .save(QDir(frames).filePath(QStringLiteral("%1.jpg").arg(i, 3, 10, QChar('0'))), "JPEG", 90);
-        still12MP().save(still, "JPEG", 90);
-    }
-};
-
-CameraFiles& files()
-{
-    static CameraFiles made;
-    return made;
-}
-
-void runEventsFor(double seconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 void decodeFrames(benchmark::State& state)
 {

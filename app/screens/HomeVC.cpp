@@ -317,7 +317,7 @@ void HomeVC::attachSelectedDistortion()
         connectLiveChain(stillCamera, effect, *livePreview_);
         liveEffect_ = effect;
     } else {
-        logLine(QStringLiteral("Booth: no effect class ") + *selectedDistortionFilter);
+        logProblem(lcApp, QStringLiteral("Booth: no effect class ") + *selectedDistortionFilter);
     }
     stillCamera->startCameraCapture();
 }
@@ -440,7 +440,7 @@ void HomeVC::didPickImage(const QUrl& file)
                 if (self && picture)
                     self->didPickImage(*picture);
                 else if (self)
-                    logLine(QStringLiteral("Booth: the picked picture cannot be read"));
+                    logProblem(lcApp, QStringLiteral("Booth: the picked picture cannot be read"));
             },
             Qt::QueuedConnection);
     });
@@ -483,7 +483,7 @@ void HomeVC::btnToggleFlash()
         return;
     QString error;
     if (!backend_.setTorch(camera->id, !backend_.torchOn(camera->id), &error))
-        logLine(QStringLiteral("Torch could not be used: ") + error);
+        logProblem(lcApp, QStringLiteral("Torch could not be used: ") + error);
     emit torchChanged();
 }
 
@@ -505,12 +505,12 @@ void HomeVC::btnSave()
     const QString folder = app().library().files().documentsPath();
     const auto saved = saveBoothCapture(*imgFinal_, folder, clock());
     if (saved.outcome == BoothCaptureSave::Outcome::Saved) {
-        logLine(QStringLiteral("file saved"));
+        logLine(lcApp, QStringLiteral("file saved"));
         app().queue().after(0, this, [this] {
             showAlert(app(), std::nullopt, text("KYourPhotoSavedInGallery"), text("COkay"), {}, this);
         });
     } else if (saved.outcome == BoothCaptureSave::Outcome::WriteFailed) {
-        logLine(QStringLiteral("error saving file: ") + saved.error);
+        logProblem(lcApp, QStringLiteral("error saving file: ") + saved.error);
     }
     emit saveFinished(saved.outcome == BoothCaptureSave::Outcome::Saved ? saved.path : QString());
 }

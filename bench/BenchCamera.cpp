@@ -1,0 +1,35 @@
+#include "bench/BenchCamera.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QImage>
+#include <QTimer>
+
+#include "bench/BenchImages.h"
+
+namespace gurnbox::bench {
+
+CameraFiles::CameraFiles()
+{
+    QDir().mkpath(frames);
+    const QImage& frame = frame720p();
+    for (int i = 0; i < clipFrames; ++i)
+        frame.copy(i * 8, 0, frame.width(), frame.height())
+            .save(QDir(frames).filePath(QStringLiteral("%1.jpg").arg(i, 3, 10, QChar('0'))), "JPEG", 90);
+    still12MP().save(still, "JPEG", 90);
+}
+
+CameraFiles& files()
+{
+    static CameraFiles made;
+    return made;
+}
+
+void runEventsFor(double seconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace gurnbox::bench
