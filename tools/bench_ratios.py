@@ -11,7 +11,8 @@ def main(path):
         runs = [b for b in json.load(f)["benchmarks"] if b.get("run_type", "iteration") == "iteration"]
     groups = OrderedDict()
     for b in runs:
-        group, _, variant = b["name"].partition(":")
+        # Google Benchmark appends "/iterations:N/manual_time" and the like.
+        group, _, variant = b["name"].split("/")[0].partition(":")
         groups.setdefault(group, OrderedDict())[variant or b["name"]] = b
     print()
     print(f"{'benchmark':48} {'time':>14} {'x baseline':>11}")
