@@ -24,20 +24,22 @@ Rectangle {
         id: cameraContainerView
         objectName: "cameraContainerView"
         anchors.fill: parent
-        LivePreviewView {
-            id: cameraFilterView
-            objectName: "cameraFilterView"
+        onWidthChanged: screen.reportLiveSize()
+        onHeightChanged: screen.reportLiveSize()
+        Loader {
             anchors.fill: parent
+            active: controller !== null
             visible: controller ? controller.cameraFilterViewVisible : false
-            frame: controller.livePreview.frame
-            onWidthChanged: screen.reportLiveSize()
-            onHeightChanged: screen.reportLiveSize()
+            sourceComponent: LivePreviewView {
+                objectName: "cameraFilterView"
+                frame: controller.livePreview.frame
+            }
         }
     }
     function reportLiveSize() {
         if (controller)
-            controller.setLiveViewPixelSize(Math.round(cameraFilterView.width * Screen.devicePixelRatio),
-                                            Math.round(cameraFilterView.height * Screen.devicePixelRatio))
+            controller.setLiveViewPixelSize(Math.round(cameraContainerView.width * Screen.devicePixelRatio),
+                                            Math.round(cameraContainerView.height * Screen.devicePixelRatio))
     }
     onControllerChanged: reportLiveSize()
 
