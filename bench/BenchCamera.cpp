@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "bench/BenchImages.h"
+#include "bench/BenchTiming.h"
 
 namespace gurnbox::bench {
 
@@ -30,6 +31,21 @@ void runEventsFor(double seconds)
     QEventLoop loop;
     QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+double timeOneStill(const std::function<void(StillCamera::StillHandler)>& capture)
+{
+    bool done = false;
+    QEventLoop loop;
+    return seconds([&] {
+        capture([&](std::optional<EffectImage> photo) {
+            benchmark::DoNotOptimize(photo);
+            done = true;
+            loop.quit();
+        });
+        if (!done)
+            loop.exec();
+    });
 }
 
 } // namespace gurnbox::bench

@@ -1,6 +1,9 @@
 #pragma once
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
+
+#include "capture/StillCamera.h"
 
 // What the camera benchmarks play: a second of 720p frames as JPEG files,
 // each a little shifted, and one 12-megapixel JPEG, made once per run.
@@ -18,5 +21,9 @@ CameraFiles& files();
 
 // Lets the camera threads and the processing queue run for a while.
 void runEventsFor(double seconds);
+
+// Wall time of one still: `capture` starts it and hands the answer to the
+// handler it is given.
+double timeOneStill(const std::function<void(StillCamera::StillHandler)>& capture);
 
 } // namespace gurnbox::bench

@@ -5,8 +5,6 @@
 // still through a distortion against the same still through NormalEffect.
 #include <benchmark/benchmark.h>
 
-#include <QEventLoop>
-
 #include "bench/BenchCamera.h"
 #include "bench/BenchTiming.h"
 #include "capture/BoothGridLayout.h"
@@ -92,20 +90,10 @@ void shutter(benchmark::State& state, const QString& className)
     auto camera = StillCamera::make(backend, {SessionPreset::Photo, CameraPosition::Back});
     camera->startCameraCapture();
     runEventsFor(1.0);
-    for (auto _ : state) {
-        bool done = false;
-        QEventLoop loop;
-        const double s = seconds([&] {
-            captureThroughDistortion(*camera, className, [&](std::optional<EffectImage> photo) {
-                benchmark::DoNotOptimize(photo);
-                done = true;
-                loop.quit();
-            });
-            if (!done)
-                loop.exec();
-        });
-        state.SetIterationTime(s);
-    }
+    for (auto _ : state)
+        state.SetIterationTime(timeOneStill([&](StillCamera::StillHandler done) {
+            captureThroughDistortion(*camera, className, std::move(done));
+        }));
 }
 
 const bool registered = [] {

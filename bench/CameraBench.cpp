@@ -5,9 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QEventLoop>
 #include <QImageReader>
-#include <QTimer>
 
 #include "bench/BenchCamera.h"
 #include "bench/BenchImages.h"
@@ -67,20 +65,10 @@ void cameraStill(benchmark::State& state)
     camera->addTarget(normal->asInput());
     camera->startCameraCapture();
     runEventsFor(1.0);
-    for (auto _ : state) {
-        bool done = false;
-        QEventLoop loop;
-        const double s = seconds([&] {
-            camera->capturePhotoProcessedUpToFilter(normal, [&](std::optional<EffectImage> photo) {
-                benchmark::DoNotOptimize(photo);
-                done = true;
-                loop.quit();
-            });
-            if (!done)
-                loop.exec();
-        });
-        state.SetIterationTime(s);
-    }
+    for (auto _ : state)
+        state.SetIterationTime(timeOneStill([&](StillCamera::StillHandler done) {
+            camera->capturePhotoProcessedUpToFilter(normal, std::move(done));
+        }));
 }
 
 const bool registered = [] {

@@ -291,11 +291,7 @@ void HomeVC::buildCamera()
     visibility_.cameraFilterView = mode_ == BoothMode::Camera;
     visibility_.btnFlipCamera = mode_ == BoothMode::Camera;
     emit visibilityChanged();
-    CameraSourceOptions options;
-    options.preset = SessionPreset::Photo;
-    options.position = stillCameraPosition;
-    options.horizontallyMirrorFrontCamera = true;
-    stillCamera = StillCamera::make(backend_, options);
+    stillCamera = StillCamera::make(backend_, cameraOptions());
     stillCamera->startCameraCapture();
     if (!stillCamera->isRunning() && !backend_.cameraAt(stillCameraPosition)) {
         // The camera could not be opened: nothing to show, as when refused.
@@ -303,6 +299,16 @@ void HomeVC::buildCamera()
     }
     attachSelectedDistortion();
     setFlashVisible(stillCameraPosition != CameraPosition::Front && mode_ == BoothMode::Camera);
+}
+
+CameraSourceOptions HomeVC::cameraOptions() const
+{
+    // Portrait output, the front camera mirrored like a mirror.
+    CameraSourceOptions options;
+    options.preset = SessionPreset::Photo;
+    options.position = stillCameraPosition;
+    options.horizontallyMirrorFrontCamera = true;
+    return options;
 }
 
 void HomeVC::attachSelectedDistortion()

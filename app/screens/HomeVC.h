@@ -181,6 +181,7 @@ private:
     void requestCameraAccess(std::function<void()> granted);
     void showCameraAccessAlert();
     void buildCamera();
+    CameraSourceOptions cameraOptions() const;
     void attachSelectedDistortion();
     void runLibraryPhotoThroughDistortion();
     void takePhotoNow();

@@ -18,11 +18,7 @@ void HomeVC::btnGridClicked()
     currentPage_ = -1;
     app().queue().after(0, this, [this] {
         if (!gridCamera) {
-            CameraSourceOptions options;
-            options.preset = SessionPreset::Photo;
-            options.position = stillCameraPosition;
-            options.horizontallyMirrorFrontCamera = true;
-            gridCamera = VideoCamera::make(backend_, options);
+            gridCamera = VideoCamera::make(backend_, cameraOptions());
             gridCamera->startCameraCapture();
             setFlashVisible(false);
         }
