@@ -10,7 +10,8 @@
 #include "app/StoreReview.h"
 #include "app/screens/AlertVC.h"
 #include "app/screens/PhotoSaveVC.h"
-#include "app/screens/PlaceholderVC.h"
+#include "app/reminders/DailyReminder.h"
+#include "app/screens/ProfileVC.h"
 #include "app/screens/ShareSheetVC.h"
 #include "capture/BoothShutter.h"
 #include "capture/CameraBackend.h"
@@ -69,7 +70,8 @@ void HomeVC::viewWillAppear()
     ParentViewController::viewWillAppear();
     if (auto* navigation = navigationController())
         navigation->setNavigationBarHidden(true);
-    // The daily reminder is rescheduled from here once the app has one.
+    if (auto* reminder = app().reminder())
+        reminder->scheduleDailyReminder();
     if (camerasDroppedOnLeaving_) {
         camerasDroppedOnLeaving_ = false;
         if (mode_ != BoothMode::Taken)
@@ -530,8 +532,7 @@ void HomeVC::btnShare()
 void HomeVC::btnSettings()
 {
     if (auto* navigation = navigationController())
-        navigation->pushViewController(
-            new PlaceholderVC(app(), "ProfileVC", text("KSettings"), text("KSettingsSoon")), true);
+        navigation->pushViewController(new ProfileVC(app()), true);
 }
 
 bool HomeVC::countdownEnabled() const

@@ -1,10 +1,8 @@
 // The booth's preview grid: four distortions live at once from one grid
 // camera, four to a page, the sibling app's promotion on page 1.
-#include <QDesktopServices>
-#include <QUrl>
-
 #include "app/AppDelegate.h"
 #include "app/screens/HomeVC.h"
+#include "app/screens/StoreProductSheetVC.h"
 #include "capture/LiveChain.h"
 #include "capture/StillCamera.h"
 #include "platform/MainQueue.h"
@@ -171,7 +169,7 @@ void HomeVC::leaveGrid()
 
 void HomeVC::btnRedirectToJestreel()
 {
-    QDesktopServices::openUrl(QUrl(QStringLiteral("https://jestreel.app")));
+    StoreProductSheetVC::btnRedirectToJestreel(app(), this);
 }
 
 } // namespace gurnbox
