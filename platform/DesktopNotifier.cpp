@@ -53,8 +53,8 @@ std::optional<uint> DesktopNotifier::notify(const DesktopNotification& notificat
     }
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, "Notify");
     QVariantMap hints;
-    // Custom categories carry a vendor prefix, as the notification
-    // specification asks.
+    // Custom categories carry a vendor prefix, as freedesktop.org's
+    // notification rules ask.
     hints.insert("category", QStringLiteral("x-gurnbox.%1").arg(notification.category));
     hints.insert("desktop-entry", QString::fromLatin1(kAppId));
     const QStringList actions{QStringLiteral("default"), notification.defaultActionLabel};
