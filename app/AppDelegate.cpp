@@ -3,32 +3,32 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "app/AppImageProvider.h"
 #include "app/AppWindow.h"
 #include "app/CloudServices.h"
-#include "effects/engine/EffectDisplayLists.h"
 #include "app/KeyboardAvoidance.h"
 #include "app/Localization.h"
 #include "app/NavigationController.h"
 #include "app/QuickActions.h"
 #include "app/StoreReview.h"
-#include "app/screens/ListMainVC.h"
-#include "app/screens/OnboardingVC.h"
 #include "app/reminders/DailyReminder.h"
 #include "app/reminders/StandardReminder.h"
 #include "app/screens/BoothStandInVC.h"
 #include "app/screens/HoldUpVC.h"
+#include "app/screens/ListMainVC.h"
+#include "app/screens/OnboardingVC.h"
+#include "effects/engine/EffectDisplayLists.h"
 #include "effects/engine/FilterEngine.h"
 #include "effects/engine/PreviewCache.h"
-#include "app/AppImageProvider.h"
 #include "effects/gpu/GpuContext.h"
 #include "library/SavedPhotoStore.h"
 #include "platform/Log.h"
-#include "platform/PictureSizeLimit.h"
 #include "platform/MainQueue.h"
 #include "platform/NotificationCenter.h"
+#include "platform/PictureSizeLimit.h"
 #include "platform/PreferencesStore.h"
-#include "styling/AiEditService.h"
 #include "platform/ScreenSaverInhibitor.h"
+#include "styling/AiEditService.h"
 #include "styling/quota/CreditManager.h"
 
 namespace gurnbox {
@@ -198,7 +198,8 @@ void AppDelegate::performQuickAction(const QString& type, const std::function<vo
 
 void AppDelegate::didReceiveNotificationResponse(const QString& category, const QJsonObject& userInfo)
 {
-    logLine(lcApp, "Notification user info: " + QString::fromUtf8(QJsonDocument(userInfo).toJson(QJsonDocument::Compact)));
+    logLine(lcApp,
+            "Notification user info: " + QString::fromUtf8(QJsonDocument(userInfo).toJson(QJsonDocument::Compact)));
     if (category == DailyReminder::category)
         showBoothAsRoot();
 }

@@ -8,8 +8,8 @@
 
 #include "app/AppDelegate.h"
 #include "app/AppHost.h"
-#include "app/tour/TourChapters.h"
 #include "app/tour/QmlWarningWatch.h"
+#include "app/tour/TourChapters.h"
 #include "app/tour/TourContext.h"
 #include "app/tour/TourStandIns.h"
 #include "effects/engine/EffectDisplayLists.h"
@@ -26,6 +26,8 @@ namespace gurnbox {
 namespace {
 using TourChapter = void (*)(TourContext&);
 // In the order they run: each starts where the previous one left the app.
+// One chapter per line, so a new chapter is a one-line change.
+// clang-format off
 const TourChapter chapters[] = {
     tourExplore,
     tourSaveAndLibrary,
@@ -36,6 +38,7 @@ const TourChapter chapters[] = {
     tourBoothAndPromotion,
     tourLiveBooth,
 };
+// clang-format on
 } // namespace
 
 int ScreenshotTour::run(const QStringList& devices)

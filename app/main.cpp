@@ -7,8 +7,8 @@
 #include <cstdio>
 
 #include "app/AppHost.h"
-#include "app/reminders/DailyReminder.h"
 #include "app/ScreenshotTour.h"
+#include "app/reminders/DailyReminder.h"
 #include "platform/AppIdentity.h"
 #include "platform/AppInstanceChannel.h"
 #include "platform/DataFolder.h"
@@ -46,9 +46,8 @@ int main(int argc, char** argv)
     parser.addVersionOption();
     QCommandLineOption resources("resources", "Folder of the app's resources.", "dir");
     QCommandLineOption data("data", "Folder of preferences and saved pictures (else GURNBOX_DATA).", "dir");
-    QCommandLineOption device("device",
-                              "Device to be: 568, 667, 736, 812, 844 (default) or 896 points high, or pad.", "name",
-                              "844");
+    QCommandLineOption device("device", "Device to be: 568, 667, 736, 812, 844 (default) or 896 points high, or pad.",
+                              "name", "844");
     QCommandLineOption screenshots("screenshots",
                                    "Render every screen to PNG files in dir (phone and pad, or the --device given) "
                                    "with a fresh temporary data folder, then quit.",
@@ -70,7 +69,8 @@ int main(int argc, char** argv)
     }
 
     if (parser.isSet(screenshots)) {
-        const QStringList devices = parser.isSet(device) ? QStringList{parser.value(device)} : QStringList{"844", "pad"};
+        const QStringList devices =
+            parser.isSet(device) ? QStringList{parser.value(device)} : QStringList{"844", "pad"};
         ScreenshotTour screenshotTour(parser.value(screenshots));
         const int written = screenshotTour.run(devices);
         if (written < 0 && !screenshotTour.qmlWarnings().isEmpty()) {
@@ -82,14 +82,16 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "gurnbox-app: the app could not start\n");
             return 1;
         }
-        std::printf("%d screenshots written to %s\n", written, qPrintable(QDir(parser.value(screenshots)).absolutePath()));
+        std::printf("%d screenshots written to %s\n", written,
+                    qPrintable(QDir(parser.value(screenshots)).absolutePath()));
         return 0;
     }
 
     // One app per data folder: a second start hands its wish to the first.
     QJsonObject wish{{"activate", true}};
     if (parser.isSet(booth))
-        wish = QJsonObject{{"notification", QJsonObject{{"category", DailyReminder::category}, {"userInfo", QJsonObject()}}}};
+        wish = QJsonObject{
+            {"notification", QJsonObject{{"category", DailyReminder::category}, {"userInfo", QJsonObject()}}}};
     else if (parser.isSet(action))
         wish = QJsonObject{{"action", parser.value(action)}};
     AppInstanceChannel channel;
@@ -102,10 +104,11 @@ int main(int argc, char** argv)
 
     AppHost host(std::make_unique<AppDelegate>(AppServices::standard()), *profile);
     QObject::connect(&channel, &AppInstanceChannel::messageReceived, &host.app(), &AppDelegate::handleInstanceMessage);
-    QObject::connect(&application, &QGuiApplication::applicationStateChanged, &host.app(), [&host](Qt::ApplicationState state) {
-        if (state == Qt::ApplicationInactive)
-            host.app().applicationWillResignActive();
-    });
+    QObject::connect(&application, &QGuiApplication::applicationStateChanged, &host.app(),
+                     [&host](Qt::ApplicationState state) {
+                         if (state == Qt::ApplicationInactive)
+                             host.app().applicationWillResignActive();
+                     });
     if (!host.launch())
         return 1;
     if (!wish.contains("activate"))

@@ -91,9 +91,8 @@ void shutter(benchmark::State& state, const QString& className)
     camera->startCameraCapture();
     runEventsFor(1.0);
     for (auto _ : state)
-        state.SetIterationTime(timeOneStill([&](StillCamera::StillHandler done) {
-            captureThroughDistortion(*camera, className, std::move(done));
-        }));
+        state.SetIterationTime(timeOneStill(
+            [&](StillCamera::StillHandler done) { captureThroughDistortion(*camera, className, std::move(done)); }));
 }
 
 const bool registered = [] {

@@ -66,9 +66,8 @@ void cameraStill(benchmark::State& state)
     camera->startCameraCapture();
     runEventsFor(1.0);
     for (auto _ : state)
-        state.SetIterationTime(timeOneStill([&](StillCamera::StillHandler done) {
-            camera->capturePhotoProcessedUpToFilter(normal, std::move(done));
-        }));
+        state.SetIterationTime(timeOneStill(
+            [&](StillCamera::StillHandler done) { camera->capturePhotoProcessedUpToFilter(normal, std::move(done)); }));
 }
 
 const bool registered = [] {

@@ -66,8 +66,7 @@ void wholeCatalogue(benchmark::State& state)
     std::vector<double> passThroughs;
     auto measure = [&](const QString& name, const QString& kind, double goal, const std::function<void()>& apply) {
         apply();
-        passThroughs.push_back(
-            seconds([&] { benchmark::DoNotOptimize(normal->imageByFilteringImage(picture)); }));
+        passThroughs.push_back(seconds([&] { benchmark::DoNotOptimize(normal->imageByFilteringImage(picture)); }));
         const double s = seconds(apply);
         ratios.push_back({name, kind, 1000 * s, 0, goal});
         return s;
@@ -110,7 +109,9 @@ void wholeCatalogue(benchmark::State& state)
 
 const bool registered = [] {
     benchmark::RegisterBenchmark("Catalogue12MP/EveryEffect", wholeCatalogue)
-        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
     return true;
 }();
 

@@ -14,11 +14,11 @@
 #include <functional>
 
 #include "bench/BenchImages.h"
+#include "bench/BenchTiming.h"
 #include "effects/distortions/LFFBigNoseEffect.h"
 #include "effects/distortions/LFFChipmunk.h"
 #include "effects/distortions/NormalEffect.h"
 #include "effects/gpu/CameraSource.h"
-#include "bench/BenchTiming.h"
 #include "effects/gpu/GpuContext.h"
 #include "effects/gpu/StillImageSource.h"
 #include "effects/mesh/MeshMembers.h"
@@ -192,9 +192,8 @@ void magnifierAgainstOpenCV(benchmark::State& state)
             rebuilt.build(image.width(), image.height());
             cv::remap(source, output, rebuilt.mapX, rebuilt.mapY, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
         });
-        remapOnly += seconds([&] {
-            cv::remap(source, output, prebuilt.mapX, prebuilt.mapY, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
-        });
+        remapOnly += seconds(
+            [&] { cv::remap(source, output, prebuilt.mapX, prebuilt.mapY, cv::INTER_LINEAR, cv::BORDER_REPLICATE); });
         const double s = seconds([&] { benchmark::DoNotOptimize(effect->imageByFilteringImage(picture)); });
         ours += s;
         state.SetIterationTime(s);
@@ -209,20 +208,34 @@ void magnifierAgainstOpenCV(benchmark::State& state)
 
 const bool registered = [] {
     benchmark::RegisterBenchmark("DistortionStill12MP/RadialMagnifier", stillAgainstPassThrough<LFFBigNoseEffect>)
-        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(4);
     benchmark::RegisterBenchmark("DistortionStill12MP/LFFChipmunk", stillAgainstPassThrough<LFFChipmunk>)
-        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(4);
     benchmark::RegisterBenchmark("DistortionDraw12MP/RadialMagnifier", drawAgainstPassThrough<LFFBigNoseEffect>)
-        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(4);
     benchmark::RegisterBenchmark("DistortionDraw12MP/LFFChipmunk", drawAgainstPassThrough<LFFChipmunk>)
-        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(4);
     benchmark::RegisterBenchmark("DistortionCameraStream720p/RadialMagnifier", cameraStream720p)
-        ->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(2.0);
     benchmark::RegisterBenchmark("DistortionCameraStream720p/FourUpGrid", cameraGrid720p)
-        ->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(2.0);
 #if GURNBOX_BENCH_OPENCV
     benchmark::RegisterBenchmark("RadialMagnifier12MPVsOpenCV", magnifierAgainstOpenCV)
-        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(4);
 #endif
     return true;
 }();

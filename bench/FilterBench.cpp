@@ -9,10 +9,10 @@
 // filter's, the counter gives the ratio.
 #include <benchmark/benchmark.h>
 
-#include "effects/engine/EffectDisplayLists.h"
 #include "bench/BenchImages.h"
 #include "bench/BenchTiming.h"
 #include "effects/distortions/NormalEffect.h"
+#include "effects/engine/EffectDisplayLists.h"
 #include "effects/engine/FilterEngine.h"
 #include "platform/Resources.h"
 
@@ -33,8 +33,8 @@ void colourFilterStill(benchmark::State& state, const QString& className)
     double filterTotal = 0, normalTotal = 0;
     for (auto _ : state) {
         normalTotal += seconds([&] { benchmark::DoNotOptimize(normal->imageByFilteringImage(picture)); });
-        const double s = seconds(
-            [&] { benchmark::DoNotOptimize(engine.applyEffect(record, picture, picture.pixelSize())); });
+        const double s =
+            seconds([&] { benchmark::DoNotOptimize(engine.applyEffect(record, picture, picture.pixelSize())); });
         filterTotal += s;
         state.SetIterationTime(s);
     }
@@ -80,9 +80,13 @@ const bool registered = [] {
     for (const char* name : {"Filter28", "Filter20", "PlushEffect"})
         benchmark::RegisterBenchmark((QString("ColourFilterStill12MP/") + name).toStdString().c_str(),
                                      [name](benchmark::State& state) { colourFilterStill(state, name); })
-            ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
     benchmark::RegisterBenchmark("ColourEffectListBuild/AllFilters", colourEffectListBuild)
-        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(2);
     return true;
 }();
 

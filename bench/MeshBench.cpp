@@ -12,9 +12,9 @@
 #include <functional>
 
 #include "bench/BenchImages.h"
+#include "bench/BenchTiming.h"
 #include "effects/distortions/NormalEffect.h"
 #include "effects/gpu/CameraSource.h"
-#include "bench/BenchTiming.h"
 #include "effects/gpu/GpuContext.h"
 #include "effects/mesh/MeshMembers.h"
 

@@ -215,13 +215,21 @@ const bool registered = [] {
     for (const char* effect : {"Swirl", "LFFChipmunk", "Puppy"})
         benchmark::RegisterBenchmark((QString("CommandLineJpeg12MP/") + effect).toStdString().c_str(),
                                      [effect](benchmark::State& state) { commandLineAgainstVips(state, effect); })
-            ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
     benchmark::RegisterBenchmark("CommandLineJpeg12MP/ImageMagickSwirl", imageMagickSwirl)
-        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(2);
     benchmark::RegisterBenchmark("Launch/warm", [](benchmark::State& state) { launch(state, true); })
-        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
     benchmark::RegisterBenchmark("Launch/cold", [](benchmark::State& state) { launch(state, false); })
-        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(2);
     return true;
 }();
 

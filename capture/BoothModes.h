@@ -5,7 +5,11 @@ namespace gurnbox {
 // The booth's three modes: the live camera with the distortion strip, a
 // taken still with the colour-effect strip, and a library photo with the
 // distortion strip (the shutter turns it into a taken still).
-enum class BoothMode { Camera, Taken, Library };
+enum class BoothMode {
+    Camera,
+    Taken,
+    Library
+};
 
 // What each mode shows. The strip itself is always there; what it lists
 // follows `collectionType` (0 distortions, 1 colour effects).

@@ -5,9 +5,12 @@ namespace gurnbox {
 QString positionName(CameraPosition position)
 {
     switch (position) {
-    case CameraPosition::Front: return QStringLiteral("front");
-    case CameraPosition::Back: return QStringLiteral("back");
-    case CameraPosition::Unspecified: break;
+    case CameraPosition::Front:
+        return QStringLiteral("front");
+    case CameraPosition::Back:
+        return QStringLiteral("back");
+    case CameraPosition::Unspecified:
+        break;
     }
     return QStringLiteral("unspecified");
 }
@@ -23,9 +26,12 @@ std::optional<CameraPosition> positionFromName(const QString& name)
 int longestFrameSide(SessionPreset preset)
 {
     switch (preset) {
-    case SessionPreset::Photo: return 1440;
-    case SessionPreset::High: return 1920;
-    case SessionPreset::Hd1280x720: return 1280;
+    case SessionPreset::Photo:
+        return 1440;
+    case SessionPreset::High:
+        return 1920;
+    case SessionPreset::Hd1280x720:
+        return 1280;
     }
     return 1440;
 }

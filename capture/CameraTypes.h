@@ -7,7 +7,11 @@ namespace gurnbox {
 
 // Which way a camera faces. A desktop camera that does not say counts as
 // facing its user (a laptop's webcam), so it serves as the front camera.
-enum class CameraPosition { Unspecified, Front, Back };
+enum class CameraPosition {
+    Unspecified,
+    Front,
+    Back
+};
 
 QString positionName(CameraPosition position);
 std::optional<CameraPosition> positionFromName(const QString& name);
@@ -30,7 +34,11 @@ struct CameraFrame {
 
 // How large live frames are; stills are always taken at the camera's full
 // size. `Photo` is the preset of the still camera screens.
-enum class SessionPreset { Photo, High, Hd1280x720 };
+enum class SessionPreset {
+    Photo,
+    High,
+    Hd1280x720
+};
 
 // The longest side a live frame of the preset may have.
 int longestFrameSide(SessionPreset preset);

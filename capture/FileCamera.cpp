@@ -127,12 +127,12 @@ QString FileCameraDevice::startOnCameraThread()
             stopOnCameraThread();
             return error;
         }
-        QObject::connect(player_, &QMediaPlayer::errorOccurred, worker(),
-                         [this](QMediaPlayer::Error, const QString& text) {
-                             logProblem(lcCapture, QStringLiteral("File camera: cannot play %1: %2").arg(media_.path, text));
-                             stopOnCameraThread();
-                             setStopped();
-                         });
+        QObject::connect(
+            player_, &QMediaPlayer::errorOccurred, worker(), [this](QMediaPlayer::Error, const QString& text) {
+                logProblem(lcCapture, QStringLiteral("File camera: cannot play %1: %2").arg(media_.path, text));
+                stopOnCameraThread();
+                setStopped();
+            });
         player_->play();
     }
     ticker_ = new QTimer(worker());

@@ -8,7 +8,10 @@ namespace gurnbox {
 // What a file camera plays: one picture, a folder of pictures (in name
 // order) or a video.
 struct FileCameraMedia {
-    enum class Kind { Pictures, Video };
+    enum class Kind {
+        Pictures,
+        Video
+    };
     Kind kind = Kind::Pictures;
     QString path;
     QStringList pictures;

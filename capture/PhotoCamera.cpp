@@ -7,7 +7,8 @@ namespace gurnbox {
 
 PhotoCamera::PhotoCamera(CameraBackend& backend, QObject* parent)
     : QObject(parent), backend_(backend),
-      mailbox_(std::make_shared<FrameMailbox>(this, [this](const CameraFrame& frame) { emit previewFrame(frame.image); }))
+      mailbox_(
+          std::make_shared<FrameMailbox>(this, [this](const CameraFrame& frame) { emit previewFrame(frame.image); }))
 {
 }
 

@@ -95,8 +95,8 @@ QImage PicturesLibrary::thumbnail(const QString& path, int side)
         // fraction of its size, far faster than in full).
         const double cover = std::max(double(side) / stored.width(), double(side) / stored.height());
         if (cover < 1)
-            reader.setScaledSize(QSize(std::max(1, qRound(stored.width() * cover)),
-                                       std::max(1, qRound(stored.height() * cover))));
+            reader.setScaledSize(
+                QSize(std::max(1, qRound(stored.width() * cover)), std::max(1, qRound(stored.height() * cover))));
     }
     QImage image = reader.read();
     if (image.isNull())

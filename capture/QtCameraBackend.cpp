@@ -14,9 +14,12 @@ namespace {
 CameraPosition positionOf(const QCameraDevice& device)
 {
     switch (device.position()) {
-    case QCameraDevice::FrontFace: return CameraPosition::Front;
-    case QCameraDevice::BackFace: return CameraPosition::Back;
-    default: return CameraPosition::Unspecified;
+    case QCameraDevice::FrontFace:
+        return CameraPosition::Front;
+    case QCameraDevice::BackFace:
+        return CameraPosition::Back;
+    default:
+        return CameraPosition::Unspecified;
     }
 }
 

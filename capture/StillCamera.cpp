@@ -31,25 +31,25 @@ void StillCamera::capturePhotoProcessedUpToFilter(const gpu::GpuFilterPtr& filte
     }
     live_->capturing = true;
     std::weak_ptr<GpuOutput> weak = weak_from_this();
-    device()->capturePhoto(PhotoSettings{flash}, [weak, filter, answer, live = live_](std::optional<EffectImage> photo,
-                                                                                      bool) {
-        std::optional<EffectImage> result;
-        auto self = std::static_pointer_cast<StillCamera>(weak.lock());
-        if (self && photo && !photo->isNull()) {
-            // One job on the processing queue: no live frame can come
-            // between the still and reading the filter's output.
-            gpu::GpuContext::shared().runSync([&] {
-                self->processFrame(photo->upright().bitmap(), 0);
-                result = filter->imageFromCurrentFramebuffer();
-            });
-        }
-        // Never the last owner here: ending the camera from its own thread
-        // would wait for itself.
-        if (self)
-            gpu::GpuContext::shared().runAsync([last = std::move(self)] {});
-        live->capturing = false;
-        answer(std::move(result));
-    });
+    device()->capturePhoto(PhotoSettings{flash},
+                           [weak, filter, answer, live = live_](std::optional<EffectImage> photo, bool) {
+                               std::optional<EffectImage> result;
+                               auto self = std::static_pointer_cast<StillCamera>(weak.lock());
+                               if (self && photo && !photo->isNull()) {
+                                   // One job on the processing queue: no live frame can come
+                                   // between the still and reading the filter's output.
+                                   gpu::GpuContext::shared().runSync([&] {
+                                       self->processFrame(photo->upright().bitmap(), 0);
+                                       result = filter->imageFromCurrentFramebuffer();
+                                   });
+                               }
+                               // Never the last owner here: ending the camera from its own thread
+                               // would wait for itself.
+                               if (self)
+                                   gpu::GpuContext::shared().runAsync([last = std::move(self)] {});
+                               live->capturing = false;
+                               answer(std::move(result));
+                           });
 }
 
 } // namespace gurnbox

@@ -151,8 +151,8 @@ int runApply(const QStringList& args)
     auto picture = readInputPicture(inputPath, &error);
     if (!picture)
         return fail(ExitFailure, error);
-    if (parser.isSet(thumb) && (picture->pixelSize().width() > thumbnailBounds.width()
-                                || picture->pixelSize().height() > thumbnailBounds.height()))
+    if (parser.isSet(thumb) && (picture->pixelSize().width() > thumbnailBounds.width() ||
+                                picture->pixelSize().height() > thumbnailBounds.height()))
         picture = EffectImage(picture->bitmap().scaled(thumbnailBounds, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
     // The library files a result under the chosen style's name.

@@ -13,10 +13,9 @@ namespace {
 int runCameras(const QStringList& args)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        "Lists the cameras: id, name, which way each faces and whether it has a torch.\n"
-        "With GURNBOX_CAMERA=PATH (a picture, a video or a folder of pictures) the list\n"
-        "is the file camera's \"front\" and \"back\".");
+    parser.setApplicationDescription("Lists the cameras: id, name, which way each faces and whether it has a torch.\n"
+                                     "With GURNBOX_CAMERA=PATH (a picture, a video or a folder of pictures) the list\n"
+                                     "is the file camera's \"front\" and \"back\".");
     const QCommandLineOption json("json", "Print JSON instead of text.");
     parser.addOption(json);
     if (auto exit = parseArguments(parser, "cameras", args))

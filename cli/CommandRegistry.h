@@ -9,10 +9,10 @@ namespace gurnbox::cli {
 // Exit codes shared by every subcommand.
 enum ExitCode : int {
     ExitOk = 0,
-    ExitFailure = 1,   // unreadable input, unwritable output, no image
-    ExitUsage = 2,     // bad arguments, unknown effect or style
-    ExitRefused = 3,   // AI edit refused by the daily quota
-    ExitService = 4,   // the image-edit service answered with an error
+    ExitFailure = 1, // unreadable input, unwritable output, no image
+    ExitUsage = 2,   // bad arguments, unknown effect or style
+    ExitRefused = 3, // AI edit refused by the daily quota
+    ExitService = 4, // the image-edit service answered with an error
 };
 
 // One subcommand: `gurnbox <name> ...`. Each lives in its own file and adds

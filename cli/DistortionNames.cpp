@@ -17,7 +17,8 @@ std::optional<QString> distortionClassNamed(const QString& name, QString* error)
     for (const auto& d : engine.distortions())
         known << d.name;
     if (error)
-        *error = QStringLiteral("unknown distortion \"%1\"; nearest: %2").arg(name, nearestNames(name, known).join(", "));
+        *error =
+            QStringLiteral("unknown distortion \"%1\"; nearest: %2").arg(name, nearestNames(name, known).join(", "));
     return std::nullopt;
 }
 

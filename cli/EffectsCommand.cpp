@@ -13,10 +13,9 @@ namespace {
 int runEffects(const QStringList& args)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        "Lists the colour filters and face distortions of the effect catalogue.\n"
-        "--json gives every entry the keys id, name, className and config (the effect\n"
-        "configuration of a configured filter; null where an entry has none).");
+    parser.setApplicationDescription("Lists the colour filters and face distortions of the effect catalogue.\n"
+                                     "--json gives every entry the keys id, name, className and config (the effect\n"
+                                     "configuration of a configured filter; null where an entry has none).");
     const QCommandLineOption json("json", "Print JSON instead of text.");
     parser.addOption(json);
     if (auto exit = parseArguments(parser, "effects", args))
@@ -28,11 +27,11 @@ int runEffects(const QStringList& args)
         // distortion has no configuration, a configured filter no class).
         auto entry = [](const QString& id, const QString& name, const QString& className,
                         const std::optional<QVariantMap>& configuration) {
-            return QJsonObject{{"id", id},
-                               {"name", name},
-                               {"className", className.isEmpty() ? QJsonValue() : QJsonValue(className)},
-                               {"config", configuration ? QJsonValue(QJsonObject::fromVariantMap(*configuration))
-                                                        : QJsonValue()}};
+            return QJsonObject{
+                {"id", id},
+                {"name", name},
+                {"className", className.isEmpty() ? QJsonValue() : QJsonValue(className)},
+                {"config", configuration ? QJsonValue(QJsonObject::fromVariantMap(*configuration)) : QJsonValue()}};
         };
         QJsonArray filters, distortions;
         for (const auto& f : engine.filters())
@@ -44,8 +43,8 @@ int runEffects(const QStringList& args)
     }
     printLine(QStringLiteral("Filters (%1):").arg(engine.filters().size()));
     for (const auto& f : engine.filters())
-        printLine(QStringLiteral("  %1 %2").arg(f.name.leftJustified(24), f.configuration ? QStringLiteral("(config)")
-                                                                                          : f.className));
+        printLine(QStringLiteral("  %1 %2").arg(f.name.leftJustified(24),
+                                                f.configuration ? QStringLiteral("(config)") : f.className));
     printLine(QStringLiteral("Distortions (%1):").arg(engine.distortions().size()));
     for (const auto& d : engine.distortions())
         printLine(QStringLiteral("  %1 %2").arg(d.name.leftJustified(24), d.className));

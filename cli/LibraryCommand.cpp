@@ -13,19 +13,18 @@
 namespace gurnbox::cli {
 namespace {
 
-const char* const description =
-    "The saved-picture library: every result kept by `apply --save` (or the app's\n"
-    "save screen), grouped by style category, newest group first.\n"
-    "\n"
-    "  gurnbox library [--json]                 list the groups and their pictures\n"
-    "  gurnbox library delete PICTURE           delete that picture\n"
-    "  gurnbox library export PICTURE -o FILE   write that picture to FILE (.jpg copies\n"
-    "                                           the stored file as is; .png, .webp, .tif\n"
-    "                                           and .ppm convert it; - writes PNG to\n"
-    "                                           standard output)\n"
-    "\n"
-    "PICTURE is the picture's file name as listed, or its id. Two pictures saved in\n"
-    "one second share an id: such an id is refused (exit 2) with their file names.";
+const char* const description = "The saved-picture library: every result kept by `apply --save` (or the app's\n"
+                                "save screen), grouped by style category, newest group first.\n"
+                                "\n"
+                                "  gurnbox library [--json]                 list the groups and their pictures\n"
+                                "  gurnbox library delete PICTURE           delete that picture\n"
+                                "  gurnbox library export PICTURE -o FILE   write that picture to FILE (.jpg copies\n"
+                                "                                           the stored file as is; .png, .webp, .tif\n"
+                                "                                           and .ppm convert it; - writes PNG to\n"
+                                "                                           standard output)\n"
+                                "\n"
+                                "PICTURE is the picture's file name as listed, or its id. Two pictures saved in\n"
+                                "one second share an id: such an id is refused (exit 2) with their file names.";
 
 // Stored names come from anywhere: control characters (escape sequences,
 // line breaks) are shown as \u escapes instead of reaching the terminal.
@@ -33,8 +32,8 @@ QString escapedForTerminal(const QString& text)
 {
     QString shown;
     for (const QChar c : text) {
-        const bool control = c.category() == QChar::Other_Control || c == QChar::LineSeparator
-                             || c == QChar::ParagraphSeparator;
+        const bool control =
+            c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
         if (control)
             shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
         else
@@ -64,8 +63,7 @@ Found findPhoto(const SavedPhotoStore& store, const QString& action, const QStri
     bool numeric = false;
     const qint64 id = wanted.toLongLong(&numeric);
     if (!numeric)
-        return {std::nullopt, ExitFailure,
-                QStringLiteral("library %1: no saved picture named %2").arg(action, wanted)};
+        return {std::nullopt, ExitFailure, QStringLiteral("library %1: no saved picture named %2").arg(action, wanted)};
     QList<PhotoModel> sharing;
     for (const auto& photo : photos)
         if (photo.id == id)
@@ -165,8 +163,9 @@ int exportPhoto(const SavedPhotoStore& store, const QStringList& args)
 
     QFile stored(*source);
     if (!stored.open(QIODevice::ReadOnly))
-        return fail(ExitFailure, QStringLiteral("library export: the picture of %1 cannot be read: %2")
-                                     .arg(id, stored.errorString()));
+        return fail(
+            ExitFailure,
+            QStringLiteral("library export: the picture of %1 cannot be read: %2").arg(id, stored.errorString()));
     const QByteArray bytes = stored.readAll();
     const QString suffix = QFileInfo(target).suffix().toLower();
     if (suffix == "jpg" || suffix == "jpeg") {

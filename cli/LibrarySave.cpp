@@ -20,8 +20,7 @@ std::optional<PhotoModel> saveResultToLibrary(const EffectImage& result, const Q
     controller.isFromListingPage = false;
     auto record = controller.addResultToLibrary(PhotoSaveController::phoneSnapshot(result));
     if (!record && error)
-        *error = QStringLiteral("could not keep the result in the library at %1")
-                     .arg(store.files().documentsPath());
+        *error = QStringLiteral("could not keep the result in the library at %1").arg(store.files().documentsPath());
     return record;
 }
 

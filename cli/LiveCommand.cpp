@@ -178,7 +178,8 @@ int runLive(const QStringList& args)
     return ExitOk;
 }
 
-const CommandRegistration registration({"live", "run a camera through the booth's live chain and report the speed", runLive});
+const CommandRegistration registration({"live", "run a camera through the booth's live chain and report the speed",
+                                        runLive});
 
 } // namespace
 } // namespace gurnbox::cli

@@ -42,8 +42,8 @@ QByteArray readStandardInput()
 bool writeStandardOutput(const QByteArray& bytes)
 {
     std::fflush(stdout);
-    return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size())
-        && std::fflush(stdout) == 0;
+    return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size()) &&
+           std::fflush(stdout) == 0;
 }
 
 // The quality each format is written with: lossless where the format can be,
@@ -141,8 +141,8 @@ bool checkWritableFolder(const QString& folder, const QString& path, QString* er
 
 bool isSameFile(const QString& a, const QString& b)
 {
-    return !a.isEmpty() && !b.isEmpty() && a != standardStream && b != standardStream
-        && resolvedPath(a) == resolvedPath(b);
+    return !a.isEmpty() && !b.isEmpty() && a != standardStream && b != standardStream &&
+           resolvedPath(a) == resolvedPath(b);
 }
 
 bool checkOutputPicture(const QString& path, const QString& protectedPath, QString* error)

@@ -24,10 +24,9 @@ QString fileNameFor(int index, const QString& name)
 int runPreviews(const QStringList& args)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        "Builds the distortion and colour-effect lists as the app does at launch (every\n"
-        "effect run once on a random sample face) and writes every preview as a PNG into\n"
-        "DIR/distortions and DIR/filters. On a terminal a counter shows how far it got.");
+    parser.setApplicationDescription("Builds the distortion and colour-effect lists as the app does at launch (every\n"
+                                     "effect run once on a random sample face) and writes every preview as a PNG into\n"
+                                     "DIR/distortions and DIR/filters. On a terminal a counter shows how far it got.");
     const QCommandLineOption output({"o", "output"}, "The folder to write into.", "DIR");
     parser.addOption(output);
     if (auto exit = parseArguments(parser, "previews", "[options] -o DIR", args))
@@ -78,7 +77,10 @@ int runPreviews(const QStringList& args)
             return fail(ExitFailure, error);
     }
     printLine(QStringLiteral("wrote %1 previews (%2 distortions, %3 filters) to %4")
-                  .arg(written).arg(lists.arrDistortion.size()).arg(lists.arrEffect.size()).arg(root.path()));
+                  .arg(written)
+                  .arg(lists.arrDistortion.size())
+                  .arg(lists.arrEffect.size())
+                  .arg(root.path()));
     if (missing > 0)
         printLine(QStringLiteral("%1 effects yielded no preview").arg(missing));
     return ExitOk;

@@ -62,8 +62,9 @@ int runQuota(const QStringList& args)
     printLine(QStringLiteral("last credit reset: %1").arg(f.value("lastCreditReset").toString()));
     const double lastApiCall = f.value("lastApiCall").toDouble();
     printLine(QStringLiteral("last AI edit:      %1")
-                  .arg(lastApiCall > 0 ? QDateTime::fromMSecsSinceEpoch(qint64(lastApiCall * 1000)).toString(Qt::ISODate)
-                                       : QStringLiteral("never")));
+                  .arg(lastApiCall > 0
+                           ? QDateTime::fromMSecsSinceEpoch(qint64(lastApiCall * 1000)).toString(Qt::ISODate)
+                           : QStringLiteral("never")));
     return ExitOk;
 }
 

@@ -12,17 +12,16 @@
 namespace gurnbox::cli {
 namespace {
 
-const char* const description =
-    "The daily reminder at 19:00: a notification with a funny text that opens the\n"
-    "booth when clicked. It is kept in notifications.json in the data folder and\n"
-    "delivered by a systemd user timer (gurnbox-reminder.timer) running\n"
-    "`gurnbox reminder fire`.\n"
-    "\n"
-    "  gurnbox reminder [status] [--json]  the pending reminder and the timer\n"
-    "  gurnbox reminder schedule           replace it with a freshly drawn text, as the\n"
-    "                                      booth does each time it appears\n"
-    "  gurnbox reminder fire               show it now and wait while it is shown\n"
-    "  gurnbox reminder cancel             remove the reminder and the timer";
+const char* const description = "The daily reminder at 19:00: a notification with a funny text that opens the\n"
+                                "booth when clicked. It is kept in notifications.json in the data folder and\n"
+                                "delivered by a systemd user timer (gurnbox-reminder.timer) running\n"
+                                "`gurnbox reminder fire`.\n"
+                                "\n"
+                                "  gurnbox reminder [status] [--json]  the pending reminder and the timer\n"
+                                "  gurnbox reminder schedule           replace it with a freshly drawn text, as the\n"
+                                "                                      booth does each time it appears\n"
+                                "  gurnbox reminder fire               show it now and wait while it is shown\n"
+                                "  gurnbox reminder cancel             remove the reminder and the timer";
 
 void printStatus(const QJsonObject& status, bool json)
 {

@@ -39,8 +39,8 @@ bool waitUntil(PhotoCamera& camera, const std::function<bool()>& finished)
 
 // The booth's way: the camera live through the distortion, then the
 // shutter's full-size still through a fresh instance of it.
-int snapThroughDistortion(CameraBackend& backend, const CameraDescription& chosen, const QString& className,
-                          bool flash, const QString& output)
+int snapThroughDistortion(CameraBackend& backend, const CameraDescription& chosen, const QString& className, bool flash,
+                          const QString& output)
 {
     CameraSourceOptions options;
     options.position = chosen.position == CameraPosition::Back ? CameraPosition::Back : CameraPosition::Front;
@@ -64,11 +64,14 @@ int snapThroughDistortion(CameraBackend& backend, const CameraDescription& chose
 
     std::optional<EffectImage> photo;
     bool answered = false;
-    captureThroughDistortion(*camera, className, [&](std::optional<EffectImage> taken) {
-        photo = std::move(taken);
-        answered = true;
-        loop.quit();
-    }, flash);
+    captureThroughDistortion(
+        *camera, className,
+        [&](std::optional<EffectImage> taken) {
+            photo = std::move(taken);
+            answered = true;
+            loop.quit();
+        },
+        flash);
     QTimer::singleShot(patienceMs, &loop, &QEventLoop::quit);
     if (!answered)
         loop.exec();
@@ -78,18 +81,20 @@ int snapThroughDistortion(CameraBackend& backend, const CameraDescription& chose
     QString error;
     if (!writeOutputPicture(*photo, output, QString(), &error))
         return fail(ExitFailure, error);
-    printLine(QStringLiteral("%1: %2 × %3 from %4 through %5").arg(output).arg(photo->pixelSize().width())
-                  .arg(photo->pixelSize().height()).arg(chosen.name, className));
+    printLine(QStringLiteral("%1: %2 × %3 from %4 through %5")
+                  .arg(output)
+                  .arg(photo->pixelSize().width())
+                  .arg(photo->pixelSize().height())
+                  .arg(chosen.name, className));
     return ExitOk;
 }
 
 int runSnap(const QStringList& args)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        "Takes one full-size photo exactly as the app's camera screen does: upright, and\n"
-        "mirrored left to right from the front camera. The file's extension picks the\n"
-        "format (.png, .jpg, .ppm); it is written atomically. See `gurnbox cameras`.");
+    parser.setApplicationDescription("Takes one full-size photo exactly as the app's camera screen does: upright, and\n"
+                                     "mirrored left to right from the front camera. The file's extension picks the\n"
+                                     "format (.png, .jpg, .ppm); it is written atomically. See `gurnbox cameras`.");
     const QCommandLineOption cameraOption("camera", "front (default), back, or a camera id.", "CAMERA", "front");
     const QCommandLineOption flash("flash", "Ask for the flash (left off on a camera without one).");
     const QCommandLineOption output({"o", "output"}, "The picture to write.", "OUTPUT");
@@ -131,7 +136,8 @@ int runSnap(const QStringList& args)
         for (const auto& camera : cameras)
             known << camera.id;
         known.removeDuplicates();
-        return fail(ExitUsage, QStringLiteral("snap: unknown camera \"%1\"; cameras: %2").arg(wanted, known.join(", ")));
+        return fail(ExitUsage,
+                    QStringLiteral("snap: unknown camera \"%1\"; cameras: %2").arg(wanted, known.join(", ")));
     }
     if (!chosen) {
         logProblem(lcCapture, QStringLiteral("Camera not available."));
@@ -162,8 +168,11 @@ int runSnap(const QStringList& args)
     QString error;
     if (!writeOutputPicture(*photo, parser.value(output), QString(), &error))
         return fail(ExitFailure, error);
-    printLine(QStringLiteral("%1: %2 × %3 from %4").arg(parser.value(output)).arg(photo->pixelSize().width())
-                  .arg(photo->pixelSize().height()).arg(chosen->name));
+    printLine(QStringLiteral("%1: %2 × %3 from %4")
+                  .arg(parser.value(output))
+                  .arg(photo->pixelSize().width())
+                  .arg(photo->pixelSize().height())
+                  .arg(chosen->name));
     return ExitOk;
 }
 

@@ -132,11 +132,14 @@ int applyImageEditStyle(const CategoryItem& item, const EffectImage& picture, co
     auto client = std::make_shared<OpenAIImageEditAPI>();
     QObject* mainThread = QCoreApplication::instance();
     const auto task = client->editImage(picture, item.gptPrompt, [answer, mainThread](auto image, auto error) {
-        QMetaObject::invokeMethod(mainThread, [answer, image, error] {
-            answer->image = image;
-            answer->error = error;
-            answer->done = true;
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            mainThread,
+            [answer, image, error] {
+                answer->image = image;
+                answer->error = error;
+                answer->done = true;
+            },
+            Qt::QueuedConnection);
     });
 
     interrupted = 0;
@@ -173,9 +176,8 @@ int applyImageEditStyle(const CategoryItem& item, const EffectImage& picture, co
     // The result is handed on only once it is paid for.
     std::optional<QuotaResult> spent;
     credits.consumeCredit(*quota->documentId, *quota->credits, quota->today,
-                          QDateTime::currentMSecsSinceEpoch() / 1000.0, [&](const QuotaResult& result) {
-                              spent = result;
-                          });
+                          QDateTime::currentMSecsSinceEpoch() / 1000.0,
+                          [&](const QuotaResult& result) { spent = result; });
     while (!spent)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     if (!spent->allowed)

@@ -11,16 +11,15 @@
 namespace gurnbox::cli {
 namespace {
 
-const char* const description =
-    "Opens a mail to Gurnbox support in the desktop's mail program, as the app's\n"
-    "settings screen does.\n"
-    "\n"
-    "  gurnbox support bug [--print]      a bug report naming this machine, its system\n"
-    "                                     and the app version\n"
-    "  gurnbox support contact [--print]  an empty mail to support\n"
-    "\n"
-    "--print writes the mailto: link instead. The address is supportAddress in\n"
-    "links.json in the data folder.";
+const char* const description = "Opens a mail to Gurnbox support in the desktop's mail program, as the app's\n"
+                                "settings screen does.\n"
+                                "\n"
+                                "  gurnbox support bug [--print]      a bug report naming this machine, its system\n"
+                                "                                     and the app version\n"
+                                "  gurnbox support contact [--print]  an empty mail to support\n"
+                                "\n"
+                                "--print writes the mailto: link instead. The address is supportAddress in\n"
+                                "links.json in the data folder.";
 
 int runSupport(const QStringList& args)
 {
@@ -46,8 +45,8 @@ int runSupport(const QStringList& args)
         return ExitOk;
     }
     if (!DesktopMail::canSendMail())
-        return fail(ExitFailure, "no mail program is set up for mailto: links; the link is:\n"
-                                     + QString::fromLatin1(link.toEncoded()));
+        return fail(ExitFailure, "no mail program is set up for mailto: links; the link is:\n" +
+                                     QString::fromLatin1(link.toEncoded()));
     if (!DesktopMail::compose(draft))
         return fail(ExitFailure, "the mail program could not be started");
     printLine("opened a mail to " + address);

@@ -20,14 +20,13 @@ namespace {
 
 void printUsage()
 {
-    QStringList lines{
-        "usage: gurnbox [--resources DIR] [--data DIR] [--verbose] <command> [options]",
-        "       gurnbox --version | --help",
-        "",
-        "Turns faces into funny pictures without a screen: GPU distortions and colour",
-        "filters, AI styles, and the saved-picture library.",
-        "",
-        "commands:"};
+    QStringList lines{"usage: gurnbox [--resources DIR] [--data DIR] [--verbose] <command> [options]",
+                      "       gurnbox --version | --help",
+                      "",
+                      "Turns faces into funny pictures without a screen: GPU distortions and colour",
+                      "filters, AI styles, and the saved-picture library.",
+                      "",
+                      "commands:"};
     for (const auto& command : CommandRegistry::shared().commands())
         lines << QStringLiteral("  %1%2").arg(command.name.leftJustified(10)).arg(command.summary);
     lines << ""
@@ -83,8 +82,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         const QByteArray runtime = "/tmp/gurnbox-runtime-" + QByteArray::number(getuid());
         QDir().mkpath(QString::fromLatin1(runtime));
-        QFile::setPermissions(QString::fromLatin1(runtime), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                                | QFileDevice::ExeOwner);
+        QFile::setPermissions(QString::fromLatin1(runtime),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtime);
     }
     // Qt takes its own options (-style, -platform, -reverse ...) out of the

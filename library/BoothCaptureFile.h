@@ -10,7 +10,12 @@ namespace gurnbox {
 // name (a second save within the same second writes nothing). Booth
 // captures are not library records.
 struct BoothCaptureSave {
-    enum class Outcome { Saved, AlreadyExists, EncodeFailed, WriteFailed };
+    enum class Outcome {
+        Saved,
+        AlreadyExists,
+        EncodeFailed,
+        WriteFailed
+    };
     Outcome outcome = Outcome::EncodeFailed;
     QString path;
     QString error;

@@ -56,8 +56,8 @@ QString ImageFileStore::safeFileNameComponent(const QString& text)
 
 bool ImageFileStore::isPlainFileName(const QString& name)
 {
-    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(u'\\')
-        && !name.contains(QChar(u'\0'));
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(u'\\') &&
+           !name.contains(QChar(u'\0'));
 }
 
 std::optional<QString> ImageFileStore::imageFilePath(const QString& fileName) const
@@ -84,8 +84,7 @@ std::optional<QString> ImageFileStore::saveImageFile(const EffectImage& image, c
         // The name is claimed by creating the file, never by looking first:
         // another save (in this or another process) may take it meanwhile.
         for (int n = 1; n < 10000; ++n) {
-            const QString fileName =
-                stem + (n == 1 ? QString() : u'_' + QString::number(n)) + QStringLiteral(".jpg");
+            const QString fileName = stem + (n == 1 ? QString() : u'_' + QString::number(n)) + QStringLiteral(".jpg");
             const NewFileOutcome outcome = writeNewFileAtomically(folder.filePath(fileName), jpeg, &error);
             if (outcome == NewFileOutcome::Written)
                 return fileName;

@@ -87,7 +87,8 @@ bool SavedPhotoStore::mayOverwrite(const StoredList& stored) const
     const QString folder = QFileInfo(preferences_.filePath()).absolutePath();
     const auto copy = keepUnreadableCopy(folder, preferencesKey, *stored.unreadable);
     if (!copy) {
-        logProblem(lcLibrary, QStringLiteral("Saved photos unreadable and not copied, left untouched in %1").arg(folder));
+        logProblem(lcLibrary,
+                   QStringLiteral("Saved photos unreadable and not copied, left untouched in %1").arg(folder));
         return false;
     }
     logProblem(lcLibrary, QStringLiteral("Saved photos unreadable, kept a copy at %1").arg(*copy));

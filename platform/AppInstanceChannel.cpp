@@ -35,7 +35,8 @@ QString AppInstanceChannel::standardPath()
     if (inData.toLocal8Bit().size() <= maximumSocketPathBytes)
         return inData;
     // A data folder too deep for a socket: one per folder in the runtime folder.
-    const QByteArray key = QCryptographicHash::hash(DataFolder::path().toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    const QByteArray key =
+        QCryptographicHash::hash(DataFolder::path().toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
     QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (runtime.isEmpty())
         runtime = QDir::tempPath();

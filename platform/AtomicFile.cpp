@@ -38,11 +38,10 @@ NewFileOutcome writeNewFileAtomically(const QString& path, const QByteArray& byt
     QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.new-XXXXXX"));
     // A temporary file is private; the picture it becomes is as readable as
     // any file the program writes.
-    if (!temporary.open()
-        || !temporary.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                                     | QFileDevice::ReadOther)
-        || temporary.write(bytes) != bytes.size() || !temporary.flush()
-        || ::fsync(temporary.handle()) != 0) {
+    if (!temporary.open() ||
+        !temporary.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                  QFileDevice::ReadOther) ||
+        temporary.write(bytes) != bytes.size() || !temporary.flush() || ::fsync(temporary.handle()) != 0) {
         if (error)
             *error = temporary.errorString();
         return NewFileOutcome::Failed;

@@ -6,7 +6,10 @@ namespace gurnbox {
 
 // Who may read a file written here: the usual mode, or its owner only (for
 // files that may hold a secret).
-enum class FileAccess { Default, OwnerOnly };
+enum class FileAccess {
+    Default,
+    OwnerOnly
+};
 
 // Writes the whole file or nothing: the bytes go to a temporary file beside
 // it, which replaces the old one only once everything is on disk. On failure
@@ -16,7 +19,11 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
                          FileAccess access = FileAccess::Default);
 
 // What became of writing a file that must not exist yet.
-enum class NewFileOutcome { Written, NameTaken, Failed };
+enum class NewFileOutcome {
+    Written,
+    NameTaken,
+    Failed
+};
 
 // Writes a file under a name nobody has taken, whole or not at all: the
 // bytes go to a temporary file first, which is then linked under the name

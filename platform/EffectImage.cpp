@@ -17,28 +17,44 @@ namespace {
 ImageOrientation orientationFromTransformation(QImageIOHandler::Transformations t)
 {
     switch (int(t)) {
-    case QImageIOHandler::TransformationMirror: return ImageOrientation::UpMirrored;
-    case QImageIOHandler::TransformationFlip: return ImageOrientation::DownMirrored;
-    case QImageIOHandler::TransformationRotate180: return ImageOrientation::Down;
-    case QImageIOHandler::TransformationRotate90: return ImageOrientation::Right;
-    case QImageIOHandler::TransformationMirrorAndRotate90: return ImageOrientation::LeftMirrored;
-    case QImageIOHandler::TransformationFlipAndRotate90: return ImageOrientation::RightMirrored;
-    case QImageIOHandler::TransformationRotate270: return ImageOrientation::Left;
-    default: return ImageOrientation::Up;
+    case QImageIOHandler::TransformationMirror:
+        return ImageOrientation::UpMirrored;
+    case QImageIOHandler::TransformationFlip:
+        return ImageOrientation::DownMirrored;
+    case QImageIOHandler::TransformationRotate180:
+        return ImageOrientation::Down;
+    case QImageIOHandler::TransformationRotate90:
+        return ImageOrientation::Right;
+    case QImageIOHandler::TransformationMirrorAndRotate90:
+        return ImageOrientation::LeftMirrored;
+    case QImageIOHandler::TransformationFlipAndRotate90:
+        return ImageOrientation::RightMirrored;
+    case QImageIOHandler::TransformationRotate270:
+        return ImageOrientation::Left;
+    default:
+        return ImageOrientation::Up;
     }
 }
 
 int transformationFor(ImageOrientation o)
 {
     switch (o) {
-    case ImageOrientation::Up: return QImageIOHandler::TransformationNone;
-    case ImageOrientation::UpMirrored: return QImageIOHandler::TransformationMirror;
-    case ImageOrientation::DownMirrored: return QImageIOHandler::TransformationFlip;
-    case ImageOrientation::Down: return QImageIOHandler::TransformationRotate180;
-    case ImageOrientation::Right: return QImageIOHandler::TransformationRotate90;
-    case ImageOrientation::LeftMirrored: return QImageIOHandler::TransformationMirrorAndRotate90;
-    case ImageOrientation::RightMirrored: return QImageIOHandler::TransformationFlipAndRotate90;
-    case ImageOrientation::Left: return QImageIOHandler::TransformationRotate270;
+    case ImageOrientation::Up:
+        return QImageIOHandler::TransformationNone;
+    case ImageOrientation::UpMirrored:
+        return QImageIOHandler::TransformationMirror;
+    case ImageOrientation::DownMirrored:
+        return QImageIOHandler::TransformationFlip;
+    case ImageOrientation::Down:
+        return QImageIOHandler::TransformationRotate180;
+    case ImageOrientation::Right:
+        return QImageIOHandler::TransformationRotate90;
+    case ImageOrientation::LeftMirrored:
+        return QImageIOHandler::TransformationMirrorAndRotate90;
+    case ImageOrientation::RightMirrored:
+        return QImageIOHandler::TransformationFlipAndRotate90;
+    case ImageOrientation::Left:
+        return QImageIOHandler::TransformationRotate270;
     }
     return QImageIOHandler::TransformationNone;
 }
@@ -53,7 +69,9 @@ std::optional<EffectImage> readFrom(QImageReader& reader, QString* error)
     if (limit > 0 && size.isValid() && (size.width() > limit || size.height() > limit)) {
         if (error)
             *error = QStringLiteral("the picture is %1x%2 pixels, more than the limit of %3 pixels a side")
-                         .arg(size.width()).arg(size.height()).arg(limit);
+                         .arg(size.width())
+                         .arg(size.height())
+                         .arg(limit);
         return std::nullopt;
     }
     QImage image;
@@ -74,8 +92,8 @@ EffectImage::EffectImage(QImage bitmap, double scale, ImageOrientation orientati
 
 bool isSideways(ImageOrientation o)
 {
-    return o == ImageOrientation::Left || o == ImageOrientation::Right
-        || o == ImageOrientation::LeftMirrored || o == ImageOrientation::RightMirrored;
+    return o == ImageOrientation::Left || o == ImageOrientation::Right || o == ImageOrientation::LeftMirrored ||
+           o == ImageOrientation::RightMirrored;
 }
 
 QSizeF EffectImage::pointSize() const
@@ -98,8 +116,7 @@ EffectImage EffectImage::upright() const
     if (t == QImageIOHandler::TransformationRotate270) {
         out = bitmap_.transformed(QTransform().rotate(270));
     } else {
-        out = bitmap_.mirrored(t & QImageIOHandler::TransformationMirror,
-                               t & QImageIOHandler::TransformationFlip);
+        out = bitmap_.mirrored(t & QImageIOHandler::TransformationMirror, t & QImageIOHandler::TransformationFlip);
         if (t & QImageIOHandler::TransformationRotate90)
             out = out.transformed(QTransform().rotate(90));
     }

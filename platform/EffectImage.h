@@ -24,8 +24,7 @@ enum class ImageOrientation : int {
 class EffectImage {
 public:
     EffectImage() = default;
-    explicit EffectImage(QImage bitmap, double scale = 1.0,
-                         ImageOrientation orientation = ImageOrientation::Up);
+    explicit EffectImage(QImage bitmap, double scale = 1.0, ImageOrientation orientation = ImageOrientation::Up);
 
     bool isNull() const { return bitmap_.isNull(); }
     const QImage& bitmap() const { return bitmap_; }

@@ -18,7 +18,10 @@ void logLine(LogCategory category, const QString& line);
 // Something could not be done as asked (a warning of the category).
 void logProblem(LogCategory category, const QString& line);
 // A line no subsystem has claimed yet: the "gurnbox" category.
-inline void logLine(const QString& line) { logLine(lcGeneral, line); }
+inline void logLine(const QString& line)
+{
+    logLine(lcGeneral, line);
+}
 
 using LogSink = std::function<void(const QString&)>;
 

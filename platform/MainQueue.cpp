@@ -45,20 +45,23 @@ MainQueue::TimerId MainQueue::after(double seconds, const QObject* owner, Step s
 {
     QPointer<const QObject> guard(owner);
     const bool hasOwner = owner != nullptr;
-    return schedule(seconds, 0, [guard, hasOwner] { return !hasOwner || !guard.isNull(); }, std::move(step));
+    return schedule(
+        seconds, 0, [guard, hasOwner] { return !hasOwner || !guard.isNull(); }, std::move(step));
 }
 
 MainQueue::TimerId MainQueue::after(double seconds, std::weak_ptr<void> owner, Step step)
 {
-    return schedule(seconds, 0, [owner] { return !owner.expired(); }, std::move(step));
+    return schedule(
+        seconds, 0, [owner] { return !owner.expired(); }, std::move(step));
 }
 
 MainQueue::TimerId MainQueue::every(double interval, const QObject* owner, Step step)
 {
     QPointer<const QObject> guard(owner);
     const bool hasOwner = owner != nullptr;
-    return schedule(interval, std::max(interval, 1e-3),
-                    [guard, hasOwner] { return !hasOwner || !guard.isNull(); }, std::move(step));
+    return schedule(
+        interval, std::max(interval, 1e-3), [guard, hasOwner] { return !hasOwner || !guard.isNull(); },
+        std::move(step));
 }
 
 MainQueue::TimerId MainQueue::schedule(double seconds, double interval, std::function<bool()> alive, Step step)
@@ -73,7 +76,8 @@ MainQueue::TimerId MainQueue::schedule(double seconds, double interval, std::fun
         if (QThread::currentThread() == thread())
             rearm();
         else
-            QMetaObject::invokeMethod(this, [this] { rearm(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { rearm(); }, Qt::QueuedConnection);
     }
     return id;
 }

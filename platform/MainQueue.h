@@ -20,7 +20,10 @@ namespace gurnbox {
 class MainQueue : public QObject {
     Q_OBJECT
 public:
-    enum class Clock { Real, Virtual };
+    enum class Clock {
+        Real,
+        Virtual
+    };
     using Step = std::function<void()>;
     using TimerId = quint64;
 

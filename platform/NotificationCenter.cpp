@@ -10,8 +10,7 @@ NotificationCenter& NotificationCenter::shared()
     return center;
 }
 
-NotificationCenter::Token NotificationCenter::addObserver(const QString& name, const QObject* receiver,
-                                                          Handler handler)
+NotificationCenter::Token NotificationCenter::addObserver(const QString& name, const QObject* receiver, Handler handler)
 {
     std::lock_guard lock(mutex_);
     const Token token = next_++;

@@ -16,14 +16,15 @@ namespace {
 
 QJsonObject toJson(const NotificationRequest& r)
 {
-    return QJsonObject{{"id", r.identifier}, {"category", r.category}, {"title", r.title}, {"body", r.body},
+    return QJsonObject{{"id", r.identifier}, {"category", r.category}, {"title", r.title},    {"body", r.body},
                        {"hour", r.hour},     {"minute", r.minute},     {"repeats", r.repeats}};
 }
 
 NotificationRequest requestFrom(const QJsonObject& o)
 {
-    return NotificationRequest{o.value("id").toString(),    o.value("category").toString(), o.value("title").toString(),
-                               o.value("body").toString(),  o.value("hour").toInt(),        o.value("minute").toInt(),
+    return NotificationRequest{o.value("id").toString(),       o.value("category").toString(),
+                               o.value("title").toString(),    o.value("body").toString(),
+                               o.value("hour").toInt(),        o.value("minute").toInt(),
                                o.value("repeats").toBool(true)};
 }
 

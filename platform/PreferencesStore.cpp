@@ -17,10 +17,10 @@
 namespace gurnbox {
 namespace {
 const QString dataPrefix = QStringLiteral("data:base64,");
-constexpr QFileDevice::Permissions othersMayUse = QFileDevice::ReadGroup | QFileDevice::WriteGroup
-                                                | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                                                | QFileDevice::WriteOther | QFileDevice::ExeOther;
-}
+constexpr QFileDevice::Permissions othersMayUse = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                  QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                  QFileDevice::WriteOther | QFileDevice::ExeOther;
+} // namespace
 
 PreferencesStore::PreferencesStore(QString filePath) : filePath_(std::move(filePath))
 {
@@ -122,9 +122,18 @@ QByteArray PreferencesStore::storedBytes(const QString& key) const
     return wrapped.mid(1, wrapped.size() - 2);
 }
 
-void PreferencesStore::setBool(const QString& key, bool value) { write(key, value); }
-void PreferencesStore::setInt(const QString& key, qint64 value) { write(key, double(value)); }
-void PreferencesStore::setString(const QString& key, const QString& value) { write(key, value); }
+void PreferencesStore::setBool(const QString& key, bool value)
+{
+    write(key, value);
+}
+void PreferencesStore::setInt(const QString& key, qint64 value)
+{
+    write(key, double(value));
+}
+void PreferencesStore::setString(const QString& key, const QString& value)
+{
+    write(key, value);
+}
 void PreferencesStore::setData(const QString& key, const QByteArray& value)
 {
     write(key, dataPrefix + QString::fromLatin1(value.toBase64()));

@@ -27,7 +27,8 @@ void ScreenSaverInhibitor::setAppActive(bool active)
         return;
     if (!bus_.isConnected()) {
         if (!saidNoBus_)
-            logLine(lcPlatform, "Idle timer: no session bus, so the screen saver cannot be held off while the app is in front");
+            logLine(lcPlatform,
+                    "Idle timer: no session bus, so the screen saver cannot be held off while the app is in front");
         saidNoBus_ = true;
         return;
     }

@@ -8,8 +8,8 @@ std::optional<QByteArray> strictBase64Decode(const QString& text)
         return std::nullopt;
     for (QChar c : text) {
         const char16_t u = c.unicode();
-        const bool alphabet = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '+'
-                              || u == '/' || u == '=';
+        const bool alphabet = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '+' ||
+                              u == '/' || u == '=';
         if (!alphabet)
             return std::nullopt;
     }
@@ -17,8 +17,8 @@ std::optional<QByteArray> strictBase64Decode(const QString& text)
     const qsizetype firstPad = text.indexOf('=');
     if (firstPad >= 0 && (firstPad < text.size() - 2 || text.mid(firstPad).count('=') != text.size() - firstPad))
         return std::nullopt;
-    auto result = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::Base64Encoding
-                                                                       | QByteArray::AbortOnBase64DecodingErrors);
+    auto result = QByteArray::fromBase64Encoding(text.toLatin1(),
+                                                 QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
     if (result.decodingStatus != QByteArray::Base64DecodingStatus::Ok)
         return std::nullopt;
     return result.decoded;

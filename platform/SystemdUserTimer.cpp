@@ -117,14 +117,14 @@ std::optional<QString> SystemdUserTimer::install(int hour, int minute)
     const QString service = serviceUnit();
     // The same units, already enabled: nothing to do.
     QString enabled;
-    if (readFile(timerPath()) == timer && readFile(servicePath()) == service
-        && !systemctl({"is-enabled", unitName_ + ".timer"}, &enabled) && enabled == "enabled")
+    if (readFile(timerPath()) == timer && readFile(servicePath()) == service &&
+        !systemctl({"is-enabled", unitName_ + ".timer"}, &enabled) && enabled == "enabled")
         return std::nullopt;
     if (!QDir().mkpath(unitFolder()))
         return QStringLiteral("cannot create %1").arg(unitFolder());
     QString error;
-    if (!writeFileAtomically(servicePath(), service.toUtf8(), &error)
-        || !writeFileAtomically(timerPath(), timer.toUtf8(), &error))
+    if (!writeFileAtomically(servicePath(), service.toUtf8(), &error) ||
+        !writeFileAtomically(timerPath(), timer.toUtf8(), &error))
         return error;
     if (auto problem = systemctl({"daemon-reload"}))
         return problem;

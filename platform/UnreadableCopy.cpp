@@ -18,9 +18,12 @@ std::optional<QString> keepUnreadableCopy(const QString& folder, const QString& 
         const QString path =
             dir.filePath(base + (n == 1 ? QString() : u'-' + QString::number(n)) + QStringLiteral(".unreadable"));
         switch (writeNewFileAtomically(path, bytes)) {
-        case NewFileOutcome::Written: return path;
-        case NewFileOutcome::NameTaken: continue;
-        case NewFileOutcome::Failed: return std::nullopt;
+        case NewFileOutcome::Written:
+            return path;
+        case NewFileOutcome::NameTaken:
+            continue;
+        case NewFileOutcome::Failed:
+            return std::nullopt;
         }
     }
     return std::nullopt;

@@ -32,8 +32,7 @@ void CameraPreviewView::paint(QPainter* painter)
         return;
     const double scale = std::max(width() / frame_.width(), height() / frame_.height());
     const QSizeF shown(frame_.width() * scale, frame_.height() * scale);
-    const QRectF target((width() - shown.width()) / 2, (height() - shown.height()) / 2, shown.width(),
-                        shown.height());
+    const QRectF target((width() - shown.width()) / 2, (height() - shown.height()) / 2, shown.width(), shown.height());
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     if (mirrored_) {

@@ -29,7 +29,10 @@ class CustomTabBarView : public QObject {
     Q_PROPERTY(QString selectedColor MEMBER selectedColor CONSTANT)
     Q_PROPERTY(QString borderColor MEMBER borderColor CONSTANT)
 public:
-    enum TabType { explore, library };
+    enum TabType {
+        explore,
+        library
+    };
     Q_ENUM(TabType)
 
     explicit CustomTabBarView(QObject* parent = nullptr);

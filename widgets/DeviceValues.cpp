@@ -16,13 +16,20 @@ std::optional<DeviceProfile> DeviceProfile::named(const QString& name)
 {
     // Widths and scales of the phones that have each height, so layouts see
     // real proportions and snapshots real pixel counts (896: the 3x model).
-    if (name == "568") return DeviceProfile{name, {320, 568}, false, 2};
-    if (name == "667") return DeviceProfile{name, {375, 667}, false, 2};
-    if (name == "736") return DeviceProfile{name, {414, 736}, false, 3};
-    if (name == "812") return DeviceProfile{name, {375, 812}, false, 3};
-    if (name == "844") return DeviceProfile{name, {390, 844}, false, 3};
-    if (name == "896") return DeviceProfile{name, {414, 896}, false, 3};
-    if (name == "pad") return DeviceProfile{name, {820, 1180}, true, 2};
+    if (name == "568")
+        return DeviceProfile{name, {320, 568}, false, 2};
+    if (name == "667")
+        return DeviceProfile{name, {375, 667}, false, 2};
+    if (name == "736")
+        return DeviceProfile{name, {414, 736}, false, 3};
+    if (name == "812")
+        return DeviceProfile{name, {375, 812}, false, 3};
+    if (name == "844")
+        return DeviceProfile{name, {390, 844}, false, 3};
+    if (name == "896")
+        return DeviceProfile{name, {414, 896}, false, 3};
+    if (name == "pad")
+        return DeviceProfile{name, {820, 1180}, true, 2};
     return std::nullopt;
 }
 

@@ -57,8 +57,8 @@ bool FontManager::hasFont(const QString& name)
 QFont FontManager::font(const QString& name, double size)
 {
     const auto found = faces().constFind(name);
-    QFont font = found == faces().constEnd() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont)
-                                             : QFont(found->family);
+    QFont font =
+        found == faces().constEnd() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont) : QFont(found->family);
     if (found != faces().constEnd())
         font.setWeight(QFont::Weight(found->weight));
     font.setPixelSize(qMax(1, qRound(size)));

@@ -26,7 +26,10 @@ void boxPass(const QImage& from, QImage& to, int radius, bool vertical)
         std::fill(sum.begin(), sum.end(), 0);
         for (int i = -radius; i <= radius; ++i) {
             const QRgb p = pixel(i);
-            sum[0] += qAlpha(p); sum[1] += qRed(p); sum[2] += qGreen(p); sum[3] += qBlue(p);
+            sum[0] += qAlpha(p);
+            sum[1] += qRed(p);
+            sum[2] += qGreen(p);
+            sum[3] += qBlue(p);
         }
         for (int i = 0; i < length; ++i) {
             const QRgb out = qRgba(sum[1] / span, sum[2] / span, sum[3] / span, sum[0] / span);

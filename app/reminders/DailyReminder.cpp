@@ -72,7 +72,9 @@ void DailyReminder::scheduleDailyReminder()
     // The desktop's permission is "is there a notification server?"; the
     // request is added whatever the answer.
     if (notifier_ && notifier_->busConnected() && !notifier_->serverAvailable())
-        logProblem(lcApp, "Notifications: no notification server on the session bus; the reminder is kept for when there is one");
+        logProblem(
+            lcApp,
+            "Notifications: no notification server on the session bus; the reminder is kept for when there is one");
     QString error;
     if (!requests_.add(request, &error)) {
         logProblem(lcApp, "Error found while adding notification request");

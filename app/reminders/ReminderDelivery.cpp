@@ -40,9 +40,9 @@ bool ReminderDelivery::deliver(QString* error)
             notifier_.close(old.serverId);
 
     QString why;
-    serverId_ = notifier_.notify(DesktopNotification{reminder->title, reminder->body, reminder->category,
-                                                     QStringLiteral("Open the booth")},
-                                 &why);
+    serverId_ = notifier_.notify(
+        DesktopNotification{reminder->title, reminder->body, reminder->category, QStringLiteral("Open the booth")},
+        &why);
     if (!serverId_) {
         if (error)
             *error = QStringLiteral("the notification could not be shown: %1").arg(why);
@@ -75,9 +75,9 @@ void ReminderDelivery::onClosed(uint id)
 
 void ReminderDelivery::openBooth()
 {
-    const QJsonObject message{{"notification", QJsonObject{{"identifier", identifier_},
-                                                           {"category", category_},
-                                                           {"userInfo", QJsonObject()}}}};
+    const QJsonObject message{
+        {"notification",
+         QJsonObject{{"identifier", identifier_}, {"category", category_}, {"userInfo", QJsonObject()}}}};
     if (AppInstanceChannel::send(message)) {
         openedThrough_ = QStringLiteral("running app");
         return;

@@ -9,7 +9,10 @@ class QNetworkReply;
 
 namespace gurnbox {
 
-enum class CMSType { termsOfUse = 0, privacyPolicy = 1 };
+enum class CMSType {
+    termsOfUse = 0,
+    privacyPolicy = 1
+};
 
 // The terms of use or the privacy policy, shown in the app: the page
 // shipped in the resources, or the configured http(s) link, fetched with a

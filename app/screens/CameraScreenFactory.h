@@ -17,7 +17,8 @@ public:
     // Hands the photo over on the main thread once the camera screen has
     // closed; never called after `receiver` has gone.
     using PhotoHandler = std::function<void(const EffectImage& photo)>;
-    using Maker = std::function<ParentViewController*(AppDelegate& app, QObject* receiver, PhotoHandler didSelectPhoto)>;
+    using Maker =
+        std::function<ParentViewController*(AppDelegate& app, QObject* receiver, PhotoHandler didSelectPhoto)>;
 
     static void install(Maker maker);
     static ParentViewController* make(AppDelegate& app, QObject* receiver, PhotoHandler didSelectPhoto);

@@ -92,8 +92,7 @@ QString FilterVC::pictureForCell(const CategoryItem& item) const
         const FilterWrapper* found = findColourFilter(records, item.name, NameMatch::IgnoringCase);
         return found ? AppImageProvider::effectUrl(found->name) : QString();
     }
-    const bool featured =
-        selectedEffect && catalog.categoryOfItem(selectedEffect->name) == featuredCategory;
+    const bool featured = selectedEffect && catalog.categoryOfItem(selectedEffect->name) == featuredCategory;
     return AppImageProvider::assetUrl(featured ? "_" + item.name : item.name);
 }
 

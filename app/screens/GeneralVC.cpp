@@ -37,8 +37,8 @@ QString GeneralVC::madeWithLove() const
     const int heart = text.indexOf(phoneHeart);
     if (heart < 0)
         return text.toHtmlEscaped();
-    return text.left(heart).toHtmlEscaped() + QStringLiteral("<font color=\"#FF3B30\">♥</font>")
-           + text.mid(heart + phoneHeart.size()).toHtmlEscaped();
+    return text.left(heart).toHtmlEscaped() + QStringLiteral("<font color=\"#FF3B30\">♥</font>") +
+           text.mid(heart + phoneHeart.size()).toHtmlEscaped();
 }
 
 void GeneralVC::btnSwitchValueChange(bool value)

@@ -28,8 +28,8 @@ QString HoldUpVC::weListen() const
     const int at = bold.isEmpty() ? -1 : whole.indexOf(bold);
     if (at < 0)
         return whole.toHtmlEscaped();
-    return whole.left(at).toHtmlEscaped() + "<b>" + bold.toHtmlEscaped() + "</b>"
-           + whole.mid(at + bold.size()).toHtmlEscaped();
+    return whole.left(at).toHtmlEscaped() + "<b>" + bold.toHtmlEscaped() + "</b>" +
+           whole.mid(at + bold.size()).toHtmlEscaped();
 }
 
 void HoldUpVC::btnEmail()

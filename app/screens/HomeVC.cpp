@@ -8,9 +8,9 @@
 #include "app/Localization.h"
 #include "app/NavigationController.h"
 #include "app/StoreReview.h"
+#include "app/reminders/DailyReminder.h"
 #include "app/screens/AlertVC.h"
 #include "app/screens/PhotoSaveVC.h"
-#include "app/reminders/DailyReminder.h"
 #include "app/screens/ProfileVC.h"
 #include "app/screens/ShareSheetVC.h"
 #include "capture/BoothShutter.h"
@@ -283,9 +283,9 @@ void HomeVC::requestCameraAccess(std::function<void()> granted)
 
 void HomeVC::showCameraAccessAlert()
 {
-    showChoiceAlert(app(), std::nullopt, QStringLiteral("Allow camera to use this feature."),
-                    QStringLiteral("Cancel"), QStringLiteral("Go to settings"),
-                    [] { openCameraPrivacySettings(); }, this);
+    showChoiceAlert(
+        app(), std::nullopt, QStringLiteral("Allow camera to use this feature."), QStringLiteral("Cancel"),
+        QStringLiteral("Go to settings"), [] { openCameraPrivacySettings(); }, this);
 }
 
 void HomeVC::buildCamera()
@@ -370,18 +370,18 @@ void HomeVC::takePhotoNow()
         } else {
             switchMode(BoothMode::Taken);
             QPointer<HomeVC> self(this);
-            const auto taking = captureThroughDistortion(
-                *stillCamera, selectedDistortionFilter.value_or(QString()), [self](std::optional<EffectImage> photo) {
-                    if (!self)
-                        return;
-                    if (photo && !photo->isNull()) {
-                        self->filterImage = photo;
-                        self->showFinalImage(photo);
-                        self->visibility_.imgFinal = true;
-                        emit self->visibilityChanged();
-                    }
-                    emit self->stillCaptured(photo.has_value());
-                });
+            const auto taking = captureThroughDistortion(*stillCamera, selectedDistortionFilter.value_or(QString()),
+                                                         [self](std::optional<EffectImage> photo) {
+                                                             if (!self)
+                                                                 return;
+                                                             if (photo && !photo->isNull()) {
+                                                                 self->filterImage = photo;
+                                                                 self->showFinalImage(photo);
+                                                                 self->visibility_.imgFinal = true;
+                                                                 emit self->visibilityChanged();
+                                                             }
+                                                             emit self->stillCaptured(photo.has_value());
+                                                         });
             if (taking)
                 liveEffect_.reset(); // the live chain no longer gets frames
         }

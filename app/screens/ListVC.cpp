@@ -7,11 +7,11 @@
 #include "app/AppDelegate.h"
 #include "app/AppImageProvider.h"
 #include "app/AppWindow.h"
-#include "effects/engine/EffectDisplayLists.h"
 #include "app/Localization.h"
 #include "app/NavigationController.h"
 #include "app/screens/PhotosVC.h"
 #include "app/screens/ProfileVC.h"
+#include "effects/engine/EffectDisplayLists.h"
 #include "platform/MainQueue.h"
 #include "platform/NotificationCenter.h"
 #include "styling/catalog/LocalStyles.h"
@@ -46,9 +46,8 @@ void ListVC::viewDidLoad()
     pageIndicator_->setNumberOfPages(int(arrTopCategories.size()));
     pageIndicator_->setCurrentPage(0);
     reload();
-    app().notifications().addObserver("UpdateHome", this, [this](const QVariant&) {
-        app().queue().after(0, this, [this] { reload(); });
-    });
+    app().notifications().addObserver("UpdateHome", this,
+                                      [this](const QVariant&) { app().queue().after(0, this, [this] { reload(); }); });
 }
 
 void ListVC::reload()
@@ -93,8 +92,8 @@ QVariantList ListVC::rows() const
 
 void ListVC::carouselScrolled(double contentOffset, double viewWidth)
 {
-    pageIndicator_->setCurrentPage(CollectionLayouts::centredPageIndex(
-        contentOffset, viewWidth, featuredItemWidth, int(arrTopCategories.size())));
+    pageIndicator_->setCurrentPage(
+        CollectionLayouts::centredPageIndex(contentOffset, viewWidth, featuredItemWidth, int(arrTopCategories.size())));
 }
 
 void ListVC::openFeatured(int index)
@@ -112,7 +111,8 @@ std::optional<StyleSelection> ListVC::selectionForRow(int row, int j) const
     const auto& category = arrAllData[size_t(row)];
     if (j < 0 || j >= int(category->arrAffirmations.size()))
         return std::nullopt;
-    StyleSelection selection{category->arrAffirmations[size_t(j)], category->arrAffirmations, std::nullopt, std::nullopt};
+    StyleSelection selection{category->arrAffirmations[size_t(j)], category->arrAffirmations, std::nullopt,
+                             std::nullopt};
     const QString name = category->categoryName.value_or(QString());
     const QString itemName = selection.selectedEffect->name;
     if (name == gurnFunnyCategory) {

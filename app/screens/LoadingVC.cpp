@@ -132,7 +132,8 @@ void LoadingVC::startRequest(const QuotaResult& quota)
     QPointer<LoadingVC> self(this);
     AppDelegate* app = &this->app();
     imageEditTask_ = app->aiEdits().editImage(
-        *selectedImage, prompt, [self, app, quota](std::optional<EffectImage> image, std::optional<ServiceError> error) {
+        *selectedImage, prompt,
+        [self, app, quota](std::optional<EffectImage> image, std::optional<ServiceError> error) {
             // The answer may come on the network thread; it is taken on the main one.
             app->queue().after(0, nullptr, [self, app, quota, image, error] {
                 if (error) {
@@ -145,8 +146,9 @@ void LoadingVC::startRequest(const QuotaResult& quota)
                     });
                     return;
                 }
-                logLine(lcApp,
-                        QStringLiteral("✅ API responded %1").arg(QDateTime::currentMSecsSinceEpoch() / 1000.0, 0, 'f', 3));
+                logLine(
+                    lcApp,
+                    QStringLiteral("✅ API responded %1").arg(QDateTime::currentMSecsSinceEpoch() / 1000.0, 0, 'f', 3));
                 if (self) {
                     self->imageEditTask_.reset();
                     self->apiImage = image;

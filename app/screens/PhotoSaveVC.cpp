@@ -98,7 +98,8 @@ void PhotoSaveVC::renderPhotoSnapshot(std::function<void(const EffectImage&)> do
                 QSharedPointer<QQuickItemGrabResult> done = grabs_.takeAt(i);
                 image = done->image();
                 // Released once its signal has returned, never inside it.
-                QMetaObject::invokeMethod(this, [done] {}, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [done] {}, Qt::QueuedConnection);
                 break;
             }
         finish(image);
@@ -125,9 +126,8 @@ void PhotoSaveVC::btnDownload()
         QString error;
         const bool saved = app().albumWriter().write(picture, &error).has_value();
         // The platform reports the outcome later, never inside the call.
-        app().queue().after(0, this, [this, saved, error] {
-            didFinishSaving(saved ? std::nullopt : std::optional<QString>(error));
-        });
+        app().queue().after(
+            0, this, [this, saved, error] { didFinishSaving(saved ? std::nullopt : std::optional<QString>(error)); });
     });
 }
 

@@ -29,8 +29,7 @@ class PhotoSaveVC : public ParentViewController {
     Q_PROPERTY(double imageCornerRadius READ imageCornerRadius NOTIFY imageFrameChanged)
     Q_PROPERTY(double imageBorderWidth READ imageBorderWidth NOTIFY imageFrameChanged)
 public:
-    static inline const QString shareText =
-        QStringLiteral("Photo came from Gurnbox App. Download it here: ");
+    static inline const QString shareText = QStringLiteral("Photo came from Gurnbox App. Download it here: ");
 
     explicit PhotoSaveVC(AppDelegate& app, QObject* parent = nullptr);
     ~PhotoSaveVC() override;

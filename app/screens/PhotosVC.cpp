@@ -250,24 +250,24 @@ void PhotosVC::applyThenOpenCarousel(std::function<std::optional<EffectImage>()>
     setBusy(true);
     runInBackground<std::optional<EffectImage>>(this, std::move(work),
                                                 [this, photo, isDistortion](std::optional<EffectImage> styled) {
-        setBusy(false);
-        // A colour filter that gives no picture leaves the user here.
-        if (!styled || styled->isNull())
-            return;
-        auto* carousel = new FilterVC(app());
-        carousel->originalPhoto = photo;
-        carousel->effectedPhoto = styled;
-        carousel->selectedEffect = selectedEffect;
-        carousel->allCategoryFilters = allCategoryFilters;
-        if (isDistortion)
-            carousel->distortion = distortion;
-        else
-            carousel->photoEffect = photoEffect;
-        if (auto* navigation = topMostNavigationController())
-            navigation->pushViewController(carousel, true);
-        else
-            delete carousel;
-    });
+                                                    setBusy(false);
+                                                    // A colour filter that gives no picture leaves the user here.
+                                                    if (!styled || styled->isNull())
+                                                        return;
+                                                    auto* carousel = new FilterVC(app());
+                                                    carousel->originalPhoto = photo;
+                                                    carousel->effectedPhoto = styled;
+                                                    carousel->selectedEffect = selectedEffect;
+                                                    carousel->allCategoryFilters = allCategoryFilters;
+                                                    if (isDistortion)
+                                                        carousel->distortion = distortion;
+                                                    else
+                                                        carousel->photoEffect = photoEffect;
+                                                    if (auto* navigation = topMostNavigationController())
+                                                        navigation->pushViewController(carousel, true);
+                                                    else
+                                                        delete carousel;
+                                                });
 }
 
 } // namespace gurnbox

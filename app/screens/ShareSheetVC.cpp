@@ -92,8 +92,8 @@ bool ShareSheetVC::saveAs(const QString& path)
 bool ShareSheetVC::openWithDefaultViewer()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-    const QString path = QDir(folder).filePath(
-        QStringLiteral("gurnbox-share-%1.jpg").arg(QDateTime::currentMSecsSinceEpoch()));
+    const QString path =
+        QDir(folder).filePath(QStringLiteral("gurnbox-share-%1.jpg").arg(QDateTime::currentMSecsSinceEpoch()));
     if (!image_.save(path, 0.95)) {
         setStatus(QStringLiteral("Could not prepare the picture."));
         return false;

@@ -33,10 +33,7 @@ public:
     // A sheet may carry text alone (sharing the app itself).
     bool hasImage() const { return !image_.isNull(); }
     // The activities offered, in order.
-    QStringList activities() const
-    {
-        return hasImage() ? QStringList{"copy", "saveAs", "open"} : QStringList{"copy"};
-    }
+    QStringList activities() const { return hasImage() ? QStringList{"copy", "saveAs", "open"} : QStringList{"copy"}; }
     // Runs each time an activity completes.
     std::function<void()> onActivityCompleted;
 

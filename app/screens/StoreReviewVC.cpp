@@ -9,7 +9,8 @@
 namespace gurnbox {
 
 StoreReviewVC::StoreReviewVC(AppDelegate& app, QObject* parent)
-    : ParentViewController(app, "StoreReviewVC", parent), openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); })
+    : ParentViewController(app, "StoreReviewVC", parent),
+      openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); })
 {
 }
 

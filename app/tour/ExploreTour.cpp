@@ -3,11 +3,11 @@
 #include "app/AppDelegate.h"
 #include "app/AppHost.h"
 #include "app/NavigationController.h"
-#include "app/tour/TourChapters.h"
-#include "app/tour/TourContext.h"
 #include "app/screens/ListMainVC.h"
 #include "app/screens/ListVC.h"
 #include "app/screens/OnboardingVC.h"
+#include "app/tour/TourChapters.h"
+#include "app/tour/TourContext.h"
 
 namespace gurnbox {
 

@@ -1,9 +1,9 @@
 #include "app/AppDelegate.h"
 #include "app/AppHost.h"
 #include "app/NavigationController.h"
+#include "app/screens/LimitPopupVC.h"
 #include "app/tour/TourChapters.h"
 #include "app/tour/TourContext.h"
-#include "app/screens/LimitPopupVC.h"
 
 namespace gurnbox {
 

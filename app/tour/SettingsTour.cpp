@@ -44,8 +44,8 @@ void tourSettings(TourContext& tour)
     general->btnSwitchValueChange(true);
     tour.shot("44-general-sound-on", "sound switch flipped");
 
-    for (const auto& [tag, name, state] : {std::tuple{5, "45-cms-privacy", "privacy policy"},
-                                           std::tuple{6, "46-cms-terms", "terms of use"}}) {
+    for (const auto& [tag, name, state] :
+         {std::tuple{5, "45-cms-privacy", "privacy policy"}, std::tuple{6, "46-cms-terms", "terms of use"}}) {
         general->btnGeneralOptionsClicked(tag);
         tour.shot(name, state);
         if (auto* page = general->presentedViewController())

@@ -49,11 +49,11 @@ void TourContext::shot(const QString& name, const QString& state)
     }
     ++written_;
     auto* top = topMostScreenNow();
-    index_.append(QJsonObject{{"file", deviceFolder_ + "/" + file},
-                              {"device", device_},
-                              {"screen", top ? QString::fromLatin1(top->metaObject()->className()).section("::", -1)
-                                             : QString()},
-                              {"state", state}});
+    index_.append(
+        QJsonObject{{"file", deviceFolder_ + "/" + file},
+                    {"device", device_},
+                    {"screen", top ? QString::fromLatin1(top->metaObject()->className()).section("::", -1) : QString()},
+                    {"state", state}});
 }
 
 } // namespace gurnbox

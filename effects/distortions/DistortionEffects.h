@@ -4,4 +4,4 @@
 namespace gurnbox {
 // Registers every face-distortion shader effect by its class name.
 void registerDistortionEffects(gpu::FilterRegistry& registry);
-}
+} // namespace gurnbox

@@ -14,8 +14,6 @@ vec2 warp(vec2 p)
 )";
 } // namespace
 
-Grotesque::Grotesque() : DistortionEffect(glsl::warpShader({glsl::polar, warp}))
-{
-}
+Grotesque::Grotesque() : DistortionEffect(glsl::warpShader({glsl::polar, warp})) {}
 
 } // namespace gurnbox

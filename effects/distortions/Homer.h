@@ -8,8 +8,8 @@ class Homer : public DistortionEffect {
 public:
     Homer();
 
-    using DistortionEffect::setCenter;
     using DistortionEffect::center;
+    using DistortionEffect::setCenter;
 };
 
 } // namespace gurnbox

@@ -9,12 +9,12 @@ class LFFBigMouth : public DistortionEffect {
 public:
     LFFBigMouth();
 
-    using DistortionEffect::setCenter;
     using DistortionEffect::center;
-    using DistortionEffect::setRadius;
     using DistortionEffect::radius;
-    using DistortionEffect::setScale;
     using DistortionEffect::scale;
+    using DistortionEffect::setCenter;
+    using DistortionEffect::setRadius;
+    using DistortionEffect::setScale;
 };
 
 } // namespace gurnbox

@@ -9,10 +9,10 @@ class LFFBlockHead : public DistortionEffect {
 public:
     LFFBlockHead();
 
-    using DistortionEffect::setCenter;
     using DistortionEffect::center;
-    using DistortionEffect::setRadius;
     using DistortionEffect::radius;
+    using DistortionEffect::setCenter;
+    using DistortionEffect::setRadius;
 };
 
 } // namespace gurnbox

@@ -9,16 +9,16 @@ class LFFBuggyEffect : public DistortionEffect {
 public:
     LFFBuggyEffect();
 
-    using DistortionEffect::setLeftEyeCenter;
     using DistortionEffect::leftEyeCenter;
-    using DistortionEffect::setRightEyeCenter;
-    using DistortionEffect::rightEyeCenter;
-    using DistortionEffect::setNoseCenter;
     using DistortionEffect::noseCenter;
-    using DistortionEffect::setRadius;
     using DistortionEffect::radius;
-    using DistortionEffect::setScale;
+    using DistortionEffect::rightEyeCenter;
     using DistortionEffect::scale;
+    using DistortionEffect::setLeftEyeCenter;
+    using DistortionEffect::setNoseCenter;
+    using DistortionEffect::setRadius;
+    using DistortionEffect::setRightEyeCenter;
+    using DistortionEffect::setScale;
 };
 
 } // namespace gurnbox

@@ -8,16 +8,16 @@ class LFFBuggySamurai : public DistortionEffect {
 public:
     LFFBuggySamurai();
 
-    using DistortionEffect::setLeftEyeCenter;
     using DistortionEffect::leftEyeCenter;
-    using DistortionEffect::setRightEyeCenter;
-    using DistortionEffect::rightEyeCenter;
-    using DistortionEffect::setNoseCenter;
     using DistortionEffect::noseCenter;
-    using DistortionEffect::setRadius;
     using DistortionEffect::radius;
-    using DistortionEffect::setScale;
+    using DistortionEffect::rightEyeCenter;
     using DistortionEffect::scale;
+    using DistortionEffect::setLeftEyeCenter;
+    using DistortionEffect::setNoseCenter;
+    using DistortionEffect::setRadius;
+    using DistortionEffect::setRightEyeCenter;
+    using DistortionEffect::setScale;
 };
 
 } // namespace gurnbox

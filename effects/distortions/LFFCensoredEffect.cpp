@@ -12,8 +12,6 @@ vec2 warp(vec2 p)
 )";
 } // namespace
 
-LFFCensoredEffect::LFFCensoredEffect() : DistortionEffect(glsl::warpShader({warp}))
-{
-}
+LFFCensoredEffect::LFFCensoredEffect() : DistortionEffect(glsl::warpShader({warp})) {}
 
 } // namespace gurnbox

@@ -8,8 +8,8 @@ class LFFCosinusWaves : public DistortionEffect {
 public:
     LFFCosinusWaves();
 
-    using DistortionEffect::setCenter;
     using DistortionEffect::center;
+    using DistortionEffect::setCenter;
 };
 
 } // namespace gurnbox

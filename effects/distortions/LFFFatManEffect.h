@@ -9,12 +9,12 @@ class LFFFatManEffect : public DistortionEffect {
 public:
     LFFFatManEffect();
 
-    using DistortionEffect::setCenter;
     using DistortionEffect::center;
-    using DistortionEffect::setRadius;
     using DistortionEffect::radius;
-    using DistortionEffect::setScale;
     using DistortionEffect::scale;
+    using DistortionEffect::setCenter;
+    using DistortionEffect::setRadius;
+    using DistortionEffect::setScale;
 
 protected:
     // Its twin LFFSpherizeEffect runs the same warp about another centre.

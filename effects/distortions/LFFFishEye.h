@@ -8,12 +8,12 @@ class LFFFishEye : public DistortionEffect {
 public:
     LFFFishEye();
 
-    using DistortionEffect::setCenter;
     using DistortionEffect::center;
-    using DistortionEffect::setRadius;
     using DistortionEffect::radius;
-    using DistortionEffect::setScale;
     using DistortionEffect::scale;
+    using DistortionEffect::setCenter;
+    using DistortionEffect::setRadius;
+    using DistortionEffect::setScale;
 };
 
 } // namespace gurnbox

@@ -15,8 +15,6 @@ vec2 warp(vec2 p)
 )";
 } // namespace
 
-LFFHeadPressEffect::LFFHeadPressEffect() : DistortionEffect(glsl::warpShader({warp}))
-{
-}
+LFFHeadPressEffect::LFFHeadPressEffect() : DistortionEffect(glsl::warpShader({warp})) {}
 
 } // namespace gurnbox

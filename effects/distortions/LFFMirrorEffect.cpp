@@ -15,8 +15,6 @@ vec2 warp(vec2 p)
 )";
 } // namespace
 
-LFFMirrorEffect::LFFMirrorEffect() : DistortionEffect(glsl::warpShader({warp}))
-{
-}
+LFFMirrorEffect::LFFMirrorEffect() : DistortionEffect(glsl::warpShader({warp})) {}
 
 } // namespace gurnbox

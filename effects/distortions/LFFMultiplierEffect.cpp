@@ -21,8 +21,6 @@ vec2 warp(vec2 p)
 )";
 } // namespace
 
-LFFMultiplierEffect::LFFMultiplierEffect() : DistortionEffect(glsl::warpShader({warp}))
-{
-}
+LFFMultiplierEffect::LFFMultiplierEffect() : DistortionEffect(glsl::warpShader({warp})) {}
 
 } // namespace gurnbox

@@ -18,8 +18,6 @@ vec2 warp(vec2 p)
 )";
 } // namespace
 
-LFFOnionFilter::LFFOnionFilter() : DistortionEffect(glsl::warpShader({warp}))
-{
-}
+LFFOnionFilter::LFFOnionFilter() : DistortionEffect(glsl::warpShader({warp})) {}
 
 } // namespace gurnbox

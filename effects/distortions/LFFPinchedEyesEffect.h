@@ -8,14 +8,14 @@ class LFFPinchedEyesEffect : public DistortionEffect {
 public:
     LFFPinchedEyesEffect();
 
-    using DistortionEffect::setLeftEyeCenter;
     using DistortionEffect::leftEyeCenter;
-    using DistortionEffect::setRightEyeCenter;
-    using DistortionEffect::rightEyeCenter;
-    using DistortionEffect::setRadius;
     using DistortionEffect::radius;
-    using DistortionEffect::setScale;
+    using DistortionEffect::rightEyeCenter;
     using DistortionEffect::scale;
+    using DistortionEffect::setLeftEyeCenter;
+    using DistortionEffect::setRadius;
+    using DistortionEffect::setRightEyeCenter;
+    using DistortionEffect::setScale;
 };
 
 } // namespace gurnbox

@@ -8,8 +8,8 @@ class LFFPlainWavesEffect : public DistortionEffect {
 public:
     LFFPlainWavesEffect();
 
-    using DistortionEffect::setCenter;
     using DistortionEffect::center;
+    using DistortionEffect::setCenter;
 };
 
 } // namespace gurnbox

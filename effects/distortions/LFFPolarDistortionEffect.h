@@ -10,10 +10,10 @@ class LFFPolarDistortionEffect : public DistortionEffect {
 public:
     LFFPolarDistortionEffect();
 
-    using DistortionEffect::setCenter;
     using DistortionEffect::center;
-    using DistortionEffect::setScale;
     using DistortionEffect::scale;
+    using DistortionEffect::setCenter;
+    using DistortionEffect::setScale;
 };
 
 } // namespace gurnbox

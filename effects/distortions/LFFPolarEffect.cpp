@@ -14,8 +14,6 @@ vec2 warp(vec2 p)
 )";
 } // namespace
 
-LFFPolarEffect::LFFPolarEffect() : DistortionEffect(glsl::warpShader({glsl::polar, warp}))
-{
-}
+LFFPolarEffect::LFFPolarEffect() : DistortionEffect(glsl::warpShader({glsl::polar, warp})) {}
 
 } // namespace gurnbox

@@ -9,10 +9,10 @@ class LFFPolarPixellateEffect : public DistortionEffect {
 public:
     LFFPolarPixellateEffect();
 
-    using DistortionEffect::setCenter;
     using DistortionEffect::center;
-    using DistortionEffect::setPixelSize;
     using DistortionEffect::pixelSize;
+    using DistortionEffect::setCenter;
+    using DistortionEffect::setPixelSize;
 };
 
 } // namespace gurnbox

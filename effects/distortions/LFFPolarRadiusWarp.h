@@ -8,8 +8,8 @@ class LFFPolarRadiusWarp : public DistortionEffect {
 public:
     LFFPolarRadiusWarp();
 
-    using DistortionEffect::setCenter;
     using DistortionEffect::center;
+    using DistortionEffect::setCenter;
 };
 
 } // namespace gurnbox

@@ -12,8 +12,6 @@ vec2 warp(vec2 p)
 )";
 } // namespace
 
-LFFQuadEffect::LFFQuadEffect() : DistortionEffect(glsl::warpShader({warp}))
-{
-}
+LFFQuadEffect::LFFQuadEffect() : DistortionEffect(glsl::warpShader({warp})) {}
 
 } // namespace gurnbox

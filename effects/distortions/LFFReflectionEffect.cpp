@@ -15,8 +15,6 @@ vec2 warp(vec2 p)
 )";
 } // namespace
 
-LFFReflectionEffect::LFFReflectionEffect() : DistortionEffect(glsl::warpShader({warp}))
-{
-}
+LFFReflectionEffect::LFFReflectionEffect() : DistortionEffect(glsl::warpShader({warp})) {}
 
 } // namespace gurnbox

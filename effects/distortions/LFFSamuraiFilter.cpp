@@ -12,8 +12,6 @@ vec2 warp(vec2 p)
 )";
 } // namespace
 
-LFFSamuraiFilter::LFFSamuraiFilter() : DistortionEffect(glsl::warpShader({glsl::samuraiWave, warp}))
-{
-}
+LFFSamuraiFilter::LFFSamuraiFilter() : DistortionEffect(glsl::warpShader({glsl::samuraiWave, warp})) {}
 
 } // namespace gurnbox

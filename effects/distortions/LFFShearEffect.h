@@ -8,8 +8,8 @@ class LFFShearEffect : public DistortionEffect {
 public:
     LFFShearEffect();
 
-    using DistortionEffect::setCenter;
     using DistortionEffect::center;
+    using DistortionEffect::setCenter;
 };
 
 } // namespace gurnbox

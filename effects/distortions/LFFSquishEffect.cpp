@@ -14,8 +14,6 @@ vec2 warp(vec2 p)
 )";
 } // namespace
 
-LFFSquishEffect::LFFSquishEffect() : DistortionEffect(glsl::warpShader({glsl::polar, warp}))
-{
-}
+LFFSquishEffect::LFFSquishEffect() : DistortionEffect(glsl::warpShader({glsl::polar, warp})) {}
 
 } // namespace gurnbox

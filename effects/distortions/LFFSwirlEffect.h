@@ -8,12 +8,12 @@ class LFFSwirlEffect : public DistortionEffect {
 public:
     LFFSwirlEffect();
 
-    using DistortionEffect::setCenter;
+    using DistortionEffect::angle;
     using DistortionEffect::center;
-    using DistortionEffect::setRadius;
     using DistortionEffect::radius;
     using DistortionEffect::setAngle;
-    using DistortionEffect::angle;
+    using DistortionEffect::setCenter;
+    using DistortionEffect::setRadius;
 };
 
 } // namespace gurnbox

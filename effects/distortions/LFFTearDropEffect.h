@@ -11,12 +11,12 @@ class LFFTearDropEffect : public DistortionEffect {
 public:
     LFFTearDropEffect();
 
-    using DistortionEffect::setCenter;
     using DistortionEffect::center;
-    using DistortionEffect::setRadius;
     using DistortionEffect::radius;
-    using DistortionEffect::setScale;
     using DistortionEffect::scale;
+    using DistortionEffect::setCenter;
+    using DistortionEffect::setRadius;
+    using DistortionEffect::setScale;
 };
 
 } // namespace gurnbox

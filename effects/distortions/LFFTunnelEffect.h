@@ -8,10 +8,10 @@ class LFFTunnelEffect : public DistortionEffect {
 public:
     LFFTunnelEffect();
 
-    using DistortionEffect::setCenter;
     using DistortionEffect::center;
-    using DistortionEffect::setRadius;
     using DistortionEffect::radius;
+    using DistortionEffect::setCenter;
+    using DistortionEffect::setRadius;
 };
 
 } // namespace gurnbox

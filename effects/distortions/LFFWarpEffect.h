@@ -8,8 +8,8 @@ class LFFWarpEffect : public DistortionEffect {
 public:
     LFFWarpEffect();
 
-    using DistortionEffect::setCenter;
     using DistortionEffect::center;
+    using DistortionEffect::setCenter;
 };
 
 } // namespace gurnbox

@@ -8,8 +8,8 @@ class LFFWavesEffect : public DistortionEffect {
 public:
     LFFWavesEffect();
 
-    using DistortionEffect::setCenter;
     using DistortionEffect::center;
+    using DistortionEffect::setCenter;
 };
 
 } // namespace gurnbox

@@ -9,12 +9,12 @@ namespace gurnbox {
 // Six members share it and differ only in their defaults.
 class RadialMagnifier : public DistortionEffect {
 public:
-    using DistortionEffect::setCenter;
     using DistortionEffect::center;
-    using DistortionEffect::setRadius;
     using DistortionEffect::radius;
-    using DistortionEffect::setScale;
     using DistortionEffect::scale;
+    using DistortionEffect::setCenter;
+    using DistortionEffect::setRadius;
+    using DistortionEffect::setScale;
 
 protected:
     RadialMagnifier(QPointF center, double radius, double scale);

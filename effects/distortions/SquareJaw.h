@@ -8,8 +8,8 @@ class SquareJaw : public DistortionEffect {
 public:
     SquareJaw();
 
-    using DistortionEffect::setCenter;
     using DistortionEffect::center;
+    using DistortionEffect::setCenter;
 };
 
 } // namespace gurnbox

@@ -70,8 +70,9 @@ EffectCatalog EffectCatalog::fromVariant(const QVariant& root)
             continue;
         }
         if (className.isEmpty()) {
-            logProblem(lcEffects, QStringLiteral("Catalogue entry %1 skipped: no className")
-                                      .arg(describe("Distortions", i, entry)));
+            logProblem(
+                lcEffects,
+                QStringLiteral("Catalogue entry %1 skipped: no className").arg(describe("Distortions", i, entry)));
             continue;
         }
         catalog.distortions.push_back({*id, entry.value("name").toString(), className});

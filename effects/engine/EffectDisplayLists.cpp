@@ -82,8 +82,8 @@ const QStringList& EffectDisplayLists::zoomedGroupClasses()
 std::optional<EffectImage> EffectDisplayLists::previewFace(const QString& name)
 {
     auto face = Resources::image(name);
-    if (!face || (face->pixelSize().width() <= previewBounds.width()
-                  && face->pixelSize().height() <= previewBounds.height()))
+    if (!face ||
+        (face->pixelSize().width() <= previewBounds.width() && face->pixelSize().height() <= previewBounds.height()))
         return face;
     return EffectImage(face->bitmap().scaled(previewBounds, Qt::KeepAspectRatio, Qt::SmoothTransformation),
                        face->scale(), face->orientation());
@@ -126,8 +126,8 @@ std::optional<EffectImage> runAsCameraFrame(const gpu::GpuFilterPtr& instance, c
 
 bool EffectDisplayLists::isRunnable(const gpu::GpuFilterPtr& instance)
 {
-    return std::dynamic_pointer_cast<gpu::ShaderFilter>(instance)
-        || std::dynamic_pointer_cast<gpu::FilterGroup>(instance);
+    return std::dynamic_pointer_cast<gpu::ShaderFilter>(instance) ||
+           std::dynamic_pointer_cast<gpu::FilterGroup>(instance);
 }
 
 std::optional<EffectImage> EffectDisplayLists::runDistortionOnce(const gpu::GpuFilterPtr& instance,
@@ -154,8 +154,8 @@ std::optional<EffectImage> EffectDisplayLists::runDistortionOnce(const gpu::GpuF
     return EffectImage(frame->bitmap(), image.scale());
 }
 
-EffectDisplayLists::DistortionPreview EffectDisplayLists::previewDistortion(const Distortion& distortion,
-                                                                          const std::optional<EffectImage>& face) const
+EffectDisplayLists::DistortionPreview
+EffectDisplayLists::previewDistortion(const Distortion& distortion, const std::optional<EffectImage>& face) const
 {
     DistortionPreview result;
     auto instance = gpu::FilterRegistry::shared().create(distortion.className);
@@ -286,8 +286,8 @@ void EffectDisplayLists::buildInBackground(std::shared_ptr<const PreviewCache> c
             if (background->cancelled)
                 return;
             const QString list = job.distortion ? QStringLiteral("distortion") : QStringLiteral("filter");
-            Arrival arrival{job.distortion.has_value(), job.index, cache ? cache->load(list, int(job.index))
-                                                                           : std::nullopt, std::nullopt, nullptr};
+            Arrival arrival{job.distortion.has_value(), job.index,
+                            cache ? cache->load(list, int(job.index)) : std::nullopt, std::nullopt, nullptr};
             if (!arrival.preview && job.face) {
                 arrival.preview = job.distortion ? previewDistortion(*job.distortion, job.face).image
                                                  : engine_.applyEffect(*job.filter, *job.face, job.face->pixelSize());

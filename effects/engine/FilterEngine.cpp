@@ -37,12 +37,14 @@ const Record* firstMatch(const std::vector<Record>& records, Key key, const QStr
 
 const FilterWrapper* FilterEngine::filterNamed(const QString& name) const
 {
-    return firstMatch(filters_, [](const FilterWrapper& f) { return f.name; }, name);
+    return firstMatch(
+        filters_, [](const FilterWrapper& f) { return f.name; }, name);
 }
 
 const Distortion* FilterEngine::distortionNamed(const QString& name) const
 {
-    return firstMatch(distortions_, [](const Distortion& d) { return d.name; }, name);
+    return firstMatch(
+        distortions_, [](const Distortion& d) { return d.name; }, name);
 }
 
 const FilterWrapper* FilterEngine::filterOfClass(const QString& className) const

@@ -78,7 +78,8 @@ StrongBlurFilter::StrongBlurFilter() : TwoPassFilter(vertex, fragment, vertex, f
     firstBlurSize_ = uniformLocation("blurSize");
     secondBlurSize_ = secondStageUniformLocation("blurSize");
     setBlurSize(1.0);
-    declareNumber("blurSize", [this](double size) { setBlurSize(size); }, [this] { return blurSize_; });
+    declareNumber(
+        "blurSize", [this](double size) { setBlurSize(size); }, [this] { return blurSize_; });
 }
 
 void StrongBlurFilter::setBlurSize(double blurSize)

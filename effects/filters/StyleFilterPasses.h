@@ -31,9 +31,18 @@ std::shared_ptr<Pass> tone(double value)
     return pass;
 }
 
-inline auto saturation(double value) { return tone<gpu::SaturationFilter>(value); }
-inline auto contrast(double value) { return tone<gpu::ContrastFilter>(value); }
-inline auto opacity(double value) { return tone<gpu::OpacityFilter>(value); }
+inline auto saturation(double value)
+{
+    return tone<gpu::SaturationFilter>(value);
+}
+inline auto contrast(double value)
+{
+    return tone<gpu::ContrastFilter>(value);
+}
+inline auto opacity(double value)
+{
+    return tone<gpu::OpacityFilter>(value);
+}
 
 inline std::shared_ptr<gpu::AlphaBlendFilter> alphaBlend(double mix)
 {

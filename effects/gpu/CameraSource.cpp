@@ -20,8 +20,8 @@ void CameraSource::deliver(const QImage& frame, double seconds)
     auto& context = GpuContext::shared();
     if (!context.isAvailable() || frame.isNull())
         return;
-    const QImage rgba = frame.format() == QImage::Format_RGBA8888 ? frame
-                                                                   : frame.convertToFormat(QImage::Format_RGBA8888);
+    const QImage rgba =
+        frame.format() == QImage::Format_RGBA8888 ? frame : frame.convertToFormat(QImage::Format_RGBA8888);
     // A texture still held downstream is not written over: take a fresh one.
     if (!output_ || output_->size() != rgba.size() || output_.use_count() > 1)
         output_ = context.framebuffers().fetch(rgba.size(), false);

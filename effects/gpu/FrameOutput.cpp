@@ -48,8 +48,8 @@ QSize FrameOutput::fillingSize(QSize frame, QSize view)
 {
     if (frame.isEmpty() || view.isEmpty())
         return frame;
-    const double scale = std::min(1.0, std::max(double(view.width()) / frame.width(),
-                                                double(view.height()) / frame.height()));
+    const double scale =
+        std::min(1.0, std::max(double(view.width()) / frame.width(), double(view.height()) / frame.height()));
     return QSize(std::max(1, int(std::lround(frame.width() * scale))),
                  std::max(1, int(std::lround(frame.height() * scale))));
 }

@@ -31,8 +31,7 @@ void GpuOutput::addTarget(const std::shared_ptr<GpuInput>& target, int location)
 void GpuOutput::removeTarget(const std::shared_ptr<GpuInput>& target)
 {
     GpuContext::shared().runSync([&] {
-        auto found = std::find_if(targets_.begin(), targets_.end(),
-                                  [&](const Target& t) { return t.node == target; });
+        auto found = std::find_if(targets_.begin(), targets_.end(), [&](const Target& t) { return t.node == target; });
         if (found == targets_.end())
             return;
         const int location = found->location;

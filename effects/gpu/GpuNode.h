@@ -78,8 +78,7 @@ protected:
     void informTargetsAboutNewFrame(FrameTime time);
     void setOutputFramebuffer(FramebufferPtr framebuffer);
 
-    void declareProperty(const QString& name, std::function<void(const QVariant&)> set,
-                         std::function<QVariant()> get);
+    void declareProperty(const QString& name, std::function<void(const QVariant&)> set, std::function<QVariant()> get);
     // Shorthand for a double property.
     void declareNumber(const QString& name, std::function<void(double)> set, std::function<double()> get);
 

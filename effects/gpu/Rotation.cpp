@@ -6,14 +6,22 @@ QPointF rotatedPoint(QPointF p, Rotation rotation)
 {
     const double x = p.x(), y = p.y();
     switch (rotation) {
-    case Rotation::None: return {x, y};
-    case Rotation::RotateLeft: return {1 - y, x};
-    case Rotation::RotateRight: return {y, 1 - x};
-    case Rotation::FlipVertical: return {x, 1 - y};
-    case Rotation::FlipHorizontal: return {1 - x, y};
-    case Rotation::RotateRightFlipVertical: return {y, x};
-    case Rotation::RotateRightFlipHorizontal: return {1 - y, 1 - x};
-    case Rotation::Rotate180: return {1 - x, 1 - y};
+    case Rotation::None:
+        return {x, y};
+    case Rotation::RotateLeft:
+        return {1 - y, x};
+    case Rotation::RotateRight:
+        return {y, 1 - x};
+    case Rotation::FlipVertical:
+        return {x, 1 - y};
+    case Rotation::FlipHorizontal:
+        return {1 - x, y};
+    case Rotation::RotateRightFlipVertical:
+        return {y, x};
+    case Rotation::RotateRightFlipHorizontal:
+        return {1 - y, 1 - x};
+    case Rotation::Rotate180:
+        return {1 - x, 1 - y};
     }
     return {x, y};
 }
@@ -21,14 +29,22 @@ QPointF rotatedPoint(QPointF p, Rotation rotation)
 QPointF textureCoordinate(double u, double v, Rotation rotation)
 {
     switch (rotation) {
-    case Rotation::None: return {u, v};
-    case Rotation::RotateLeft: return {1 - v, u};
-    case Rotation::RotateRight: return {v, 1 - u};
-    case Rotation::FlipVertical: return {u, 1 - v};
-    case Rotation::FlipHorizontal: return {1 - u, v};
-    case Rotation::RotateRightFlipVertical: return {v, u};
-    case Rotation::RotateRightFlipHorizontal: return {1 - v, 1 - u};
-    case Rotation::Rotate180: return {1 - u, 1 - v};
+    case Rotation::None:
+        return {u, v};
+    case Rotation::RotateLeft:
+        return {1 - v, u};
+    case Rotation::RotateRight:
+        return {v, 1 - u};
+    case Rotation::FlipVertical:
+        return {u, 1 - v};
+    case Rotation::FlipHorizontal:
+        return {1 - u, v};
+    case Rotation::RotateRightFlipVertical:
+        return {v, u};
+    case Rotation::RotateRightFlipHorizontal:
+        return {1 - v, 1 - u};
+    case Rotation::Rotate180:
+        return {1 - u, 1 - v};
     }
     return {u, v};
 }

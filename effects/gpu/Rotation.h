@@ -20,7 +20,10 @@ enum class Rotation : int {
     Rotate180 = 7,
 };
 
-inline bool isValidRotationCode(int code) { return code >= 0 && code <= 7; }
+inline bool isValidRotationCode(int code)
+{
+    return code >= 0 && code <= 7;
+}
 
 // Maps an upright normalized point into the coordinates of the incoming
 // texture for a rotation code.

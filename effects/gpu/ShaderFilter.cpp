@@ -27,8 +27,14 @@ GLint ShaderFilter::uniformLocation(const char* name) const
     return location;
 }
 
-void ShaderFilter::setFloat(GLint location, double value) { uniforms_.set(location, float(value)); }
-void ShaderFilter::setInt(GLint location, int value) { uniforms_.set(location, value); }
+void ShaderFilter::setFloat(GLint location, double value)
+{
+    uniforms_.set(location, float(value));
+}
+void ShaderFilter::setInt(GLint location, int value)
+{
+    uniforms_.set(location, value);
+}
 void ShaderFilter::setPoint(GLint location, QPointF v)
 {
     uniforms_.set(location, std::array<float, 2>{float(v.x()), float(v.y())});
@@ -37,11 +43,26 @@ void ShaderFilter::setSize(GLint location, QSizeF v)
 {
     uniforms_.set(location, std::array<float, 2>{float(v.width()), float(v.height())});
 }
-void ShaderFilter::setVec3(GLint location, std::array<float, 3> v) { uniforms_.set(location, v); }
-void ShaderFilter::setVec4(GLint location, std::array<float, 4> v) { uniforms_.set(location, v); }
-void ShaderFilter::setMatrix3(GLint location, const std::array<float, 9>& v) { uniforms_.set(location, v); }
-void ShaderFilter::setMatrix4(GLint location, const std::array<float, 16>& v) { uniforms_.set(location, v); }
-void ShaderFilter::setFloatArray(GLint location, std::vector<float> v) { uniforms_.set(location, std::move(v)); }
+void ShaderFilter::setVec3(GLint location, std::array<float, 3> v)
+{
+    uniforms_.set(location, v);
+}
+void ShaderFilter::setVec4(GLint location, std::array<float, 4> v)
+{
+    uniforms_.set(location, v);
+}
+void ShaderFilter::setMatrix3(GLint location, const std::array<float, 9>& v)
+{
+    uniforms_.set(location, v);
+}
+void ShaderFilter::setMatrix4(GLint location, const std::array<float, 16>& v)
+{
+    uniforms_.set(location, v);
+}
+void ShaderFilter::setFloatArray(GLint location, std::vector<float> v)
+{
+    uniforms_.set(location, std::move(v));
+}
 
 void ShaderFilter::setBackgroundColor(float red, float green, float blue, float alpha)
 {

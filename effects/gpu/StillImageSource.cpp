@@ -14,7 +14,9 @@ StillImageSource::StillImageSource(const EffectImage& image)
     const int limit = context.maxTextureSize();
     if (limit > 0 && (rgba.width() > limit || rgba.height() > limit)) {
         logProblem(lcGpu, QStringLiteral("Picture %1x%2 exceeds the GPU texture limit %3, scaled down")
-                              .arg(rgba.width()).arg(rgba.height()).arg(limit));
+                              .arg(rgba.width())
+                              .arg(rgba.height())
+                              .arg(limit));
         rgba = rgba.scaled(limit, limit, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
     size_ = rgba.size();

@@ -45,8 +45,14 @@ GLint TwoPassFilter::secondStageUniformLocation(const char* name) const
     return location;
 }
 
-void TwoPassFilter::setSecondStageFloat(GLint location, double value) { secondUniforms_.set(location, float(value)); }
-void TwoPassFilter::setSecondStageInt(GLint location, int value) { secondUniforms_.set(location, value); }
+void TwoPassFilter::setSecondStageFloat(GLint location, double value)
+{
+    secondUniforms_.set(location, float(value));
+}
+void TwoPassFilter::setSecondStageInt(GLint location, int value)
+{
+    secondUniforms_.set(location, value);
+}
 void TwoPassFilter::setSecondStageFloatArray(GLint location, std::vector<float> values)
 {
     secondUniforms_.set(location, std::move(values));

@@ -12,8 +12,8 @@ namespace gurnbox::gpu {
 // horizontally (1/width, 0), the second vertically (0, 1/height).
 class TwoPassFilter : public ShaderFilter {
 public:
-    TwoPassFilter(const std::string& firstVertex, const std::string& firstFragment,
-                  const std::string& secondVertex, const std::string& secondFragment);
+    TwoPassFilter(const std::string& firstVertex, const std::string& firstFragment, const std::string& secondVertex,
+                  const std::string& secondFragment);
 
     bool isValid() const { return ShaderFilter::isValid() && second_ && second_->isValid(); }
 

@@ -68,8 +68,9 @@ void BaseFilter::parse()
                 continue;
             }
             if (!pass->setProperty(param.key(), param.value()))
-                logProblem(lcEffects, QStringLiteral("Effect %1: Unknown property %2 of pass %3")
-                                          .arg(effect, param.key(), passName));
+                logProblem(
+                    lcEffects,
+                    QStringLiteral("Effect %1: Unknown property %2 of pass %3").arg(effect, param.key(), passName));
         }
 
         if (description.contains("textureName")) {

@@ -4,4 +4,4 @@
 namespace gurnbox {
 // Registers the configurable graph's own classes.
 void registerGraphEffects(gpu::FilterRegistry& registry);
-}
+} // namespace gurnbox

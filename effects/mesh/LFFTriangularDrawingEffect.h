@@ -24,7 +24,6 @@ public:
     virtual const mesh::VertexTable& vertexTable() const;
 
 protected:
-
     void newFrame(gpu::FrameTime time) override;
     // One triangle-list draw of the whole mesh, cleared to the background first.
     void renderToTexture(const float* vertices, const float* textureCoordinates) override;

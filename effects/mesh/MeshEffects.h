@@ -4,4 +4,4 @@
 namespace gurnbox {
 // Registers every triangle-mesh distortion and zoomed group by its class name.
 void registerMeshEffects(gpu::FilterRegistry& registry);
-}
+} // namespace gurnbox

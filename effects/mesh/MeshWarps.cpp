@@ -127,15 +127,24 @@ VertexTable buildPositions(MeshShape shape)
 Displacement displacement(MeshShape shape, int column, int row)
 {
     switch (shape) {
-    case MeshShape::Identity: return {};
-    case MeshShape::FishEye: return fishEye(column, row);
-    case MeshShape::BigNose: return bigNose(column, row);
-    case MeshShape::Puppy: return puppy(column, row);
-    case MeshShape::Bobble: return bobble(column, row);
-    case MeshShape::Hammerhead: return hammerhead(column, row);
-    case MeshShape::Egg: return egg(column, row);
-    case MeshShape::FishHead: return fishHead(column, row);
-    case MeshShape::Brain: return brain(column, row);
+    case MeshShape::Identity:
+        return {};
+    case MeshShape::FishEye:
+        return fishEye(column, row);
+    case MeshShape::BigNose:
+        return bigNose(column, row);
+    case MeshShape::Puppy:
+        return puppy(column, row);
+    case MeshShape::Bobble:
+        return bobble(column, row);
+    case MeshShape::Hammerhead:
+        return hammerhead(column, row);
+    case MeshShape::Egg:
+        return egg(column, row);
+    case MeshShape::FishHead:
+        return fishHead(column, row);
+    case MeshShape::Brain:
+        return brain(column, row);
     }
     return {};
 }
@@ -145,15 +154,40 @@ const VertexTable& positions(MeshShape shape)
     // One lazily built table per shape; static locals make the first build
     // safe under concurrent first use.
     switch (shape) {
-    case MeshShape::Identity: return identityPositions();
-    case MeshShape::FishEye: { static const VertexTable t = buildPositions(shape); return t; }
-    case MeshShape::BigNose: { static const VertexTable t = buildPositions(shape); return t; }
-    case MeshShape::Puppy: { static const VertexTable t = buildPositions(shape); return t; }
-    case MeshShape::Bobble: { static const VertexTable t = buildPositions(shape); return t; }
-    case MeshShape::Hammerhead: { static const VertexTable t = buildPositions(shape); return t; }
-    case MeshShape::Egg: { static const VertexTable t = buildPositions(shape); return t; }
-    case MeshShape::FishHead: { static const VertexTable t = buildPositions(shape); return t; }
-    case MeshShape::Brain: { static const VertexTable t = buildPositions(shape); return t; }
+    case MeshShape::Identity:
+        return identityPositions();
+    case MeshShape::FishEye: {
+        static const VertexTable t = buildPositions(shape);
+        return t;
+    }
+    case MeshShape::BigNose: {
+        static const VertexTable t = buildPositions(shape);
+        return t;
+    }
+    case MeshShape::Puppy: {
+        static const VertexTable t = buildPositions(shape);
+        return t;
+    }
+    case MeshShape::Bobble: {
+        static const VertexTable t = buildPositions(shape);
+        return t;
+    }
+    case MeshShape::Hammerhead: {
+        static const VertexTable t = buildPositions(shape);
+        return t;
+    }
+    case MeshShape::Egg: {
+        static const VertexTable t = buildPositions(shape);
+        return t;
+    }
+    case MeshShape::FishHead: {
+        static const VertexTable t = buildPositions(shape);
+        return t;
+    }
+    case MeshShape::Brain: {
+        static const VertexTable t = buildPositions(shape);
+        return t;
+    }
     }
     return identityPositions();
 }

@@ -5,7 +5,17 @@ namespace gurnbox::mesh {
 
 // The shapes the mesh distortions draw. Each is a displacement of the mesh
 // nodes; the picture content a node samples moves with it.
-enum class MeshShape { Identity, FishEye, BigNose, Puppy, Bobble, Hammerhead, Egg, FishHead, Brain };
+enum class MeshShape {
+    Identity,
+    FishEye,
+    BigNose,
+    Puppy,
+    Bobble,
+    Hammerhead,
+    Egg,
+    FishHead,
+    Brain
+};
 
 // How far node (column, row) moves, in cells (one cell is 1/59 of the width
 // or 1/79 of the height); positive dy moves down, away from row 0.

@@ -14,7 +14,10 @@ namespace gurnbox::mesh {
 // slope (a curve that starts at a centre rather than at a border).
 class MonotoneProfile {
 public:
-    enum class Start { Flat, Sloped };
+    enum class Start {
+        Flat,
+        Sloped
+    };
     MonotoneProfile(std::initializer_list<std::pair<double, double>> knots, Start start = Start::Flat);
     double operator()(double x) const;
 

@@ -16,12 +16,16 @@ LFFSmoothToonEffect::LFFSmoothToonEffect()
     setInitialFilters({blur_});
     setTerminalFilter(toon_);
 
-    declareNumber("blurSize", [this](double v) { setBlurSize(v); }, [this] { return blurSize(); });
-    declareNumber("threshold", [this](double v) { setThreshold(v); }, [this] { return threshold(); });
+    declareNumber(
+        "blurSize", [this](double v) { setBlurSize(v); }, [this] { return blurSize(); });
+    declareNumber(
+        "threshold", [this](double v) { setThreshold(v); }, [this] { return threshold(); });
     declareNumber(
         "quantizationLevels", [this](double v) { setQuantizationLevels(v); }, [this] { return quantizationLevels(); });
-    declareNumber("texelWidth", [this](double v) { setTexelWidth(v); }, [this] { return texelWidth(); });
-    declareNumber("texelHeight", [this](double v) { setTexelHeight(v); }, [this] { return texelHeight(); });
+    declareNumber(
+        "texelWidth", [this](double v) { setTexelWidth(v); }, [this] { return texelWidth(); });
+    declareNumber(
+        "texelHeight", [this](double v) { setTexelHeight(v); }, [this] { return texelHeight(); });
 
     setBlurSize(0.5);
     setThreshold(0.2);

@@ -57,7 +57,8 @@ LFFWoozyEffect::LFFWoozyEffect(const std::string& fragmentShader)
     firstBlurSize_ = uniformLocation("blurSize");
     secondBlurSize_ = secondStageUniformLocation("blurSize");
     setPixelScale({tunedOnSampleFace});
-    declareNumber("blurSize", [this](double v) { setBlurSize(v); }, [this] { return blurSize_; });
+    declareNumber(
+        "blurSize", [this](double v) { setBlurSize(v); }, [this] { return blurSize_; });
     declareProperty(
         "blurPasses", [this](const QVariant& v) { setBlurPasses(v.toUInt()); },
         [this] { return QVariant(blurPasses_); });

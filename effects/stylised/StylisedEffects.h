@@ -10,4 +10,4 @@ inline constexpr QSize tunedOnSampleFace{600, 800};
 
 // Registers every stylised single effect by its class name.
 void registerStylisedEffects(gpu::FilterRegistry& registry);
-}
+} // namespace gurnbox

@@ -21,8 +21,7 @@ const Record* findByName(const std::vector<Record>& records, const QString& name
 
 } // namespace
 
-const Distortion* findDistortion(const std::vector<Distortion>& distortions, const QString& itemName,
-                                 NameMatch match)
+const Distortion* findDistortion(const std::vector<Distortion>& distortions, const QString& itemName, NameMatch match)
 {
     return findByName(distortions, itemName, match);
 }

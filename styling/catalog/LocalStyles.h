@@ -13,11 +13,13 @@ inline const QString gurnEffectsCategory = QStringLiteral("Gurn Effects");
 
 // How a local style's name is compared with an effect record's name. Screens
 // differ on purpose: thumbnails match exactly, applying ignores case.
-enum class NameMatch { Exact, IgnoringCase };
+enum class NameMatch {
+    Exact,
+    IgnoringCase
+};
 
 // The distortion record a "Gurn Funny" style stands for, or null.
-const Distortion* findDistortion(const std::vector<Distortion>& distortions, const QString& itemName,
-                                 NameMatch match);
+const Distortion* findDistortion(const std::vector<Distortion>& distortions, const QString& itemName, NameMatch match);
 // The colour-filter record a "Gurn Effects" style stands for, or null.
 const FilterWrapper* findColourFilter(const std::vector<FilterWrapper>& filters, const QString& itemName,
                                       NameMatch match);

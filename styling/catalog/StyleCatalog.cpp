@@ -12,9 +12,9 @@ namespace gurnbox {
 const QStringList& StyleCatalog::categoryNames()
 {
     static const QStringList names{
-        "Featured",    "Gurn Funny",   "Funny Faces",     "Cartoon",        "Retro",
-        "Fantasy & Sci-Fi", "Classic Art", "3D Models",   "Sketch & Doodle", "Pop Culture",
-        "Dark & Moody", "Minimalist and Flat", "Vintage & Retro", "Gurn Effects",
+        "Featured",         "Gurn Funny",          "Funny Faces",     "Cartoon",         "Retro",
+        "Fantasy & Sci-Fi", "Classic Art",         "3D Models",       "Sketch & Doodle", "Pop Culture",
+        "Dark & Moody",     "Minimalist and Flat", "Vintage & Retro", "Gurn Effects",
     };
     return names;
 }
@@ -55,8 +55,8 @@ void StyleCatalog::loadFromJson(const QByteArray& json)
         const QJsonArray elements = value.toArray();
         // A category is taken whole or not at all: one stray non-object
         // element means the value is not the list of styles we expect.
-        const bool allObjects = std::all_of(elements.begin(), elements.end(),
-                                            [](const QJsonValue& v) { return v.isObject(); });
+        const bool allObjects =
+            std::all_of(elements.begin(), elements.end(), [](const QJsonValue& v) { return v.isObject(); });
         if (!allObjects)
             continue;
         auto category = std::make_shared<CategoryDataModel>();
@@ -67,9 +67,9 @@ void StyleCatalog::loadFromJson(const QByteArray& json)
             const QJsonObject object = element.toObject();
             const QJsonValue itemName = object.value(QStringLiteral("name"));
             const QJsonValue prompt = object.value(QStringLiteral("gpt_prompt"));
-            category->arrAffirmations.push_back(std::make_shared<CategoryItem>(
-                itemName.isString() ? itemName.toString() : QString(),
-                prompt.isString() ? prompt.toString() : QString()));
+            category->arrAffirmations.push_back(
+                std::make_shared<CategoryItem>(itemName.isString() ? itemName.toString() : QString(),
+                                               prompt.isString() ? prompt.toString() : QString()));
         }
         arrAllAffirmations.push_back(std::move(category));
     }

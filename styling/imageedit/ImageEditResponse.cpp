@@ -11,7 +11,11 @@ namespace gurnbox {
 namespace {
 
 // Codes of decodingErrorDomain.
-enum DecodingCode { dataCorrupted = 1, keyNotFound = 2, typeMismatch = 3 };
+enum DecodingCode {
+    dataCorrupted = 1,
+    keyNotFound = 2,
+    typeMismatch = 3
+};
 
 ServiceError decodingError(int code, const QString& text)
 {
@@ -68,7 +72,8 @@ std::variant<EffectImage, ServiceError> interpretImageEditBody(const QByteArray&
         return OpenAIImageEditAPI::clientError(QStringLiteral("No data received from server"));
     auto decoded = ImageEditResponse::decode(body);
     if (auto* response = std::get_if<ImageEditResponse>(&decoded)) {
-        const ServiceError invalid = OpenAIImageEditAPI::clientError(QStringLiteral("Invalid image data from response"));
+        const ServiceError invalid =
+            OpenAIImageEditAPI::clientError(QStringLiteral("Invalid image data from response"));
         if (response->data.empty())
             return invalid;
         const auto bytes = strictBase64Decode(response->data.front().b64_json);

@@ -99,8 +99,8 @@ void startTransfer(const std::shared_ptr<ImageEditTransfer>& transfer, const QNe
         if (transfer->timedOut)
             return transfer->finish(std::nullopt, timeoutError());
         if (isTransportError(*reply))
-            return transfer->finish(std::nullopt, ServiceError{networkErrorDomain, int(reply->error()),
-                                                               reply->errorString()});
+            return transfer->finish(std::nullopt,
+                                    ServiceError{networkErrorDomain, int(reply->error()), reply->errorString()});
         auto outcome = interpretImageEditBody(reply->readAll());
         if (auto* image = std::get_if<EffectImage>(&outcome))
             transfer->finish(std::move(*image), std::nullopt);
@@ -135,7 +135,8 @@ bool ImageEditTask::isFinished() const
     return transfer_->finished;
 }
 
-OpenAIImageEditAPI::OpenAIImageEditAPI() : OpenAIImageEditAPI(ImageEditSettings::apiKey(), ImageEditSettings::endpoint())
+OpenAIImageEditAPI::OpenAIImageEditAPI()
+    : OpenAIImageEditAPI(ImageEditSettings::apiKey(), ImageEditSettings::endpoint())
 {
 }
 
@@ -168,8 +169,9 @@ std::shared_ptr<ImageEditTask> OpenAIImageEditAPI::editImage(const EffectImage& 
     transfer->completion = std::move(completion);
     transfer->apiKey = apiKey_;
     const ImageEditTimeouts timeouts = timeouts_;
-    QMetaObject::invokeMethod(NetworkThread::context(),
-                              [transfer, request, body, timeouts] { startTransfer(transfer, request, body, timeouts); });
+    QMetaObject::invokeMethod(NetworkThread::context(), [transfer, request, body, timeouts] {
+        startTransfer(transfer, request, body, timeouts);
+    });
     return std::make_shared<ImageEditTask>(transfer);
 }
 

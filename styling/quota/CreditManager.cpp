@@ -216,8 +216,8 @@ void CreditManager::consumeCredit(const QString& documentId, int credits, const 
         // edit (another process on this device) may have spent the credit or
         // the spacing meanwhile. Judging the record again and writing it is
         // one step in the store, so every edit that is delivered is paid for.
-        auto change = [=](const std::optional<Document>& user, const QDateTime& storeTime)
-            -> std::optional<QVariantMap> {
+        auto change = [=](const std::optional<Document>& user,
+                          const QDateTime& storeTime) -> std::optional<QVariantMap> {
             if (!user)
                 return std::nullopt;
             spend->recordFound = true;
@@ -231,7 +231,7 @@ void CreditManager::consumeCredit(const QString& documentId, int credits, const 
             const QString line = QStringLiteral("-=-=-=-=- UPDATE CREDIT -=-=-=-=-");
             logLine(lcQuota, line);
             logLine(lcQuota, QString::fromUtf8(
-                QJsonDocument(QJsonObject::fromVariantMap(fields)).toJson(QJsonDocument::Compact)));
+                                 QJsonDocument(QJsonObject::fromVariantMap(fields)).toJson(QJsonDocument::Compact)));
             logLine(lcQuota, line);
             return fields;
         };

@@ -42,8 +42,8 @@ public:
     // "Credits" preference and "UpdateHome" have been dealt with, with an
     // allowed result when the edit may be delivered, else the refusal.
     using SpendCompletion = std::function<void(const QuotaResult&)>;
-    void consumeCredit(const QString& documentId, int credits, const std::optional<QString>& today,
-                       double deviceTime, SpendCompletion finished = {});
+    void consumeCredit(const QString& documentId, int credits, const std::optional<QString>& today, double deviceTime,
+                       SpendCompletion finished = {});
 
     const QString& deviceId() const { return deviceId_; }
 

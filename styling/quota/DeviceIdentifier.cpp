@@ -10,8 +10,7 @@ QString DeviceIdentifier::fromMachineId(const QByteArray& machineId)
     const QByteArray trimmed = machineId.trimmed();
     if (trimmed.isEmpty())
         return {};
-    return QString::fromLatin1(
-        QCryptographicHash::hash("gurnbox:" + trimmed, QCryptographicHash::Sha256).toHex());
+    return QString::fromLatin1(QCryptographicHash::hash("gurnbox:" + trimmed, QCryptographicHash::Sha256).toHex());
 }
 
 QString DeviceIdentifier::current()

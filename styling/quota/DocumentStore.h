@@ -25,8 +25,8 @@ public:
     // Writes the document, creating it when absent. Without merge the
     // fields replace the whole document; with merge they replace only the
     // fields named. ServerTimestamp values become the store's current time.
-    virtual std::optional<StoreError> write(const QString& collection, const QString& id,
-                                            const QVariantMap& fields, bool merge) = 0;
+    virtual std::optional<StoreError> write(const QString& collection, const QString& id, const QVariantMap& fields,
+                                            bool merge) = 0;
     // Replaces the named fields of an existing document; an error when the
     // document does not exist.
     virtual std::optional<StoreError> update(const QString& collection, const QString& id,
@@ -37,14 +37,13 @@ public:
     // Decides the changes to a document from its current fields (none when
     // it does not exist) and the store's clock: the fields to replace, or
     // none to leave the document as it is.
-    using Change = std::function<std::optional<QVariantMap>(const std::optional<Document>& current,
-                                                            const QDateTime& storeTime)>;
+    using Change =
+        std::function<std::optional<QVariantMap>(const std::optional<Document>& current, const QDateTime& storeTime)>;
     // Reads the document, asks `change` and replaces the fields it returns,
     // as one step: no other writer, in this process or another, comes between
     // the read and the write. The value tells whether anything was written;
     // changes to a document that does not exist are an error.
-    virtual StoreOutcome<bool> updateAtomically(const QString& collection, const QString& id,
-                                                const Change& change) = 0;
+    virtual StoreOutcome<bool> updateAtomically(const QString& collection, const QString& id, const Change& change) = 0;
     // Which backend this is, for log lines ("SQLite", "PostgreSQL").
     virtual QString kind() const = 0;
 

@@ -57,7 +57,8 @@ FirebaseService::FirebaseService(StoreOpener openStore) : openStore_(std::move(o
     context_ = new QObject;
     context_->moveToThread(&thread_);
     // The store closes its connection on the thread that opened it.
-    QObject::connect(&thread_, &QThread::finished, context_, [this] { store_.reset(); }, Qt::DirectConnection);
+    QObject::connect(
+        &thread_, &QThread::finished, context_, [this] { store_.reset(); }, Qt::DirectConnection);
     QObject::connect(&thread_, &QThread::finished, context_, &QObject::deleteLater, Qt::DirectConnection);
     thread_.start();
 }
@@ -113,8 +114,8 @@ std::shared_ptr<DocumentStore> FirebaseService::openConfiguredStore(QString* err
         store = std::make_shared<PostgresDocumentStore>(url);
     }
     if (store->openError()) {
-        logProblem(lcQuota, QStringLiteral("Document store %1 unavailable: %2")
-                                .arg(store->kind(), store->openError()->message));
+        logProblem(lcQuota,
+                   QStringLiteral("Document store %1 unavailable: %2").arg(store->kind(), store->openError()->message));
         if (error)
             *error = store->openError()->message;
     }
@@ -170,8 +171,7 @@ void FirebaseService::setDocument(const QString& collection, const QString& docu
     });
 }
 
-void FirebaseService::getDocument(const QString& collection, const QString& documentId,
-                                  DocumentCompletion completion)
+void FirebaseService::getDocument(const QString& collection, const QString& documentId, DocumentCompletion completion)
 {
     withStore([=](DocumentStore& store) {
         auto outcome = store.read(collection, documentId);
@@ -184,8 +184,8 @@ void FirebaseService::getDocument(const QString& collection, const QString& docu
     });
 }
 
-void FirebaseService::runTransaction(const QString& collection, const QString& documentId,
-                                     DocumentStore::Change change, TransactionCompletion completion)
+void FirebaseService::runTransaction(const QString& collection, const QString& documentId, DocumentStore::Change change,
+                                     TransactionCompletion completion)
 {
     withStore([=](DocumentStore& store) {
         auto outcome = store.updateAtomically(collection, documentId, change);

@@ -43,7 +43,7 @@ PostgresDocumentStore::PostgresDocumentStore(const QUrl& url)
          [&](QSqlDatabase& db) {
              const QUrlQuery options(url);
              db.setHostName(options.hasQueryItem("host") ? options.queryItemValue("host", QUrl::FullyDecoded)
-                                                          : url.host());
+                                                         : url.host());
              db.setPort(options.hasQueryItem("port") ? options.queryItemValue("port").toInt() : url.port(5432));
              db.setUserName(url.userName(QUrl::FullyDecoded));
              db.setPassword(url.password(QUrl::FullyDecoded));
@@ -110,10 +110,11 @@ std::optional<StoreError> PostgresDocumentStore::update(const QString& collectio
     if (!json.ok())
         return json.error;
     QSqlQuery query(database());
-    if (auto error = run(query,
-                         QStringLiteral("UPDATE %1 SET fields = fields || CAST(? AS JSONB) WHERE collection = ? AND id = ?")
-                             .arg(QLatin1String(table)),
-                         {json.value, collection, id}))
+    if (auto error =
+            run(query,
+                QStringLiteral("UPDATE %1 SET fields = fields || CAST(? AS JSONB) WHERE collection = ? AND id = ?")
+                    .arg(QLatin1String(table)),
+                {json.value, collection, id}))
         return error;
     if (query.numRowsAffected() < 1)
         return StoreError{QStringLiteral("No document to update: %1/%2").arg(collection, id)};

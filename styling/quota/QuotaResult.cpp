@@ -15,7 +15,8 @@ std::optional<LimitPopupTexts> limitPopupTexts(int errorCode)
     case 3:
         return LimitPopupTexts{
             QStringLiteral("Too Many Requests"),
-            QStringLiteral("You\u2019ve reached your limit of 20 images per day. Please wait for a day and try again.")};
+            QStringLiteral(
+                "You\u2019ve reached your limit of 20 images per day. Please wait for a day and try again.")};
     case 4:
         return LimitPopupTexts{QStringLiteral("Image Limit Reached"),
                                QStringLiteral("You've reached the maximum number of images allowed at this moment. "

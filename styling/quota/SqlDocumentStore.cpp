@@ -1,8 +1,8 @@
 #include "styling/quota/SqlDocumentStore.h"
 
 #include <QJsonDocument>
-#include <QSqlError>
 #include <QRandomGenerator>
+#include <QSqlError>
 #include <QUuid>
 
 #include "styling/quota/FieldCodec.h"

@@ -26,8 +26,7 @@ public:
 protected:
     // Opens a connection with the given Qt Sql driver and runs the schema
     // statements. Subclasses set the connection's parameters in `configure`.
-    void open(const QString& driver, const std::function<void(QSqlDatabase&)>& configure,
-              const QStringList& schema);
+    void open(const QString& driver, const std::function<void(QSqlDatabase&)>& configure, const QStringList& schema);
     QSqlDatabase database() const;
     // Prepares and runs the statement with the values bound in order.
     std::optional<StoreError> run(QSqlQuery& query, const QString& sql, const QVariantList& values);

@@ -95,9 +95,9 @@ std::optional<StoreError> SqliteDocumentStore::mergeInto(const QString& collecti
     };
 
     QSqlQuery current(database());
-    if (auto error = run(current,
-                         QStringLiteral("SELECT fields FROM %1 WHERE collection = ? AND id = ?").arg(QLatin1String(table)),
-                         {collection, id}))
+    if (auto error = run(
+            current, QStringLiteral("SELECT fields FROM %1 WHERE collection = ? AND id = ?").arg(QLatin1String(table)),
+            {collection, id}))
         return finish(error);
     QJsonObject merged;
     if (current.next())

@@ -13,8 +13,7 @@ public:
                                               const QVariant& value) override;
     std::optional<StoreError> write(const QString& collection, const QString& id, const QVariantMap& fields,
                                     bool merge) override;
-    std::optional<StoreError> update(const QString& collection, const QString& id,
-                                     const QVariantMap& fields) override;
+    std::optional<StoreError> update(const QString& collection, const QString& id, const QVariantMap& fields) override;
     QString kind() const override { return QStringLiteral("SQLite"); }
 
 protected:

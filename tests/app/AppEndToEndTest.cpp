@@ -156,9 +156,9 @@ TEST_F(AppEndToEndTest, FreshResultIsStoredAsThePictureAloneWhateverLiesOverIt)
                                                                    PhotoSaveController::phoneScale);
         EXPECT_NEAR(stored.width(), phone.width(), 3);
         EXPECT_NEAR(stored.height(), phone.height(), 3);
-        EXPECT_LE(test::maxChannelDifference(stored.convertToFormat(QImage::Format_RGB32),
-                                             test::solidImage(stored.width(), stored.height(), flat)
-                                                 .convertToFormat(QImage::Format_RGB32)),
+        EXPECT_LE(test::maxChannelDifference(
+                      stored.convertToFormat(QImage::Format_RGB32),
+                      test::solidImage(stored.width(), stored.height(), flat).convertToFormat(QImage::Format_RGB32)),
                   4)
             << "no band, border line, dimming or alert in the picture";
         save->btnHome();

@@ -8,8 +8,8 @@
 
 #include "app/AppDelegate.h"
 #include "app/AppWindow.h"
-#include "effects/engine/EffectDisplayLists.h"
 #include "app/NavigationController.h"
+#include "effects/engine/EffectDisplayLists.h"
 #include "effects/engine/FilterEngine.h"
 #include "library/SavedPhotoStore.h"
 #include "platform/MainQueue.h"

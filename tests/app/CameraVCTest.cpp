@@ -157,7 +157,8 @@ TEST_F(CameraVCTest, ThePhotoSourceGetsThisScreenFromTheFactory)
 
     // A receiver that has gone gets nothing.
     CameraVC::installInCameraScreenFactory();
-    camera = qobject_cast<CameraVC*>(CameraScreenFactory::make(*app, receiver.get(), [&](const EffectImage& photo) { handed << photo; }));
+    camera = qobject_cast<CameraVC*>(
+        CameraScreenFactory::make(*app, receiver.get(), [&](const EffectImage& photo) { handed << photo; }));
     CameraScreenFactory::install({});
     presenter->present(camera, true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return camera->isRunning(); }, 5000));

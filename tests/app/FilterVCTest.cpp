@@ -18,7 +18,8 @@ protected:
     }
     static bool samePixels(const std::optional<EffectImage>& a, const EffectImage& b)
     {
-        return a && a->bitmap().convertToFormat(QImage::Format_ARGB32) == b.bitmap().convertToFormat(QImage::Format_ARGB32);
+        return a &&
+               a->bitmap().convertToFormat(QImage::Format_ARGB32) == b.bitmap().convertToFormat(QImage::Format_ARGB32);
     }
 };
 
@@ -124,12 +125,9 @@ TEST_F(FilterVCTest, ACentredStripPicksTheNearestCellAndTiesGoToTheFirst)
         double offset;
         int nearest;
     } cases[] = {
-        {layout.centringOffset(0, 390), 0},
-        {layout.centringOffset(2, 390) + 30, 2},
-        {layout.centringOffset(2, 390) + 50, 3},
-        {layout.centringOffset(1, 390) + 44, 1}, // exactly between 1 and 2
-        {layout.centringOffset(2, 390) + 44, 2},
-        {-1000, -1},
+        {layout.centringOffset(0, 390), 0},      {layout.centringOffset(2, 390) + 30, 2},
+        {layout.centringOffset(2, 390) + 50, 3}, {layout.centringOffset(1, 390) + 44, 1}, // exactly between 1 and 2
+        {layout.centringOffset(2, 390) + 44, 2}, {-1000, -1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(layout.nearestItem(c.offset, 390, 3 + 1), c.nearest) << c.offset;

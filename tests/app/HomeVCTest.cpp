@@ -235,7 +235,11 @@ TEST_F(HomeVCTest, TwoSavesInOneSecondWriteOneFileAndShowOneMessage)
     EXPECT_EQ(alert->buttonTitle(), Localization::shared().text("COkay"));
     alert->tapButton();
     queue.advance(1);
-    const QByteArray first = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    const QByteArray first = [&] {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
 
     booth->btnSelectEffectAction(1); // something else on screen, same second
     queue.advance(0);

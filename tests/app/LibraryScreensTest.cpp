@@ -72,7 +72,8 @@ TEST_F(LibraryScreensTest, RowsFollowTheSectionsAndTheArrowOpensTheGroupGrid)
     EXPECT_EQ(tab->sections()[0].toMap()["category"].toString(), "Cartoon");
     EXPECT_EQ(tab->sections()[1].toMap()["category"].toString(), "Uncategorized");
     const QString newest = tab->sections()[0].toMap()["photos"].toList()[0].toMap()["image"].toString();
-    EXPECT_TRUE(newest.startsWith("image://gurnbox/library/") && newest.endsWith("_Toon102.jpg")) << newest.toStdString();
+    EXPECT_TRUE(newest.startsWith("image://gurnbox/library/") && newest.endsWith("_Toon102.jpg"))
+        << newest.toStdString();
 
     LogCapture log;
     tab->connected(1);

@@ -26,7 +26,8 @@ TEST_F(LimitPopupTest, TextsFollowTheErrorCode)
     } cases[] = {
         {1, "User not found", "User not found on firebase. Please re-install the app and try again."},
         {2, "Could not verify server time.", "Could not verify firebase server time. Please try again after sometime."},
-        {3, "Too Many Requests", "You’ve reached your limit of 20 images per day. Please wait for a day and try again."},
+        {3, "Too Many Requests",
+         "You’ve reached your limit of 20 images per day. Please wait for a day and try again."},
         {4, "Image Limit Reached",
          "You've reached the maximum number of images allowed at this moment. Please try again later"},
         {0, "", ""}, // the layout's own texts stay

@@ -49,7 +49,9 @@ protected:
     void tapFirstPhoto()
     {
         auto* cell = waitFor(
-            [](QQuickItem* item) { return item->objectName() == "photoCell" && !item->property("image").toString().isEmpty(); },
+            [](QQuickItem* item) {
+                return item->objectName() == "photoCell" && !item->property("image").toString().isEmpty();
+            },
             10000);
         ASSERT_NE(cell, nullptr);
         QTest::qWait(500); // the push slide settles
@@ -166,7 +168,9 @@ TEST_F(MainFlowEndToEndTest, ALocalStyleFromExploreToTheLibrary)
     QTest::qWait(1500);
     tap(waitForName("libraryButton"));
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return visibleItems([](QQuickItem* item) { return item->objectName() == "rightArrowButton"; }).size() == 1; },
+        [&] {
+            return visibleItems([](QQuickItem* item) { return item->objectName() == "rightArrowButton"; }).size() == 1;
+        },
         3000))
         << "the library shows the new group";
 }

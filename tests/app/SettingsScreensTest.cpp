@@ -6,8 +6,6 @@
 
 #include "app/AppWindow.h"
 #include "app/Localization.h"
-#include "app/settings/DeviceModelName.h"
-#include "app/settings/SupportMail.h"
 #include "app/screens/AlertVC.h"
 #include "app/screens/BoothStandInVC.h"
 #include "app/screens/CMSVC.h"
@@ -16,6 +14,8 @@
 #include "app/screens/ProfileVC.h"
 #include "app/screens/ShareSheetVC.h"
 #include "app/screens/StoreProductSheetVC.h"
+#include "app/settings/DeviceModelName.h"
+#include "app/settings/SupportMail.h"
 #include "platform/AppLinks.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
@@ -200,7 +200,8 @@ TEST_F(SettingsScreensTest, WithoutAMailHandlerEveryMailActionShowsTheSameAlert)
 
 TEST(SupportMail, BugReportBodyNamesTheMachineTheSystemAndTheVersion)
 {
-    const MailDraft draft = SupportMail::bugReport("help@example.org", "Weird Box 9000", "Debian GNU/Linux 12", "1.0.0");
+    const MailDraft draft =
+        SupportMail::bugReport("help@example.org", "Weird Box 9000", "Debian GNU/Linux 12", "1.0.0");
     EXPECT_EQ(draft.recipients, QStringList{"help@example.org"});
     EXPECT_EQ(draft.subject, "Report Bug");
     EXPECT_EQ(draft.body, QString::fromUtf8("Hi! I am reporting a bug. What’s happening is...\n\n\n\n\n\n\n"

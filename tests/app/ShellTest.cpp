@@ -18,10 +18,9 @@ using ShellTest = AppFixture;
 TEST_F(ShellTest, LaunchRunsItsStepsInOrderAndInstallsTheRootBeforeTheCatalogue)
 {
     EXPECT_TRUE(app->didFinishLaunching());
-    EXPECT_EQ(app->launchSteps(),
-              (QStringList{"idleTimer", "cloudServices", "barButtonAppearance", "keyboardAvoidance",
-                           "notificationDelegate", "resetRootScreen", "remoteConfig", "styleCatalog", "displayLists",
-                           "userRecord"}));
+    EXPECT_EQ(app->launchSteps(), (QStringList{"idleTimer", "cloudServices", "barButtonAppearance", "keyboardAvoidance",
+                                               "notificationDelegate", "resetRootScreen", "remoteConfig",
+                                               "styleCatalog", "displayLists", "userRecord"}));
     EXPECT_EQ(app->heavySteps, (QStringList{"cloud", "remoteConfig", "catalog", "lists", "userRecord"}));
     EXPECT_NE(window.rootViewController(), nullptr);
 }

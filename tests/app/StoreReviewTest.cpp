@@ -51,8 +51,8 @@ protected:
 TEST_F(StoreReviewTest, CapturesPromptOnTheFirstFourthSeventhTenthAndThirteenth)
 {
     const CounterCase cases[] = {
-        {std::nullopt, true, 1}, {1, false, 2}, {2, false, 3},  {3, true, 4},    {4, false, 5},
-        {6, true, 7},            {9, true, 10}, {12, true, 13}, {13, false, 14}, {40, false, 41},
+        {std::nullopt, true, 1}, {1, false, 2},  {2, false, 3},   {3, true, 4},    {4, false, 5}, {6, true, 7},
+        {9, true, 10},           {12, true, 13}, {13, false, 14}, {40, false, 41},
     };
     check(StoreReview::captureCountKey, &StoreReview::ratingAfterCapture, cases);
 }
@@ -60,7 +60,8 @@ TEST_F(StoreReviewTest, CapturesPromptOnTheFirstFourthSeventhTenthAndThirteenth)
 TEST_F(StoreReviewTest, ResultScreensPromptOnTheFirstThirdAndFifth)
 {
     const CounterCase cases[] = {
-        {std::nullopt, true, 1}, {1, false, 2}, {2, true, 3}, {3, false, 4}, {4, true, 5}, {5, false, 6}, {9, false, 10},
+        {std::nullopt, true, 1}, {1, false, 2},  {2, true, 3}, {3, false, 4}, {4, true, 5},
+        {5, false, 6},           {9, false, 10},
     };
     check(StoreReview::resultCountKey, &StoreReview::ratingOnResults, cases);
     // A value that is not a number counts as absent.

@@ -18,7 +18,6 @@ using test::CameraMedia;
 
 namespace {
 
-
 class CameraSourceTest : public ::testing::Test {
 protected:
     void SetUp() override

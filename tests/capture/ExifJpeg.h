@@ -1,8 +1,8 @@
 #pragma once
 // Writes JPEG files carrying the EXIF fields a camera writes: the moment the
 // photo was taken and its orientation tag.
-#include <QByteArray>
 #include <QBuffer>
+#include <QByteArray>
 #include <QFile>
 #include <QImage>
 #include <QString>

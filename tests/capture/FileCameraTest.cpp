@@ -98,7 +98,8 @@ TEST(FileCamera, AcceptsPicturesFoldersAndVideosAndRefusesTheRestWithALine)
         {media.path("missing.png"), std::nullopt, "no such file or folder"},
         {media.textFile(), std::nullopt, "neither a picture, a video nor a folder of pictures"},
         {media.path("empty"), std::nullopt, "the folder holds no pictures"},
-        {unreadable.fileName(), std::nullopt, canLock ? "not readable" : "neither a picture, a video nor a folder of pictures"},
+        {unreadable.fileName(), std::nullopt,
+         canLock ? "not readable" : "neither a picture, a video nor a folder of pictures"},
     };
     for (const auto& c : cases) {
         ASSERT_FALSE(c.path.isEmpty()) << "ffmpeg could not make the test video (tools/setup.sh installs it)";

@@ -39,7 +39,6 @@ std::optional<EffectImage> takePhoto(PhotoCamera& camera)
     return photo;
 }
 
-
 } // namespace
 
 TEST(PhotoCamera, FrontPhotosAreMirroredAndUprightBackPhotosOnlyUpright)
@@ -89,7 +88,8 @@ TEST(PhotoCamera, AMissingOrBrokenCameraLeavesThePreviousOneRunning)
         EXPECT_EQ(camera.currentCamera()->id, "front");
         auto photo = takePhoto(camera);
         ASSERT_TRUE(photo);
-        EXPECT_EQ(test::quadrantCorners(photo->bitmap()), test::mirroredQuadrants) << "still the front camera's photo, " << c.trouble;
+        EXPECT_EQ(test::quadrantCorners(photo->bitmap()), test::mirroredQuadrants)
+            << "still the front camera's photo, " << c.trouble;
     }
 }
 
@@ -134,7 +134,8 @@ TEST(PhotoCamera, FailuresAreTheirConsoleLinesAndChangeNothing)
     {
         // No camera at all: the session never runs.
         PartialFileCameras backend(media.picture());
-        backend.missing << "back" << "front";
+        backend.missing << "back"
+                        << "front";
         PhotoCamera camera(backend);
         LogCapture log;
         camera.setUp();
@@ -158,8 +159,8 @@ TEST(PhotoCamera, FailuresAreTheirConsoleLinesAndChangeNothing)
         ASSERT_TRUE(backend.media()) << "a PNG header is enough to be taken for a picture";
         PhotoCamera camera(backend);
         camera.setUp();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return log.containsPrefix("Error switching camera input: cannot read "); },
-                                    3000))
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return log.containsPrefix("Error switching camera input: cannot read "); }, 3000))
             << log.lines().join('\n').toStdString();
         EXPECT_FALSE(camera.isRunning());
     }

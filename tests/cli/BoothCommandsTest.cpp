@@ -58,8 +58,8 @@ TEST_F(BoothCommands, ABackCameraSnapThroughADistortionMatchesApplyingItToThePic
 
 TEST_F(BoothCommands, LiveReportsFramesOfTheBoothChainAndOfTheGrid)
 {
-    const auto single = runCli({"live", "--effect", "LFFBigNoseEffect", "--seconds", "1", "--size", "195x422", "--json"},
-                               camera());
+    const auto single =
+        runCli({"live", "--effect", "LFFBigNoseEffect", "--seconds", "1", "--size", "195x422", "--json"}, camera());
     ASSERT_EQ(single.exitCode, 0) << single.err.toStdString();
     const QJsonObject report = QJsonDocument::fromJson(single.out.toUtf8()).object();
     EXPECT_GT(report.value("frames").toInt(), 0);

@@ -67,7 +67,8 @@ TEST_F(CameraCommands, SnapTakesAFullSizeStillMirroredFromTheFrontCamera)
     };
     for (const auto& c : cases) {
         const QString out = media.path(c.file);
-        const auto result = runCli(QStringList{"snap"} + c.options + QStringList{"-o", out}, camera(media.exifPicture()));
+        const auto result =
+            runCli(QStringList{"snap"} + c.options + QStringList{"-o", out}, camera(media.exifPicture()));
         ASSERT_EQ(result.exitCode, 0) << c.file.toStdString() << ": " << result.err.toStdString();
         const auto written = EffectImage::load(out);
         ASSERT_TRUE(written) << c.file.toStdString();

@@ -83,7 +83,8 @@ TEST_F(ReminderSupportCommands, SupportPrintsTheMailtoLinks)
 {
     const auto bug = run({"support", "bug", "--print"});
     ASSERT_EQ(bug.exitCode, 0) << bug.err.toStdString();
-    EXPECT_TRUE(bug.out.startsWith("mailto:support@gurnbox.app?subject=Report%20Bug&body=Hi%21%20I%20am%20reporting%20a%20bug."));
+    EXPECT_TRUE(bug.out.startsWith(
+        "mailto:support@gurnbox.app?subject=Report%20Bug&body=Hi%21%20I%20am%20reporting%20a%20bug."));
     EXPECT_TRUE(bug.out.contains("%E2%80%9CMy%20phone%20is%20"));
     EXPECT_TRUE(bug.out.contains("Gurnbox%20App%20Version%20is%20"));
     EXPECT_TRUE(bug.out.trimmed().endsWith("%22")) << bug.out.toStdString();

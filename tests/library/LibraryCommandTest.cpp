@@ -2,11 +2,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QRegularExpression>
-#include <QSet>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -91,11 +91,12 @@ TEST_F(LibraryCommandTest, ApplySaveListExportDelete)
     // The stored picture is the styled result, not the input, drawn as the
     // app's save screen on the default phone stores it.
     const QImage storedPicture(stored);
-    EXPECT_EQ(storedPicture.size(), PhotoSaveController::snapshotPixelSize(QSize(64, 48), PhotoSaveController::phonePictureArea,
-                                                                           PhotoSaveController::phoneScale));
-    EXPECT_GT(test::maxChannelDifference(
-                  storedPicture.scaled(64, 48, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32),
-                  QImage(input()).convertToFormat(QImage::Format_RGB32)),
+    EXPECT_EQ(storedPicture.size(),
+              PhotoSaveController::snapshotPixelSize(QSize(64, 48), PhotoSaveController::phonePictureArea,
+                                                     PhotoSaveController::phoneScale));
+    EXPECT_GT(test::maxChannelDifference(storedPicture.scaled(64, 48, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                             .convertToFormat(QImage::Format_RGB32),
+                                         QImage(input()).convertToFormat(QImage::Format_RGB32)),
               20);
 
     // The two saves may share an id (see below): the file name names one.

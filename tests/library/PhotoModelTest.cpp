@@ -83,22 +83,26 @@ TEST(CategorySections, GroupByCategoryNewestGroupFirst)
         QList<PhotoModel> newestFirst;
         QList<CategorySection> expected;
     };
-    const PhotoModel a = photo(50, QString("Cartoon")), b = photo(40, QString("Retro")), c = photo(30, QString("Cartoon")),
-                     noCategory = photo(45, std::nullopt), empty = photo(44, QString("")),
-                     namedUncategorized = photo(20, QString("Uncategorized"));
+    const PhotoModel a = photo(50, QString("Cartoon")), b = photo(40, QString("Retro")),
+                     c = photo(30, QString("Cartoon")), noCategory = photo(45, std::nullopt),
+                     empty = photo(44, QString("")), namedUncategorized = photo(20, QString("Uncategorized"));
     const Case cases[] = {
         {"empty library", {}, {}},
         {"groups keep list order", {a, b, c}, {{"Cartoon", {a, c}}, {"Retro", {b}}}},
-        {"missing category vs empty text", {a, noCategory, empty, b},
+        {"missing category vs empty text",
+         {a, noCategory, empty, b},
          {{"Cartoon", {a}}, {"Uncategorized", {noCategory}}, {"", {empty}}, {"Retro", {b}}}},
-        {"a category literally called Uncategorized joins the records without one", {noCategory, namedUncategorized},
+        {"a category literally called Uncategorized joins the records without one",
+         {noCategory, namedUncategorized},
          {{"Uncategorized", {noCategory, namedUncategorized}}}},
         // An older record moved to the front still orders its group by the
         // group's largest id.
         {"order by largest id, not by position", {c, b, a}, {{"Cartoon", {c, a}}, {"Retro", {b}}}},
-        {"ties keep first appearance", {photo(9, QString("X")), photo(9, QString("Y")), photo(9, QString("Z"))},
+        {"ties keep first appearance",
+         {photo(9, QString("X")), photo(9, QString("Y")), photo(9, QString("Z"))},
          {{"X", {photo(9, QString("X"))}}, {"Y", {photo(9, QString("Y"))}}, {"Z", {photo(9, QString("Z"))}}}},
-        {"negative ids order too", {photo(-5, QString("A")), photo(-1, QString("B"))},
+        {"negative ids order too",
+         {photo(-5, QString("A")), photo(-1, QString("B"))},
          {{"B", {photo(-1, QString("B"))}}, {"A", {photo(-5, QString("A"))}}}},
     };
     for (const auto& c : cases)

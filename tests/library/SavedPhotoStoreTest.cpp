@@ -135,8 +135,7 @@ TEST_F(SavedPhotoStoreTest, UnreadableDataIsKeptAsideExactlyBeforeItIsOverwritte
     };
     const Case cases[] = {
         {"not JSON", "data:base64," + QString::fromLatin1(QByteArray("\x89garbage").toBase64())},
-        {"one bad record",
-         "data:base64," + QString::fromLatin1(QByteArray(R"([{"id":1},{"name":"x"}])").toBase64())},
+        {"one bad record", "data:base64," + QString::fromLatin1(QByteArray(R"([{"id":1},{"name":"x"}])").toBase64())},
         {"an object", "data:base64," + QString::fromLatin1(QByteArray(R"({"id":1})").toBase64())},
         {"not a data value", R"([{"id":1}])"},
         // A lenient decoder skips the stray character and reads on.
@@ -184,8 +183,8 @@ TEST_F(SavedPhotoStoreTest, StoredImageNamesNeverLeaveTheDocumentsFolder)
     // Something valuable beside and above the documents folder.
     writeFile(dir.filePath("victim.jpg"), "keep me");
     const QString outside[] = {
-        "../victim.jpg", "../../victim.jpg", "..", ".", "", "/etc/passwd", dir.filePath("victim.jpg"), "sub/../../victim.jpg",
-        "..\\victim.jpg",
+        "../victim.jpg",        "../../victim.jpg", "..", ".", "", "/etc/passwd", dir.filePath("victim.jpg"),
+        "sub/../../victim.jpg", "..\\victim.jpg",
     };
     for (const QString& image : outside) {
         const PhotoModel p = photo(77, QString("Cartoon"), image);

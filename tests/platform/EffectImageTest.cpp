@@ -17,11 +17,11 @@ QByteArray jpegWithExifOrientation(const QImage& image, quint16 orientation)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPEG", 100);
     QByteArray tiff("MM\x00\x2a\x00\x00\x00\x08", 8);
-    tiff += QByteArray("\x00\x01", 2);                            // one entry
-    tiff += QByteArray("\x01\x12\x00\x03\x00\x00\x00\x01", 8);    // Orientation, SHORT, 1
+    tiff += QByteArray("\x00\x01", 2);                         // one entry
+    tiff += QByteArray("\x01\x12\x00\x03\x00\x00\x00\x01", 8); // Orientation, SHORT, 1
     tiff += char(orientation >> 8);
     tiff += char(orientation & 0xff);
-    tiff += QByteArray("\x00\x00\x00\x00\x00\x00", 6);            // padding, no next IFD
+    tiff += QByteArray("\x00\x00\x00\x00\x00\x00", 6); // padding, no next IFD
     const QByteArray payload = QByteArray("Exif\x00\x00", 6) + tiff;
     QByteArray segment("\xff\xe1", 2);
     const int length = payload.size() + 2;

@@ -12,8 +12,8 @@
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <csignal>
+#include <gtest/gtest.h>
 
 #include "styling/catalog/StyleCatalog.h"
 #include "tests/styling/EventWait.h"
@@ -74,10 +74,12 @@ protected:
             processes.back()->start(QStringLiteral(GURNBOX_CLI), args);
             EXPECT_TRUE(processes.back()->waitForStarted());
         }
-        EXPECT_TRUE(test::waitUntil([&] {
-            return std::all_of(processes.begin(), processes.end(),
-                               [](const auto& p) { return p->state() == QProcess::NotRunning; });
-        }, 120000));
+        EXPECT_TRUE(test::waitUntil(
+            [&] {
+                return std::all_of(processes.begin(), processes.end(),
+                                   [](const auto& p) { return p->state() == QProcess::NotRunning; });
+            },
+            120000));
         std::vector<CommandRun> runs;
         for (const auto& process : processes)
             runs.push_back({process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1,
@@ -213,7 +215,8 @@ TEST_F(ApplyStyleCommandTest, EditsRunningAtOnceEachPayForWhatTheyDeliver)
     quota(data); // the device's record exists before the edits race
     std::vector<QStringList> commands;
     for (int i = 0; i < 3; ++i)
-        commands.push_back({"apply", "--style", aiStyle().name, input, "-o", folder.filePath(QString("out-%1.png").arg(i))});
+        commands.push_back(
+            {"apply", "--style", aiStyle().name, input, "-o", folder.filePath(QString("out-%1.png").arg(i))});
     const std::vector<CommandRun> runs = gurnboxAtOnce(commands, data);
 
     int delivered = 0;

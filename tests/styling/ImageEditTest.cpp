@@ -83,21 +83,33 @@ TEST_F(ImageEditTest, SendsTheRequestByteForByte)
     EXPECT_EQ(ours[0], "Authorization: Bearer " + key.toUtf8());
     EXPECT_EQ(ours[2], "OpenAI-Purpose: image-generation");
     const QRegularExpression boundaryLine(
-        "^Content-Type: multipart/form-data; boundary=(Boundary-[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12})$");
+        "^Content-Type: multipart/form-data; "
+        "boundary=(Boundary-[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12})$");
     const auto match = boundaryLine.match(QString::fromLatin1(ours[1]));
     ASSERT_TRUE(match.hasMatch()) << ours[1].toStdString();
     const QByteArray b = match.captured(1).toLatin1();
     EXPECT_EQ(b.size(), 45);
 
     const QByteArray png = EffectImage(photo).encoded("png");
-    const QByteArray expected =
-        "--" + b + "\r\nContent-Disposition: form-data; name=\"model\"\r\n\r\ngpt-image-1\r\n"
-        "--" + b + "\r\nContent-Disposition: form-data; name=\"prompt\"\r\n\r\n" + prompt.toUtf8() + "\r\n"
-        "--" + b + "\r\nContent-Disposition: form-data; name=\"size\"\r\n\r\n1024x1024\r\n"
-        "--" + b + "\r\nContent-Disposition: form-data; name=\"quality\"\r\n\r\nmedium\r\n"
-        "--" + b + "\r\nContent-Disposition: form-data; name=\"image\"; filename=\"image.png\"\r\n"
-                   "Content-Type: image/png\r\n\r\n" + png + "\r\n"
-        "--" + b + "--\r\n";
+    const QByteArray expected = "--" + b +
+                                "\r\nContent-Disposition: form-data; name=\"model\"\r\n\r\ngpt-image-1\r\n"
+                                "--" +
+                                b + "\r\nContent-Disposition: form-data; name=\"prompt\"\r\n\r\n" + prompt.toUtf8() +
+                                "\r\n"
+                                "--" +
+                                b +
+                                "\r\nContent-Disposition: form-data; name=\"size\"\r\n\r\n1024x1024\r\n"
+                                "--" +
+                                b +
+                                "\r\nContent-Disposition: form-data; name=\"quality\"\r\n\r\nmedium\r\n"
+                                "--" +
+                                b +
+                                "\r\nContent-Disposition: form-data; name=\"image\"; filename=\"image.png\"\r\n"
+                                "Content-Type: image/png\r\n\r\n" +
+                                png +
+                                "\r\n"
+                                "--" +
+                                b + "--\r\n";
     EXPECT_TRUE(LoopbackHttpServer::body(request) == expected);
     // The whole photo travels losslessly.
     EXPECT_EQ(test::maxChannelDifference(QImage::fromData(png), photo), 0);
@@ -110,8 +122,7 @@ TEST_F(ImageEditTest, SendsTheRequestByteForByte)
 
     // An empty prompt is still its own part.
     edit(EffectImage(photo), QString());
-    EXPECT_TRUE(LoopbackHttpServer::body(server.requests().last())
-                    .contains("name=\"prompt\"\r\n\r\n\r\n--Boundary-"));
+    EXPECT_TRUE(LoopbackHttpServer::body(server.requests().last()).contains("name=\"prompt\"\r\n\r\n\r\n--Boundary-"));
 }
 
 TEST_F(ImageEditTest, JudgesEveryAnswerByItsBody)
@@ -138,8 +149,8 @@ TEST_F(ImageEditTest, JudgesEveryAnswerByItsBody)
         {"empty data", 200, R"({"data":[]})", api, -1, "Invalid image data from response"},
         {"two elements, the first counts", 200,
          R"({"data":[{"b64_json":")" + good + R"("},{"b64_json":")" + other + R"("}]})", "", 0, ""},
-        {"line break in b64_json", 200, R"({"data":[{"b64_json":")" + wrapped.replace("\n", "\\n") + R"("}]})", api,
-         -1, "Invalid image data from response"},
+        {"line break in b64_json", 200, R"({"data":[{"b64_json":")" + wrapped.replace("\n", "\\n") + R"("}]})", api, -1,
+         "Invalid image data from response"},
         {"b64_json that is not a picture", 200, R"({"data":[{"b64_json":"aGVsbG8gd29ybGQ="}]})", api, -1,
          "Invalid image data from response"},
         {"no body", 200, "", api, -1, "No data received from server"},
@@ -243,8 +254,8 @@ TEST_F(ImageEditTest, TheKeyNeverLeavesTheServicesOrigin)
     EXPECT_TRUE(elsewhere.requests().isEmpty()) << "the other host heard nothing";
 
     // A service whose error echoes the key does not get it onto the screen.
-    server.setReply({401, R"({"error":{"message":"Incorrect API key provided: )" + key.toUtf8()
-                              + R"(. Check it.","type":"invalid_request_error"}})"});
+    server.setReply({401, R"({"error":{"message":"Incorrect API key provided: )" + key.toUtf8() +
+                              R"(. Check it.","type":"invalid_request_error"}})"});
     const auto echoed = edit(EffectImage(test::gradientImage(8, 8)), "x");
     ASSERT_TRUE(echoed->error);
     EXPECT_FALSE(echoed->error->localizedDescription.contains(key));

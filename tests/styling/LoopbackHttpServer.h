@@ -17,12 +17,16 @@ public:
     struct Reply {
         int status = 200;
         QByteArray body;
-        bool hold = false; // never answer
+        bool hold = false;       // never answer
         QByteArray headers = {}; // extra header lines, each ending in CRLF
-        bool reset = false; // drop the connection (TCP reset) instead of answering
+        bool reset = false;      // drop the connection (TCP reset) instead of answering
     };
 
-    LoopbackHttpServer() { server_.listen(QHostAddress::LocalHost); connect(); }
+    LoopbackHttpServer()
+    {
+        server_.listen(QHostAddress::LocalHost);
+        connect();
+    }
 
     quint16 port() const { return server_.serverPort(); }
     QString root() const { return QStringLiteral("http://127.0.0.1:%1").arg(port()); }
@@ -60,10 +64,11 @@ private:
                         socket->abort();
                         return;
                     }
-                    socket->write("HTTP/1.1 " + QByteArray::number(reply_.status) + " Canned\r\n"
-                                  "Content-Type: application/json\r\nConnection: close\r\n" + reply_.headers
-                                  + "Content-Length: " + QByteArray::number(reply_.body.size()) + "\r\n\r\n"
-                                  + reply_.body);
+                    socket->write("HTTP/1.1 " + QByteArray::number(reply_.status) +
+                                  " Canned\r\n"
+                                  "Content-Type: application/json\r\nConnection: close\r\n" +
+                                  reply_.headers + "Content-Length: " + QByteArray::number(reply_.body.size()) +
+                                  "\r\n\r\n" + reply_.body);
                     socket->disconnectFromHost();
                 });
                 QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);

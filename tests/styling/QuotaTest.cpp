@@ -2,12 +2,12 @@
 // a real PostgreSQL server (started by the ctest fixture in tests.cmake).
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 #include <QUrlQuery>
 #include <QUuid>
-#include <QThread>
-#include <QElapsedTimer>
-#include <QTimer>
 #include <atomic>
 #include <gtest/gtest.h>
 
@@ -26,7 +26,10 @@ using namespace gurnbox;
 
 namespace {
 
-enum class Backend { SQLite, PostgreSQL };
+enum class Backend {
+    SQLite,
+    PostgreSQL
+};
 
 std::string backendName(const testing::TestParamInfo<Backend>& info)
 {
@@ -102,7 +105,8 @@ protected:
     {
         ASSERT_TRUE(folder.isValid());
         if (GetParam() == Backend::PostgreSQL) {
-            const QString socketFolder = QUrlQuery(QUrl(QStringLiteral(GURNBOX_TEST_POSTGRES_URL))).queryItemValue("host");
+            const QString socketFolder =
+                QUrlQuery(QUrl(QStringLiteral(GURNBOX_TEST_POSTGRES_URL))).queryItemValue("host");
             if (!QDir(socketFolder).exists())
                 GTEST_SKIP() << "no PostgreSQL server; start one with tests/styling/postgres.sh start "
                              << socketFolder.toStdString();
@@ -138,7 +142,8 @@ TEST_P(DocumentStoreTest, Operations)
 {
     const QString device = freshDevice();
     // Overwrite replaces the whole document; merge keeps unnamed fields.
-    ASSERT_FALSE(store->write("Users", device + "a", {{"deviceId", device}, {"credits", qint64(3)}, {"note", "x"}}, false));
+    ASSERT_FALSE(
+        store->write("Users", device + "a", {{"deviceId", device}, {"credits", qint64(3)}, {"note", "x"}}, false));
     ASSERT_FALSE(store->write("Users", device + "a", {{"credits", qint64(4)}, {"deviceId", device}}, false));
     auto a = store->read("Users", device + "a");
     ASSERT_TRUE(a.ok() && a.value);
@@ -226,7 +231,7 @@ struct QuotaCase {
     bool clockless = false;
     std::optional<QuotaBlockReason> reason;
     QString message;
-    int credits = 0; // when allowed; also the "Credits" mirror after the check
+    int credits = 0;  // when allowed; also the "Credits" mirror after the check
     int document = 0; // which record an allowed check picked
 };
 
@@ -245,38 +250,75 @@ TEST_P(QuotaTest, EdgeCases)
         {"no record", {}, false, R::userNotFound, "User not found."},
         {"no credits left today",
          {[](qint64, QString t, QString) { return user(0, t, 0.0); }},
-         false, R::dailyLimitReached, "Daily limit reached. Come back tomorrow.", 0},
+         false,
+         R::dailyLimitReached,
+         "Daily limit reached. Come back tomorrow.",
+         0},
         {"new day resets an empty allowance",
          {[](qint64 s, QString, QString y) { return user(0, y, double(s - 3600)); }},
-         false, std::nullopt, "", 20},
+         false,
+         std::nullopt,
+         "",
+         20},
         {"30 seconds after the last edit",
          {[](qint64 s, QString t, QString) { return user(5, t, double(s - 30)); }},
-         false, R::tooSoon, "Wait 30 seconds before next call.", 5},
+         false,
+         R::tooSoon,
+         "Wait 30 seconds before next call.",
+         5},
         {"59.9 seconds truncates to 59",
          {[](qint64 s, QString t, QString) { return user(5, t, double(s) - 59.9); }},
-         false, R::tooSoon, "Wait 1 seconds before next call.", 5},
+         false,
+         R::tooSoon,
+         "Wait 1 seconds before next call.",
+         5},
         {"exactly 60 seconds",
          {[](qint64 s, QString t, QString) { return user(5, t, double(s - 60)); }},
-         false, std::nullopt, "", 5},
+         false,
+         std::nullopt,
+         "",
+         5},
         {"device clock ahead of the server",
          {[](qint64 s, QString t, QString) { return user(5, t, double(s + 100)); }},
-         false, R::tooSoon, "Wait 160 seconds before next call.", 5},
+         false,
+         R::tooSoon,
+         "Wait 160 seconds before next call.",
+         5},
         {"no lastApiCall field",
          {[](qint64, QString t, QString) { return user(2, t, std::nullopt); }},
-         false, std::nullopt, "", 2},
+         false,
+         std::nullopt,
+         "",
+         2},
         {"credits stored as a double read as 0",
-         {[](qint64, QString t, QString) { return QVariantMap{{"credits", 5.0}, {"lastCreditReset", t}}; }},
-         false, R::dailyLimitReached, "Daily limit reached. Come back tomorrow.", 0},
+         {[](qint64, QString t, QString) {
+             return QVariantMap{{"credits", 5.0}, {"lastCreditReset", t}};
+         }},
+         false,
+         R::dailyLimitReached,
+         "Daily limit reached. Come back tomorrow.",
+         0},
         {"lastCreditReset not text resets the day",
-         {[](qint64, QString, QString) { return QVariantMap{{"credits", qint64(0)}, {"lastCreditReset", qint64(1)}}; }},
-         false, std::nullopt, "", 20},
+         {[](qint64, QString, QString) {
+             return QVariantMap{{"credits", qint64(0)}, {"lastCreditReset", qint64(1)}};
+         }},
+         false,
+         std::nullopt,
+         "",
+         20},
         {"two records: the first one counts",
          {[](qint64, QString t, QString) { return user(3, t, 0.0); },
           [](qint64, QString t, QString) { return user(0, t, 0.0); }},
-         false, std::nullopt, "", 3, 0},
+         false,
+         std::nullopt,
+         "",
+         3,
+         0},
         {"server time unreadable",
          {[](qint64, QString t, QString) { return user(5, t, 0.0); }},
-         true, R::serverTimeUnavailable, "Could not verify server time."},
+         true,
+         R::serverTimeUnavailable,
+         "Could not verify server time."},
     };
 
     for (const QuotaCase& c : cases) {
@@ -293,10 +335,9 @@ TEST_P(QuotaTest, EdgeCases)
             ASSERT_FALSE(store->write("Users", ids.last(), fields, false));
         }
         preferences->remove("Credits");
-        FirebaseService service(c.clockless ? FirebaseService::StoreOpener([this] {
-            return std::make_shared<ClocklessStore>(openStore());
-        })
-                                            : opener());
+        FirebaseService service(
+            c.clockless ? FirebaseService::StoreOpener([this] { return std::make_shared<ClocklessStore>(openStore()); })
+                        : opener());
         CreditManager manager(service, *preferences, device, queue, notifications);
 
         LogCapture log;
@@ -362,8 +403,8 @@ TEST_P(QuotaTest, UserRecordIsCreatedOnceAndCreditsAreConsumed)
 
     // Yesterday's empty allowance: the check grants the new day's 20, and the
     // edit writes 19 with today's date.
-    ASSERT_FALSE(store->update("Users", records.value[0].id,
-                               {{"credits", qint64(0)}, {"lastCreditReset", "2001-01-01"}}));
+    ASSERT_FALSE(
+        store->update("Users", records.value[0].id, {{"credits", qint64(0)}, {"lastCreditReset", "2001-01-01"}}));
     freshServerSecond();
     const QuotaResult result = check(manager);
     ASSERT_TRUE(result.allowed);
@@ -393,8 +434,8 @@ TEST_P(QuotaTest, UserRecordIsCreatedOnceAndCreditsAreConsumed)
 
     // The edit just recorded (device time far in the past) does not hold up
     // the next check, but one stamped now does.
-    ASSERT_FALSE(store->update("Users", records.value[0].id,
-                               {{"lastApiCall", double(QDateTime::currentSecsSinceEpoch())}}));
+    ASSERT_FALSE(
+        store->update("Users", records.value[0].id, {{"lastApiCall", double(QDateTime::currentSecsSinceEpoch())}}));
     EXPECT_EQ(check(manager).blockReason, QuotaBlockReason::tooSoon);
 }
 
@@ -430,8 +471,9 @@ TEST_P(QuotaTest, EditsRunningAtOnceEachPayAndTheSpacingHolds)
     const QString device = freshDevice();
     const QString id = DocumentStore::generateId();
     const QString today = QDateTime::currentDateTime().toString("yyyy-MM-dd");
-    ASSERT_FALSE(store->write("Users", id, {{"deviceId", device}, {"credits", qint64(5)}, {"lastCreditReset", today},
-                                           {"lastApiCall", 0.0}}, false));
+    ASSERT_FALSE(store->write(
+        "Users", id, {{"deviceId", device}, {"credits", qint64(5)}, {"lastCreditReset", today}, {"lastApiCall", 0.0}},
+        false));
 
     // Three devices' worth of services, each with its own connection, as
     // three processes on one device would have; all three checks pass
@@ -442,7 +484,8 @@ TEST_P(QuotaTest, EditsRunningAtOnceEachPayAndTheSpacingHolds)
     std::vector<QuotaResult> checks;
     for (int i = 0; i < edits; ++i) {
         services.push_back(std::make_unique<FirebaseService>(opener()));
-        managers.push_back(std::make_unique<CreditManager>(*services.back(), *preferences, device, queue, notifications));
+        managers.push_back(
+            std::make_unique<CreditManager>(*services.back(), *preferences, device, queue, notifications));
         checks.push_back(check(*managers.back()));
         ASSERT_TRUE(checks.back().allowed);
     }
@@ -454,7 +497,8 @@ TEST_P(QuotaTest, EditsRunningAtOnceEachPayAndTheSpacingHolds)
         managers[size_t(i)]->consumeCredit(id, *checks[size_t(i)].credits, checks[size_t(i)].today, now,
                                            [&spent, i](const QuotaResult& r) { spent[size_t(i)] = r; });
     queue.advance(1.0);
-    ASSERT_TRUE(test::waitUntil([&] { return std::all_of(spent.begin(), spent.end(), [](auto& r) { return r.has_value(); }); }));
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return std::all_of(spent.begin(), spent.end(), [](auto& r) { return r.has_value(); }); }));
 
     const auto paid = std::count_if(spent.begin(), spent.end(), [](auto& r) { return r->allowed; });
     EXPECT_EQ(paid, 1) << "the first edit to be paid for holds the next ones off for 60 seconds";
@@ -479,9 +523,10 @@ TEST_P(DocumentStoreTest, AtomicUpdatesFromSeveralConnectionsAllCount)
         workers.emplace_back(QThread::create([&] {
             auto own = openStore();
             for (int i = 0; i < each; ++i) {
-                auto outcome = own->updateAtomically("Counters", id, [](const std::optional<Document>& current, const QDateTime&) {
-                    return std::optional<QVariantMap>({{"count", current->fields.value("count").toLongLong() + 1}});
-                });
+                auto outcome =
+                    own->updateAtomically("Counters", id, [](const std::optional<Document>& current, const QDateTime&) {
+                        return std::optional<QVariantMap>({{"count", current->fields.value("count").toLongLong() + 1}});
+                    });
                 if (!outcome.ok() || !outcome.value)
                     ++failures;
             }

@@ -39,9 +39,9 @@ QString CameraMedia::video(int videoWidth, int videoHeight)
     if (QFile::exists(out))
         return out;
     QProcess ffmpeg;
-    ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-loop", "1", "-i", picture_, "-t", "2", "-r", "30", "-vf",
-                            QStringLiteral("scale=%1:%2").arg(videoWidth).arg(videoHeight), "-pix_fmt", "yuv420p",
-                            out});
+    ffmpeg.start("ffmpeg",
+                 {"-v", "error", "-y", "-loop", "1", "-i", picture_, "-t", "2", "-r", "30", "-vf",
+                  QStringLiteral("scale=%1:%2").arg(videoWidth).arg(videoHeight), "-pix_fmt", "yuv420p", out});
     if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
         return {};
     return out;

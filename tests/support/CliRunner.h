@@ -16,7 +16,8 @@ struct CliResult {
 };
 
 // `input` is fed to the command's standard input, which is then closed.
-CliResult runCli(const QStringList& args, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+CliResult runCli(const QStringList& args,
+                 const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
                  int timeoutMs = 120000, const QByteArray& input = {});
 
 // Runs the command with its standard output and error on a pseudo-terminal,

@@ -11,8 +11,9 @@ QImage gradientImage(int width, int height)
     QImage image(width, height, QImage::Format_RGBA8888);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image.setPixelColor(x, y, QColor((x * 255) / std::max(1, width - 1), (y * 255) / std::max(1, height - 1),
-                                             (x * 31 + y * 17) % 256, 255));
+            image.setPixelColor(x, y,
+                                QColor((x * 255) / std::max(1, width - 1), (y * 255) / std::max(1, height - 1),
+                                       (x * 31 + y * 17) % 256, 255));
     return image;
 }
 
@@ -47,8 +48,8 @@ QString quadrantColour(const QImage& image, int x, int y)
     QString best;
     int bestDistance = 1 << 30;
     for (const auto& candidate : colours) {
-        const int d = std::abs(c.red() - candidate.colour.red()) + std::abs(c.green() - candidate.colour.green())
-                    + std::abs(c.blue() - candidate.colour.blue());
+        const int d = std::abs(c.red() - candidate.colour.red()) + std::abs(c.green() - candidate.colour.green()) +
+                      std::abs(c.blue() - candidate.colour.blue());
         if (d < bestDistance) {
             bestDistance = d;
             best = candidate.name;

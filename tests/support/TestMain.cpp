@@ -1,7 +1,7 @@
 // One main for every test program: a GUI application object on the offscreen
 // platform, so Qt image codecs, timers and fonts work headless.
-#include <QGuiApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -11,7 +11,8 @@ int main(int argc, char** argv)
         QDir().mkpath("/tmp/gurnbox-runtime");
         qputenv("XDG_RUNTIME_DIR", "/tmp/gurnbox-runtime");
     }
-    QFile::setPermissions("/tmp/gurnbox-runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions("/tmp/gurnbox-runtime",
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

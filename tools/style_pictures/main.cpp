@@ -78,8 +78,7 @@ QImage posterize(const QImage& image, int levels)
 }
 
 // Scales every channel around mid-grey and mixes in a tint.
-QImage grade(const QImage& image, double contrast, double brightness, QColor tint, double tintAmount,
-             double saturation)
+QImage grade(const QImage& image, double contrast, double brightness, QColor tint, double tintAmount, double saturation)
 {
     QImage out = image.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < out.height(); ++y) {

@@ -12,7 +12,8 @@ varying highp vec2 textureCoordinate;
 varying highp vec2 textureCoordinate2;
 uniform sampler2D inputImageTexture;
 uniform sampler2D inputImageTexture2;
-)" + blendFunction + R"(
+)" + blendFunction +
+           R"(
 void main()
 {
     vec4 base = texture2D(inputImageTexture, textureCoordinate);
@@ -93,7 +94,8 @@ AlphaBlendFilter::AlphaBlendFilter() : TwoInputFilter(alphaBlend)
 {
     mixUniform_ = uniformLocation("mixturePercent");
     setMix(0.5);
-    declareNumber("mix", [this](double v) { setMix(v); }, [this] { return mix_; });
+    declareNumber(
+        "mix", [this](double v) { setMix(v); }, [this] { return mix_; });
 }
 
 void AlphaBlendFilter::setMix(double mix)

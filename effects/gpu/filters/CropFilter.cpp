@@ -12,8 +12,7 @@ CropFilter::CropFilter(const QRectF& region) : ShaderFilter(shaders::passthrough
 {
     setCropRegion(region);
     declareProperty(
-        "cropRegion", [this](const QVariant& v) { setCropRegion(v.toRectF()); },
-        [this] { return QVariant(region_); });
+        "cropRegion", [this](const QVariant& v) { setCropRegion(v.toRectF()); }, [this] { return QVariant(region_); });
 }
 
 void CropFilter::setCropRegion(const QRectF& region)

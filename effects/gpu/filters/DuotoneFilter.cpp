@@ -38,7 +38,8 @@ DuotoneFilter::DuotoneFilter() : ShaderFilter(fragment)
     declareProperty(
         "highlightColor", [this](const QVariant& v) { setHighlightColor(colourFromProperty(v, highlight_)); },
         [this] { return QVariant(highlight_.name()); });
-    declareNumber("intensity", [this](double v) { setIntensity(v); }, [this] { return intensity_; });
+    declareNumber(
+        "intensity", [this](double v) { setIntensity(v); }, [this] { return intensity_; });
 }
 
 void DuotoneFilter::setShadowColor(const QColor& color)

@@ -64,7 +64,8 @@ uniform float texelHeightOffset;
 void main()
 {
     vec2 stepSize = vec2(texelWidthOffset, texelHeightOffset);
-    vec4 sum = texture2D(inputImageTexture, textureCoordinate) * )" + literal(kernel.centre) + ";\n";
+    vec4 sum = texture2D(inputImageTexture, textureCoordinate) * )" +
+                       literal(kernel.centre) + ";\n";
     for (size_t k = 0; k < kernel.weights.size(); ++k) {
         const std::string offset = "stepSize * " + literal(kernel.offsets[k]);
         text += "    sum += (texture2D(inputImageTexture, textureCoordinate + " + offset +
@@ -82,8 +83,8 @@ GaussianBlurFilter::GaussianBlurFilter()
     : TwoPassFilter(shaders::vertex, fragmentFor(kernelFor(defaultRadius)), shaders::vertex,
                     fragmentFor(kernelFor(defaultRadius)))
 {
-    declareNumber("blurRadiusInPixels", [this](double r) { setBlurRadiusInPixels(r); },
-                  [this] { return radius_; });
+    declareNumber(
+        "blurRadiusInPixels", [this](double r) { setBlurRadiusInPixels(r); }, [this] { return radius_; });
     setBlurRadiusInPixels(defaultRadius);
 }
 

@@ -35,7 +35,8 @@ LookupFilter::LookupFilter() : TwoInputFilter(fragment)
 {
     intensityUniform_ = uniformLocation("intensity");
     setIntensity(1.0);
-    declareNumber("intensity", [this](double v) { setIntensity(v); }, [this] { return intensity_; });
+    declareNumber(
+        "intensity", [this](double v) { setIntensity(v); }, [this] { return intensity_; });
 }
 
 void LookupFilter::setIntensity(double intensity)

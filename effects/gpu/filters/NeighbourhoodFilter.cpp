@@ -6,8 +6,10 @@ NeighbourhoodFilter::NeighbourhoodFilter(const std::string& fragmentShader) : Sh
 {
     widthUniform_ = uniformLocation("texelWidth");
     heightUniform_ = uniformLocation("texelHeight");
-    declareNumber("texelWidth", [this](double w) { setTexelWidth(w); }, [this] { return texelWidth_; });
-    declareNumber("texelHeight", [this](double h) { setTexelHeight(h); }, [this] { return texelHeight_; });
+    declareNumber(
+        "texelWidth", [this](double w) { setTexelWidth(w); }, [this] { return texelWidth_; });
+    declareNumber(
+        "texelHeight", [this](double h) { setTexelHeight(h); }, [this] { return texelHeight_; });
 }
 
 std::string NeighbourhoodFilter::sobelFragment(const std::string& declarations, const std::string& luminanceOf,
@@ -19,11 +21,13 @@ varying highp vec2 textureCoordinate;
 uniform sampler2D inputImageTexture;
 uniform float texelWidth;
 uniform float texelHeight;
-)" + declarations + R"(
+)" + declarations +
+           R"(
 float luminanceAt(vec2 offset)
 {
     vec4 c = texture2D(inputImageTexture, textureCoordinate + offset * vec2(texelWidth, texelHeight));
-    return )" + luminanceOf + R"(;
+    return )" +
+           luminanceOf + R"(;
 }
 void main()
 {
@@ -38,7 +42,8 @@ void main()
     float bottomRight = luminanceAt(vec2(1.0, 1.0));
     float h = -topLeft - 2.0 * top - topRight + bottomLeft + 2.0 * bottom + bottomRight;
     float v = -bottomLeft - 2.0 * left - topLeft + bottomRight + 2.0 * right + topRight;
-    )" + output + R"(
+    )" + output +
+           R"(
 }
 )";
 }

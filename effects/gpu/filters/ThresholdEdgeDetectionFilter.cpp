@@ -5,16 +5,14 @@ namespace gurnbox::gpu {
 const std::string& ThresholdEdgeDetectionFilter::sobelThresholdFragment()
 {
     // The grey picture's red channel is its luminance.
-    static const std::string text = NeighbourhoodFilter::sobelFragment("uniform float threshold;\nuniform float edgeStrength;", "c.r",
-                                                  "gl_FragColor = vec4(vec3(step(threshold, length(vec2(h, v)) * "
-                                                  "edgeStrength)), 1.0);");
+    static const std::string text =
+        NeighbourhoodFilter::sobelFragment("uniform float threshold;\nuniform float edgeStrength;", "c.r",
+                                           "gl_FragColor = vec4(vec3(step(threshold, length(vec2(h, v)) * "
+                                           "edgeStrength)), 1.0);");
     return text;
 }
 
-ThresholdEdgeDetectionFilter::ThresholdEdgeDetectionFilter()
-    : ThresholdEdgeDetectionFilter(sobelThresholdFragment())
-{
-}
+ThresholdEdgeDetectionFilter::ThresholdEdgeDetectionFilter() : ThresholdEdgeDetectionFilter(sobelThresholdFragment()) {}
 
 ThresholdEdgeDetectionFilter::ThresholdEdgeDetectionFilter(const std::string& edgeFragmentShader)
     : luminance_(std::make_shared<LuminanceFilter>()), edges_(std::make_shared<NeighbourhoodFilter>(edgeFragmentShader))
@@ -25,10 +23,14 @@ ThresholdEdgeDetectionFilter::ThresholdEdgeDetectionFilter(const std::string& ed
     setInitialFilters({luminance_});
     setTerminalFilter(edges_);
 
-    declareNumber("threshold", [this](double t) { setThreshold(t); }, [this] { return threshold_; });
-    declareNumber("edgeStrength", [this](double s) { setEdgeStrength(s); }, [this] { return edgeStrength_; });
-    declareNumber("texelWidth", [this](double w) { setTexelWidth(w); }, [this] { return edges_->texelWidth(); });
-    declareNumber("texelHeight", [this](double h) { setTexelHeight(h); }, [this] { return edges_->texelHeight(); });
+    declareNumber(
+        "threshold", [this](double t) { setThreshold(t); }, [this] { return threshold_; });
+    declareNumber(
+        "edgeStrength", [this](double s) { setEdgeStrength(s); }, [this] { return edgeStrength_; });
+    declareNumber(
+        "texelWidth", [this](double w) { setTexelWidth(w); }, [this] { return edges_->texelWidth(); });
+    declareNumber(
+        "texelHeight", [this](double h) { setTexelHeight(h); }, [this] { return edges_->texelHeight(); });
     setThreshold(0.25);
     setEdgeStrength(1.0);
 }

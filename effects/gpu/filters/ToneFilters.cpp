@@ -8,11 +8,13 @@ std::string oneColourShader(const char* declarations, const char* expression)
 precision highp float;
 varying highp vec2 textureCoordinate;
 uniform sampler2D inputImageTexture;
-)") + declarations + R"(
+)") + declarations +
+           R"(
 void main()
 {
     vec4 color = texture2D(inputImageTexture, textureCoordinate);
-    gl_FragColor = )" + expression + R"(;
+    gl_FragColor = )" +
+           expression + R"(;
 }
 )";
 }
@@ -24,7 +26,8 @@ OneValueFilter::OneValueFilter(const std::string& fragment, const char* uniform,
 {
     uniform_ = uniformLocation(uniform);
     setValue(initial);
-    declareNumber(property, [this](double v) { setValue(v); }, [this] { return value_; });
+    declareNumber(
+        property, [this](double v) { setValue(v); }, [this] { return value_; });
 }
 
 void OneValueFilter::setValue(double value)
@@ -34,9 +37,9 @@ void OneValueFilter::setValue(double value)
 }
 
 ContrastFilter::ContrastFilter()
-    : OneValueFilter(oneColourShader("uniform float contrast;",
-                                     "vec4((color.rgb - vec3(0.5)) * contrast + vec3(0.5), color.a)"),
-                     "contrast", "contrast", 1.0)
+    : OneValueFilter(
+          oneColourShader("uniform float contrast;", "vec4((color.rgb - vec3(0.5)) * contrast + vec3(0.5), color.a)"),
+          "contrast", "contrast", 1.0)
 {
 }
 

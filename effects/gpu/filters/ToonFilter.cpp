@@ -9,8 +9,10 @@ ToonFilter::ToonFilter()
     float keep = 1.0 - step(threshold, length(vec2(h, v)));
     gl_FragColor = vec4(posterised * keep, colour.a);)"))
 {
-    declareNumber("threshold", [this](double t) { setThreshold(t); }, [this] { return threshold_; });
-    declareNumber("quantizationLevels", [this](double q) { setQuantizationLevels(q); }, [this] { return levels_; });
+    declareNumber(
+        "threshold", [this](double t) { setThreshold(t); }, [this] { return threshold_; });
+    declareNumber(
+        "quantizationLevels", [this](double q) { setQuantizationLevels(q); }, [this] { return levels_; });
     setThreshold(0.2);
     setQuantizationLevels(10.0);
 }

@@ -7,8 +7,7 @@ namespace gurnbox::gpu {
 TransformFilter::TransformFilter() : ShaderFilter(shaders::passthroughFragment)
 {
     declareNumber(
-        "scale", [this](double s) { transform_ = QTransform::fromScale(s, s); },
-        [this] { return transform_.m11(); });
+        "scale", [this](double s) { transform_ = QTransform::fromScale(s, s); }, [this] { return transform_.m11(); });
     declareProperty(
         "ignoreAspectRatio", [this](const QVariant& v) { ignoreAspectRatio_ = v.toBool(); },
         [this] { return QVariant(ignoreAspectRatio_); });

@@ -27,10 +27,22 @@ VignetteFilter::VignetteFilter() : ShaderFilter(fragment)
     setColor(color_);
     setStart(start_);
     setEnd(end_);
-    declareNumber("start", [this](double v) { setStart(v); }, [this] { return start_; });
-    declareNumber("end", [this](double v) { setEnd(v); }, [this] { return end_; });
-    declareNumber("centerX", [this](double v) { setCenter({v, center_.y()}); }, [this] { return center_.x(); });
-    declareNumber("centerY", [this](double v) { setCenter({center_.x(), v}); }, [this] { return center_.y(); });
+    declareNumber(
+        "start", [this](double v) { setStart(v); }, [this] { return start_; });
+    declareNumber(
+        "end", [this](double v) { setEnd(v); }, [this] { return end_; });
+    declareNumber(
+        "centerX",
+        [this](double v) {
+            setCenter({v, center_.y()});
+        },
+        [this] { return center_.x(); });
+    declareNumber(
+        "centerY",
+        [this](double v) {
+            setCenter({center_.x(), v});
+        },
+        [this] { return center_.y(); });
     declareProperty(
         "color", [this](const QVariant& v) { setColor(colourFromProperty(v, color_)); },
         [this] { return QVariant(color_.name()); });

@@ -185,7 +185,8 @@ TEST_F(DailyReminderTest, StatusListsThePendingReminderWithItsTrigger)
     EXPECT_TRUE(entry.value("repeats").toBool());
     bool fromTable = false;
     for (const auto& message : pushMessages())
-        fromTable |= message.title == entry.value("title").toString() && message.message == entry.value("body").toString();
+        fromTable |=
+            message.title == entry.value("title").toString() && message.message == entry.value("body").toString();
     EXPECT_TRUE(fromTable);
 }
 

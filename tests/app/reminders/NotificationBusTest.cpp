@@ -125,9 +125,9 @@ protected:
         QMetaObject::invokeMethod(
             server,
             [&] {
-                registered = serverBus->registerObject(path, server, QDBusConnection::ExportAllSlots
-                                                                         | QDBusConnection::ExportAllSignals)
-                             && serverBus->registerService(service);
+                registered = serverBus->registerObject(
+                                 path, server, QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals) &&
+                             serverBus->registerService(service);
             },
             Qt::BlockingQueuedConnection);
         ASSERT_TRUE(registered) << service.toStdString();
@@ -138,8 +138,12 @@ protected:
     }
     NotificationRequest pendingReminder() const
     {
-        return NotificationRequest{DailyReminder::requestIdentifier(), "RandomNotification",
-                                   "🤣 Close-Up Fun! 📸", "Get close to the camera and transform your face!", 19, 0,
+        return NotificationRequest{DailyReminder::requestIdentifier(),
+                                   "RandomNotification",
+                                   "🤣 Close-Up Fun! 📸",
+                                   "Get close to the camera and transform your face!",
+                                   19,
+                                   0,
                                    true};
     }
 

@@ -76,19 +76,17 @@ Comparison compare(const Reference& reference, const QImage& output)
             } else {
                 const QPointF got = test::decodedCoordinate(colour);
                 const double tolerance = 1.0 + spread;
-                right = std::abs(got.x() - expected.q.x) <= tolerance &&
-                        std::abs(got.y() - expected.q.y) <= tolerance;
+                right = std::abs(got.x() - expected.q.x) <= tolerance && std::abs(got.y() - expected.q.y) <= tolerance;
                 seen = QStringLiteral("(%1, %2)").arg(got.x()).arg(got.y());
             }
             if (!right && result.wrong++ == 0)
-                result.firstWrong = QStringLiteral("pixel (%1, %2) shows %3, expected %4")
-                                        .arg(i)
-                                        .arg(j)
-                                        .arg(seen)
-                                        .arg(expected.black ? QStringLiteral("black")
-                                                            : QStringLiteral("(%1, %2)")
-                                                                  .arg(expected.q.x)
-                                                                  .arg(expected.q.y));
+                result.firstWrong =
+                    QStringLiteral("pixel (%1, %2) shows %3, expected %4")
+                        .arg(i)
+                        .arg(j)
+                        .arg(seen)
+                        .arg(expected.black ? QStringLiteral("black")
+                                            : QStringLiteral("(%1, %2)").arg(expected.q.x).arg(expected.q.y));
         }
     }
     return result;

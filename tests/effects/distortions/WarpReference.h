@@ -12,17 +12,50 @@ namespace gurnbox::test::warps {
 struct V {
     double x = 0, y = 0;
 };
-inline V operator+(V a, V b) { return {a.x + b.x, a.y + b.y}; }
-inline V operator-(V a, V b) { return {a.x - b.x, a.y - b.y}; }
-inline V operator*(V a, double k) { return {a.x * k, a.y * k}; }
-inline V operator*(V a, V b) { return {a.x * b.x, a.y * b.y}; }
-inline V operator/(V a, V b) { return {a.x / b.x, a.y / b.y}; }
-inline V operator/(V a, double k) { return {a.x / k, a.y / k}; }
-inline double dot(V a, V b) { return a.x * b.x + a.y * b.y; }
-inline double len(V a) { return std::hypot(a.x, a.y); }
-inline V mix(V a, V b, double t) { return a * (1 - t) + b * t; }
-inline double mix(double a, double b, double t) { return a * (1 - t) + b * t; }
-inline double glslMod(double x, double y) { return x - y * std::floor(x / y); }
+inline V operator+(V a, V b)
+{
+    return {a.x + b.x, a.y + b.y};
+}
+inline V operator-(V a, V b)
+{
+    return {a.x - b.x, a.y - b.y};
+}
+inline V operator*(V a, double k)
+{
+    return {a.x * k, a.y * k};
+}
+inline V operator*(V a, V b)
+{
+    return {a.x * b.x, a.y * b.y};
+}
+inline V operator/(V a, V b)
+{
+    return {a.x / b.x, a.y / b.y};
+}
+inline V operator/(V a, double k)
+{
+    return {a.x / k, a.y / k};
+}
+inline double dot(V a, V b)
+{
+    return a.x * b.x + a.y * b.y;
+}
+inline double len(V a)
+{
+    return std::hypot(a.x, a.y);
+}
+inline V mix(V a, V b, double t)
+{
+    return a * (1 - t) + b * t;
+}
+inline double mix(double a, double b, double t)
+{
+    return a * (1 - t) + b * t;
+}
+inline double glslMod(double x, double y)
+{
+    return x - y * std::floor(x / y);
+}
 inline double smoothstep(double e0, double e1, double x)
 {
     const double t = std::clamp((x - e0) / (e1 - e0), 0.0, 1.0);
@@ -52,7 +85,10 @@ inline double easeIn(double k)
     const double sign = (k > 0) - (k < 0);
     return sign * (1 + std::sin(pi / 2 * k - pi / 2));
 }
-inline double easeOut(double k) { return std::sin(pi / 2 * k); }
+inline double easeOut(double k)
+{
+    return std::sin(pi / 2 * k);
+}
 inline double easeInOut(double k, double c)
 {
     if (k < c)
@@ -70,7 +106,10 @@ inline V lens(V q, V p, V point, double R, double s)
     }
     return q;
 }
-inline V radial(V p, V c, double R, double s) { return lens(p, p, c, R, s); }
+inline V radial(V p, V c, double R, double s)
+{
+    return lens(p, p, c, R, s);
+}
 inline V samurai(V q)
 {
     const double w = std::cos(q.y * 2 * 3.14) / 1.5;
@@ -90,9 +129,18 @@ inline double signedBulge(double a, double keep, double edge0)
     const double r = keep * m + (1 - keep) * smoothstep(edge0, 0.5, m) * m;
     return a < 0 ? -r : r;
 }
-inline V fromPolar(double r, double phi) { return {r * std::cos(phi), r * std::sin(phi)}; }
-inline V centred(V p, V c) { return (p * 2.0 - V{1, 1}) - (c * 2.0 - V{1, 1}); }
-inline V uncentred(V n, V c) { return (n + c * 2.0 - V{1, 1}) / 2.0 + V{0.5, 0.5}; }
+inline V fromPolar(double r, double phi)
+{
+    return {r * std::cos(phi), r * std::sin(phi)};
+}
+inline V centred(V p, V c)
+{
+    return (p * 2.0 - V{1, 1}) - (c * 2.0 - V{1, 1});
+}
+inline V uncentred(V n, V c)
+{
+    return (n + c * 2.0 - V{1, 1}) / 2.0 + V{0.5, 0.5};
+}
 inline double tile(double x)
 {
     while (x > 0.2)
@@ -175,9 +223,7 @@ inline V chipmunk(V p)
 inline const std::vector<Case>& cases()
 {
     using namespace detail;
-    auto warp = [](std::function<V(V)> f) -> Reference {
-        return [f](V p, double) { return Sample{f(p)}; };
-    };
+    auto warp = [](std::function<V(V)> f) -> Reference { return [f](V p, double) { return Sample{f(p)}; }; };
     auto magnifier = [&](V c, double R, double s) { return warp([=](V p) { return radial(p, c, R, s); }); };
     static const std::vector<Case> all = {
         {"CloseUp", magnifier({0.5, 0.5}, 1.0, 0.6)},
@@ -189,7 +235,9 @@ inline const std::vector<Case>& cases()
         {"LFFBuggyEffect", warp([](V p) {
              return lens(lens(lens(p, p, {0.3, 0.4}, 0.15, 0.6), p, {0.7, 0.4}, 0.15, 0.6), p, {0.5, 0.6}, 0.15, 0.6);
          })},
-        {"LFFBugEyedEffect", warp([](V p) { return lens(lens(p, p, {0.3, 0.4}, 0.15, 0.6), p, {0.7, 0.4}, 0.15, 0.6); })},
+        {"LFFBugEyedEffect", warp([](V p) {
+             return lens(lens(p, p, {0.3, 0.4}, 0.15, 0.6), p, {0.7, 0.4}, 0.15, 0.6);
+         })},
         {"LFFPinchedEyesEffect", warp([](V p) {
              V q = p;
              for (V point : {V{0.31, 0.4}, V{0.69, 0.4}}) {
@@ -325,8 +373,12 @@ inline const std::vector<Case>& cases()
              }
              return c + u;
          })},
-        {"LFFHourGlassEffect", warp([](V p) { return hourGlass(p, {0.5, 0.55}, std::cos((p.x - 0.5) * 2 * 3.14)); })},
-        {"Teardrop", warp([](V p) { return hourGlass(p, {0.5, 0.55}, std::cos((p.x - 0.2) * 2 * 3.14) / 1.5); })},
+        {"LFFHourGlassEffect", warp([](V p) {
+             return hourGlass(p, {0.5, 0.55}, std::cos((p.x - 0.5) * 2 * 3.14));
+         })},
+        {"Teardrop", warp([](V p) {
+             return hourGlass(p, {0.5, 0.55}, std::cos((p.x - 0.2) * 2 * 3.14) / 1.5);
+         })},
         {"LFFOnionFilter", warp([](V p) {
              const V t = p - V{0.5, 0.5};
              const double w = std::cos((p.x - 0.4) * 3 * 3.14);
@@ -415,9 +467,14 @@ inline const std::vector<Case>& cases()
                  n.y = -n.y;
              return n / 2.0 + V{0.5, 0.5};
          })},
-        {"LFFMultiplierEffect", warp([](V p) { return V{tile(p.x), tile(p.y)}; })},
-        {"LFFCensoredEffect", warp([](V p) { return V{p.x - glslMod(p.x, 0.02), p.y - glslMod(p.y, 0.02)}; })},
-        {"LFFPolkaDotFilter", [](V p, double aspect) {
+        {"LFFMultiplierEffect", warp([](V p) {
+             return V{tile(p.x), tile(p.y)};
+         })},
+        {"LFFCensoredEffect", warp([](V p) {
+             return V{p.x - glslMod(p.x, 0.02), p.y - glslMod(p.y, 0.02)};
+         })},
+        {"LFFPolkaDotFilter",
+         [](V p, double aspect) {
              const double w = 0.01, scaling = 0.9;
              const V cell{w, w / aspect};
              const V s{p.x - glslMod(p.x, cell.x) + cell.x / 2, p.y - glslMod(p.y, cell.y) + cell.y / 2};

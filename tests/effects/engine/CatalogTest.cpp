@@ -52,10 +52,11 @@ protected:
 
 TEST_F(CatalogFile, ReadsBothListsInFileOrder)
 {
-    const QString path = write("<key>Filters</key><array>" + filterEntry("f1", "Warm", "Filter28")
-                               + filterEntry("f2", "Duo", "", "<key>config</key><dict><key>passes</key><dict/></dict>")
-                               + "</array><key>Distortions</key><array>" + distortionEntry("d1", "Normal", "NormalEffect")
-                               + distortionEntry("d2", "Puppy", "PuppyZoomed") + "</array><key>Other</key><true/>");
+    const QString path =
+        write("<key>Filters</key><array>" + filterEntry("f1", "Warm", "Filter28") +
+              filterEntry("f2", "Duo", "", "<key>config</key><dict><key>passes</key><dict/></dict>") +
+              "</array><key>Distortions</key><array>" + distortionEntry("d1", "Normal", "NormalEffect") +
+              distortionEntry("d2", "Puppy", "PuppyZoomed") + "</array><key>Other</key><true/>");
     const EffectCatalog catalog = EffectCatalog::load(path);
     ASSERT_EQ(catalog.filters.size(), 2u);
     EXPECT_EQ(catalog.filters[0].filterId, "f1");
@@ -69,8 +70,8 @@ TEST_F(CatalogFile, ReadsBothListsInFileOrder)
 
 TEST_F(CatalogFile, BinaryPropertyListsLoadToo)
 {
-    const QString xmlPath = write("<key>Distortions</key><array>" + distortionEntry("d1", "Normal", "NormalEffect")
-                                  + "</array>");
+    const QString xmlPath =
+        write("<key>Distortions</key><array>" + distortionEntry("d1", "Normal", "NormalEffect") + "</array>");
     QFile xml(xmlPath);
     xml.open(QIODevice::ReadOnly);
     const QByteArray bytes = xml.readAll();
@@ -94,8 +95,8 @@ TEST_F(CatalogFile, BinaryPropertyListsLoadToo)
 TEST_F(CatalogFile, MissingOrUnreadableGivesEmptyListsWithoutAWord)
 {
     LogCapture log;
-    for (const QString& path : {dir.filePath("absent.plist"), write("<key>Filters</key><string>x</string>", "odd.plist"),
-                                QString()}) {
+    for (const QString& path :
+         {dir.filePath("absent.plist"), write("<key>Filters</key><string>x</string>", "odd.plist"), QString()}) {
         const EffectCatalog catalog = EffectCatalog::load(path);
         EXPECT_TRUE(catalog.filters.empty());
         EXPECT_TRUE(catalog.distortions.empty());
@@ -111,14 +112,16 @@ TEST_F(CatalogFile, MissingOrUnreadableGivesEmptyListsWithoutAWord)
 TEST_F(CatalogFile, FaultyEntriesAreSkippedWithOneLineEach)
 {
     LogCapture log;
-    const QString path = write(
-        "<key>Filters</key><array>"
-        "<dict><key>filterId</key><string>plain</string><key>name</key><string>Plain</string><key>className</key><string>Filter28</string></dict>"
-        + filterEntry("ok", "Good", "Filter28")
-        + "<dict><key>filterId</key><dict><key>free</key><string>n</string></dict><key>name</key><string>Nothing</string></dict>"
-          "</array><key>Distortions</key><array>"
-          "<dict><key>distortionId</key><dict><key>free</key><string>d</string></dict><key>name</key><string>NoClass</string></dict>"
-        + distortionEntry("d2", "Fine", "NormalEffect") + "</array>");
+    const QString path = write("<key>Filters</key><array>"
+                               "<dict><key>filterId</key><string>plain</string><key>name</key><string>Plain</"
+                               "string><key>className</key><string>Filter28</string></dict>" +
+                               filterEntry("ok", "Good", "Filter28") +
+                               "<dict><key>filterId</key><dict><key>free</key><string>n</string></dict><key>name</"
+                               "key><string>Nothing</string></dict>"
+                               "</array><key>Distortions</key><array>"
+                               "<dict><key>distortionId</key><dict><key>free</key><string>d</string></dict><key>name</"
+                               "key><string>NoClass</string></dict>" +
+                               distortionEntry("d2", "Fine", "NormalEffect") + "</array>");
     const EffectCatalog catalog = EffectCatalog::load(path);
     ASSERT_EQ(catalog.filters.size(), 1u);
     EXPECT_EQ(catalog.filters[0].name, "Good");

@@ -50,8 +50,8 @@ TEST(EffectDisplayLists, DistortionListCullsZoomedGroupsAndSelectsNormal)
     // the size a preview is shown at.
     const auto face = Resources::image("Face1");
     ASSERT_TRUE(face);
-    const QImage shown = face->bitmap().scaled(EffectDisplayLists::previewBounds, Qt::KeepAspectRatio,
-                                               Qt::SmoothTransformation);
+    const QImage shown =
+        face->bitmap().scaled(EffectDisplayLists::previewBounds, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     ASSERT_TRUE(lists.arrDistortion[1].filteredImage);
     EXPECT_EQ(test::maxChannelDifference(lists.arrDistortion[1].filteredImage->bitmap(), shown), 0);
     ASSERT_TRUE(lists.arrDistortion[0].filteredImage);
@@ -60,8 +60,8 @@ TEST(EffectDisplayLists, DistortionListCullsZoomedGroupsAndSelectsNormal)
 
 TEST(EffectDisplayLists, ColourListKeepsEntriesWithoutPreviewAndAppliesByNameIgnoringCase)
 {
-    const FilterEngine engine = engineWith({}, {{"1", "Plain", "NormalEffect", std::nullopt},
-                                                {"2", "Broken", "NoSuchClass", std::nullopt}});
+    const FilterEngine engine =
+        engineWith({}, {{"1", "Plain", "NormalEffect", std::nullopt}, {"2", "Broken", "NoSuchClass", std::nullopt}});
     EffectDisplayLists lists(engine, [](int n) { return n - 1; });
     lists.buildColourEffectList();
     ASSERT_EQ(lists.arrEffect.size(), 2u);
@@ -129,10 +129,9 @@ void waitForPreviews(const EffectDisplayLists& lists)
 // with the same cache takes what the first one stored.
 TEST(EffectDisplayLists, BackgroundBuildShowsEntriesAtOnceAndFillsThemFromTheCache)
 {
-    const FilterEngine engine = engineWith({{"a", "Swirl", "LFFSwirlEffect"},
-                                            {"b", "Normal", "NormalEffect"},
-                                            {"c", "Puppy big", "PuppyZoomed"}},
-                                           {{"1", "Warm", "Filter28", std::nullopt}});
+    const FilterEngine engine = engineWith(
+        {{"a", "Swirl", "LFFSwirlEffect"}, {"b", "Normal", "NormalEffect"}, {"c", "Puppy big", "PuppyZoomed"}},
+        {{"1", "Warm", "Filter28", std::nullopt}});
     EffectDisplayLists reference(engine, [](int) { return 2; });
     reference.buildDistortionList();
     reference.buildColourEffectList();
@@ -159,13 +158,15 @@ TEST(EffectDisplayLists, BackgroundBuildShowsEntriesAtOnceAndFillsThemFromTheCac
     for (size_t i = 0; i < 2; ++i) {
         ASSERT_TRUE(lists.arrDistortion[i].filteredImage);
         EXPECT_EQ(test::maxChannelDifference(lists.arrDistortion[i].filteredImage->bitmap(),
-                                             reference.arrDistortion[i].filteredImage->bitmap()), 0);
+                                             reference.arrDistortion[i].filteredImage->bitmap()),
+                  0);
         EXPECT_EQ(lists.arrDistortion[i].isSelected, reference.arrDistortion[i].isSelected);
         EXPECT_EQ(bool(lists.arrDistortion[i].objEffectFilter), bool(reference.arrDistortion[i].objEffectFilter));
     }
     ASSERT_TRUE(lists.arrEffect[0].effectedImage);
     EXPECT_EQ(test::maxChannelDifference(lists.arrEffect[0].effectedImage->bitmap(),
-                                         reference.arrEffect[0].effectedImage->bitmap()), 0);
+                                         reference.arrEffect[0].effectedImage->bitmap()),
+              0);
 
     // What is in the cache is taken as it is: a marked picture proves it.
     const EffectImage marked(test::solidImage(22, 30, Qt::magenta));
@@ -176,7 +177,8 @@ TEST(EffectDisplayLists, BackgroundBuildShowsEntriesAtOnceAndFillsThemFromTheCac
     ASSERT_TRUE(again.arrEffect[0].effectedImage);
     EXPECT_EQ(test::maxChannelDifference(again.arrEffect[0].effectedImage->bitmap(), marked.bitmap()), 0);
     EXPECT_EQ(test::maxChannelDifference(again.arrDistortion[0].filteredImage->bitmap(),
-                                         reference.arrDistortion[0].filteredImage->bitmap()), 0);
+                                         reference.arrDistortion[0].filteredImage->bitmap()),
+              0);
 }
 
 // Lists that go away mid-build stop their worker and hand nothing over.

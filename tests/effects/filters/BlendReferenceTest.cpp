@@ -26,16 +26,25 @@ QImage strip(const std::vector<QColor>& colours)
     return image;
 }
 
-Rgb rgbOf(const QColor& c) { return {c.redF(), c.greenF(), c.blueF()}; }
+Rgb rgbOf(const QColor& c)
+{
+    return {c.redF(), c.greenF(), c.blueF()};
+}
 
 Rgb perChannel(const Rgb& b, const Rgb& s, double (*f)(double, double))
 {
     return {f(b[0], s[0]), f(b[1], s[1]), f(b[2], s[2])};
 }
 
-double hardLightChannel(double b, double s) { return s <= 0.5 ? 2 * b * s : 1 - 2 * (1 - b) * (1 - s); }
+double hardLightChannel(double b, double s)
+{
+    return s <= 0.5 ? 2 * b * s : 1 - 2 * (1 - b) * (1 - s);
+}
 
-double lum(const Rgb& c) { return 0.3 * c[0] + 0.59 * c[1] + 0.11 * c[2]; }
+double lum(const Rgb& c)
+{
+    return 0.3 * c[0] + 0.59 * c[1] + 0.11 * c[2];
+}
 
 Rgb clipColour(Rgb c)
 {
@@ -82,10 +91,10 @@ QImage throughBlend(const gpu::GpuFilterPtr& blend, const QImage& base, const QI
     return output ? output->bitmap() : QImage();
 }
 
-const std::vector<QColor> backdrops{{30, 60, 90}, {200, 120, 40}, {128, 128, 128}, {250, 10, 240},
+const std::vector<QColor> backdrops{{30, 60, 90}, {200, 120, 40},  {128, 128, 128}, {250, 10, 240},
                                     {0, 0, 0},    {255, 255, 255}, {90, 200, 60}};
-const std::vector<QColor> sources{{220, 100, 20}, {60, 200, 180}, {128, 64, 200}, {10, 250, 100},
-                                  {200, 200, 200}, {90, 30, 160}, {240, 40, 40, 100}};
+const std::vector<QColor> sources{{220, 100, 20},  {60, 200, 180}, {128, 64, 200},    {10, 250, 100},
+                                  {200, 200, 200}, {90, 30, 160},  {240, 40, 40, 100}};
 
 } // namespace
 
@@ -144,7 +153,7 @@ TEST(BlendReference, LookupReadsTheStandardTableLayout)
     std::vector<QColor> expected;
     for (const auto& c : backdrops)
         expected.push_back(QColor(c.blue(), c.red(), c.green()));
-    EXPECT_LE(worstDifference(throughBlend(std::make_shared<gpu::LookupFilter>(), strip(backdrops), table),
-                              strip(expected)),
-              2);
+    EXPECT_LE(
+        worstDifference(throughBlend(std::make_shared<gpu::LookupFilter>(), strip(backdrops), table), strip(expected)),
+        2);
 }

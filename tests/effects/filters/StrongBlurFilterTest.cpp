@@ -69,8 +69,8 @@ TEST(StrongBlurFilter, SpreadsAnImpulseOverItsTapsWithTheirWeights)
         const auto taps = kernel(blurSize);
         const auto expected = profile(taps, size, size / 2);
         for (bool vertical : {true, false}) {
-            SCOPED_TRACE(QString("blur size %1, %2 line").arg(blurSize).arg(vertical ? "vertical" : "horizontal")
-                             .toStdString());
+            SCOPED_TRACE(
+                QString("blur size %1, %2 line").arg(blurSize).arg(vertical ? "vertical" : "horizontal").toStdString());
             auto blur = std::make_shared<StrongBlurFilter>();
             blur->setBlurSize(blurSize);
             blur->setReducedHalvings(0); // the kernel itself, at full size

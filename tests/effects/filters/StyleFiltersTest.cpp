@@ -40,8 +40,9 @@ QImage texture(int width, int height, int seed)
     QImage image(width, height, QImage::Format_RGBA8888);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image.setPixelColor(x, y, QColor((x * 37 + y * 11 + seed) % 256, (x * 5 + y * 53 + seed * 3) % 256,
-                                             (x * 23 + y * 29 + seed * 7) % 256));
+            image.setPixelColor(x, y,
+                                QColor((x * 37 + y * 11 + seed) % 256, (x * 5 + y * 53 + seed * 3) % 256,
+                                       (x * 23 + y * 29 + seed * 7) % 256));
     return image;
 }
 
@@ -55,7 +56,10 @@ QStringList missingImages(const LogCapture& log)
     return names;
 }
 
-int channel(double value) { return std::clamp(int(std::lround(value * 255)), 0, 255); }
+int channel(double value)
+{
+    return std::clamp(int(std::lround(value * 255)), 0, 255);
+}
 
 } // namespace
 
@@ -110,7 +114,7 @@ TEST_F(StyleFilters, EveryClassNamesItsImagesAndSurvivesTheirAbsence)
             QStringList expected;
             for (const auto& name : names)
                 expected << (thumbnail && !name.startsWith("lookup_") && className != "Filter06" ? "thumb_" + name
-                                                                                                : name);
+                                                                                                 : name);
             expected.sort();
             LogCapture log;
             auto effect = thumbnail ? effectClass->createWithThumbSize(input.size()) : effectClass->create();

@@ -18,9 +18,8 @@ struct RotationCase {
 
 // Worked by hand from the definitions of the eight codes.
 const RotationCase cases[] = {
-    {0, {0.2, 0.7}, {0.2, 0.7}, false}, {1, {0.3, 0.2}, {0.3, 0.2}, true},
-    {2, {0.7, 0.8}, {0.7, 0.8}, true},  {3, {0.2, 0.3}, {0.2, 0.3}, false},
-    {4, {0.8, 0.7}, {0.8, 0.7}, false}, {5, {0.7, 0.2}, {0.7, 0.2}, true},
+    {0, {0.2, 0.7}, {0.2, 0.7}, false}, {1, {0.3, 0.2}, {0.3, 0.2}, true},  {2, {0.7, 0.8}, {0.7, 0.8}, true},
+    {3, {0.2, 0.3}, {0.2, 0.3}, false}, {4, {0.8, 0.7}, {0.8, 0.7}, false}, {5, {0.7, 0.2}, {0.7, 0.2}, true},
     {6, {0.3, 0.8}, {0.3, 0.8}, true},  {7, {0.8, 0.3}, {0.8, 0.3}, false},
 };
 } // namespace
@@ -58,8 +57,8 @@ TEST(Rotation, RenderedFramesFollowTheTextureTable)
         ASSERT_EQ(img.size(), gpu::rotatedSize(input.size(), Rotation(code))) << "code " << code;
         for (int y = 0; y < img.height(); y += 7) {
             for (int x = 0; x < img.width(); x += 7) {
-                const QPointF t = gpu::textureCoordinate((x + 0.5) / img.width(), (y + 0.5) / img.height(),
-                                                         Rotation(code));
+                const QPointF t =
+                    gpu::textureCoordinate((x + 0.5) / img.width(), (y + 0.5) / img.height(), Rotation(code));
                 const QColor expected = input.pixelColor(int(t.x() * input.width()), int(t.y() * input.height()));
                 EXPECT_EQ(img.pixelColor(x, y), expected) << "code " << code << " at " << x << "," << y;
             }

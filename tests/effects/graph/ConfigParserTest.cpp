@@ -13,7 +13,10 @@
 using namespace gurnbox;
 
 // Readable failure output for the texts and lists compared below.
-void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -94,79 +97,128 @@ TEST_F(ConfigParser, BuildsTheDescribedGraphOrLogsAndKeepsThePartialOne)
         {.title = "no chains: the only pass is the effect",
          .config = R"({"passes": {"a": {"className": "ColorInvertFilter"}},
                       "initialFilters": ["a"], "terminalFilter": "a"})",
-         .passes = 1, .initial = {"a"}, .terminal = "a", .yieldsImage = true},
+         .passes = 1,
+         .initial = {"a"},
+         .terminal = "a",
+         .yieldsImage = true},
         {.title = "a location on an element is the next pass's input",
          .config = R"({"passes": {"a": {"className": "ColorInvertFilter"}, "b": {"className": "OpacityFilter"},
                                  "c": {"className": "MultiplyBlendFilter"}},
                       "chains": [["a", {"name": "b", "textureLocation": 1}, "c"]],
                       "initialFilters": ["a", "c"], "terminalFilter": "c"})",
-         .passes = 3, .edges = {"a>b@0", "b>c@1"}, .initial = {"a", "c"}, .terminal = "c", .yieldsImage = true},
+         .passes = 3,
+         .edges = {"a>b@0", "b>c@1"},
+         .initial = {"a", "c"},
+         .terminal = "c",
+         .yieldsImage = true},
         {.title = "a dictionary as the first element",
          .config = R"({"passes": {"a": {"className": "ColorInvertFilter"}, "b": {"className": "ScreenBlendFilter"}},
                       "chains": [[{"name": "a", "textureLocation": 1}, "b"]],
                       "initialFilters": ["a", "b"], "terminalFilter": "b"})",
-         .passes = 2, .edges = {"a>b@1"}, .initial = {"a", "b"}, .terminal = "b", .yieldsImage = true},
+         .passes = 2,
+         .edges = {"a>b@1"},
+         .initial = {"a", "b"},
+         .terminal = "b",
+         .yieldsImage = true},
         {.title = "a repeated pass is connected once",
          .config = R"({"passes": {"a": {"className": "ColorInvertFilter"}, "b": {"className": "ContrastFilter"}},
                       "chains": [["a", {"name": "a", "textureLocation": 1}, "b"], []],
                       "initialFilters": ["a"], "terminalFilter": "b"})",
-         .passes = 2, .edges = {"a>b@0"}, .initial = {"a"}, .terminal = "b", .yieldsImage = true},
+         .passes = 2,
+         .edges = {"a>b@0"},
+         .initial = {"a"},
+         .terminal = "b",
+         .yieldsImage = true},
         {.title = "a chain element naming no pass is skipped",
          .config = R"({"passes": {"a": {"className": "ColorInvertFilter"}, "b": {"className": "ContrastFilter"}},
                       "chains": [["ghost", "a", "ghost", "b"]], "initialFilters": ["a"], "terminalFilter": "b"})",
          .log = {"Effect Test: Chain element names no pass: ghost", "Effect Test: Chain element names no pass: ghost"},
-         .passes = 2, .edges = {"a>b@0"}, .initial = {"a"}, .terminal = "b", .yieldsImage = true},
+         .passes = 2,
+         .edges = {"a>b@0"},
+         .initial = {"a"},
+         .terminal = "b",
+         .yieldsImage = true},
         {.title = "two passes share one texture source",
          .config = R"({"passes": {"a": {"className": "MultiplyBlendFilter", "textureName": "tex.png"},
                                  "b": {"className": "ScreenBlendFilter", "textureName": "tex.png"}},
                       "chains": [["a", "b"]], "initialFilters": ["a"], "terminalFilter": "b"})",
-         .passes = 2, .edges = {"a>b@0"}, .initial = {"a"}, .terminal = "b", .textures = 1, .yieldsImage = true,
-         .more = [](const BaseFilter& effect) {
-             EXPECT_TRUE(hasTextureInput(effect, "a"));
-             EXPECT_TRUE(hasTextureInput(effect, "b"));
-             EXPECT_EQ(effect.gpuTextures().value("tex.png")->targets().size(), 2u);
-         }},
+         .passes = 2,
+         .edges = {"a>b@0"},
+         .initial = {"a"},
+         .terminal = "b",
+         .textures = 1,
+         .yieldsImage = true,
+         .more =
+             [](const BaseFilter& effect) {
+                 EXPECT_TRUE(hasTextureInput(effect, "a"));
+                 EXPECT_TRUE(hasTextureInput(effect, "b"));
+                 EXPECT_EQ(effect.gpuTextures().value("tex.png")->targets().size(), 2u);
+             }},
         {.title = "a thumbnail loads thumb_ for a blend but the plain lookup table",
          .config = R"({"passes": {"a": {"className": "MultiplyBlendFilter", "textureName": "tex.png"},
                                  "b": {"className": "LookupFilter", "textureName": "lut.png"}},
                       "chains": [["a", "b"]], "initialFilters": ["a"], "terminalFilter": "b"})",
-         .passes = 2, .edges = {"a>b@0"}, .initial = {"a"}, .terminal = "b", .textures = 2, .yieldsImage = true,
+         .passes = 2,
+         .edges = {"a>b@0"},
+         .initial = {"a"},
+         .terminal = "b",
+         .textures = 2,
+         .yieldsImage = true,
          .thumbnail = true,
-         .more = [](const BaseFilter& effect) {
-             EXPECT_EQ(effect.gpuTextures().value("tex.png")->size(), QSize(4, 4));
-             EXPECT_TRUE(hasTextureInput(effect, "b"));
-         }},
+         .more =
+             [](const BaseFilter& effect) {
+                 EXPECT_EQ(effect.gpuTextures().value("tex.png")->size(), QSize(4, 4));
+                 EXPECT_TRUE(hasTextureInput(effect, "b"));
+             }},
         {.title = "a shared name takes the image chosen by the first pass walked",
          .config = R"({"passes": {"a_lookup": {"className": "LookupFilter", "textureName": "lut.png"},
                                  "b_blend": {"className": "MultiplyBlendFilter", "textureName": "lut.png"}},
                       "chains": [["a_lookup", "b_blend"]], "initialFilters": ["a_lookup"], "terminalFilter": "b_blend"})",
-         .passes = 2, .edges = {"a_lookup>b_blend@0"}, .initial = {"a_lookup"}, .terminal = "b_blend", .textures = 1,
-         .yieldsImage = true, .thumbnail = true,
+         .passes = 2,
+         .edges = {"a_lookup>b_blend@0"},
+         .initial = {"a_lookup"},
+         .terminal = "b_blend",
+         .textures = 1,
+         .yieldsImage = true,
+         .thumbnail = true,
          .more = [](const BaseFilter& effect) { EXPECT_TRUE(hasTextureInput(effect, "b_blend")); }},
         {.title = "a missing texture leaves the second input open",
          .config = R"({"passes": {"a": {"className": "MultiplyBlendFilter", "textureName": "absent.png"}},
                       "initialFilters": ["a"], "terminalFilter": "a"})",
          .log = {"Effect Test: Missing texture image thumb_absent.png"},
-         .passes = 1, .initial = {"a"}, .terminal = "a", .yieldsImage = true, .thumbnail = true,
+         .passes = 1,
+         .initial = {"a"},
+         .terminal = "a",
+         .yieldsImage = true,
+         .thumbnail = true,
          .more = [](const BaseFilter& effect) { EXPECT_FALSE(hasTextureInput(effect, "a")); }},
         {.title = "an absolute texture name reads nothing outside the resources",
          .config = R"({"passes": {"a": {"className": "LookupFilter", "textureName": ")" GURNBOX_SOURCE_DIR
                    R"(/resources/textures/lookup_19.png"}}, "initialFilters": ["a"], "terminalFilter": "a"})",
          .log = {"Effect Test: Missing texture image " GURNBOX_SOURCE_DIR "/resources/textures/lookup_19.png"},
-         .passes = 1, .initial = {"a"}, .terminal = "a", .yieldsImage = true,
+         .passes = 1,
+         .initial = {"a"},
+         .terminal = "a",
+         .yieldsImage = true,
          .more = [](const BaseFilter& effect) { EXPECT_FALSE(hasTextureInput(effect, "a")); }},
         {.title = "params are set by property name; unknown or unfitting ones are logged",
          .config = R"({"passes": {"a": {"className": "ContrastFilter", "params": {"contrast": 1.5, "glow": 2}},
                                  "b": {"className": "SaturationFilter", "params": {"saturation": "lots"}},
                                  "c": {"className": "AlphaBlendFilter", "params": {"mix": "0.25"}}},
                       "chains": [["a", "b"]], "initialFilters": ["a"], "terminalFilter": "b"})",
-         .log = {"Effect Test: Unknown property glow of pass a", "Effect Test: Invalid value for property saturation of pass b"},
-         .passes = 3, .edges = {"a>b@0"}, .initial = {"a"}, .terminal = "b", .yieldsImage = true,
-         .more = [](const BaseFilter& effect) {
-             EXPECT_DOUBLE_EQ(effect.passNamed("a")->property("contrast")->toDouble(), 1.5);
-             EXPECT_DOUBLE_EQ(effect.passNamed("b")->property("saturation")->toDouble(), 1.0);
-             EXPECT_DOUBLE_EQ(effect.passNamed("c")->property("mix")->toDouble(), 0.25);
-         }},
+         .log = {"Effect Test: Unknown property glow of pass a",
+                 "Effect Test: Invalid value for property saturation of pass b"},
+         .passes = 3,
+         .edges = {"a>b@0"},
+         .initial = {"a"},
+         .terminal = "b",
+         .yieldsImage = true,
+         .more =
+             [](const BaseFilter& effect) {
+                 EXPECT_DOUBLE_EQ(effect.passNamed("a")->property("contrast")->toDouble(), 1.5);
+                 EXPECT_DOUBLE_EQ(effect.passNamed("b")->property("saturation")->toDouble(), 1.0);
+                 EXPECT_DOUBLE_EQ(effect.passNamed("c")->property("mix")->toDouble(), 0.25);
+             }},
         {.title = "an invalid class name stops the parse with no edges, textures or ends",
          .config = R"({"passes": {"a": {"className": "MultiplyBlendFilter", "textureName": "tex.png"},
                                  "b": {"className": "NoSuchFilter"}, "c": {"className": "ColorInvertFilter"}},
@@ -177,11 +229,14 @@ TEST_F(ConfigParser, BuildsTheDescribedGraphOrLogsAndKeepsThePartialOne)
         {.title = "missing initial filters leave passes and chains but no ends",
          .config = R"({"passes": {"a": {"className": "ColorInvertFilter"}, "b": {"className": "ContrastFilter"}},
                       "chains": [["a", "b"]], "terminalFilter": "b"})",
-         .log = {"Effect Test: Invalid initial filters for filter"}, .passes = 2, .edges = {"a>b@0"}},
+         .log = {"Effect Test: Invalid initial filters for filter"},
+         .passes = 2,
+         .edges = {"a>b@0"}},
         {.title = "empty initial filters",
          .config = R"({"passes": {"a": {"className": "ColorInvertFilter"}}, "initialFilters": [],
                       "terminalFilter": "a"})",
-         .log = {"Effect Test: Invalid initial filters for filter"}, .passes = 1},
+         .log = {"Effect Test: Invalid initial filters for filter"},
+         .passes = 1},
         {.title = "initial filters naming no pass",
          .config = R"({"passes": {"a": {"className": "ColorInvertFilter"}}, "initialFilters": ["ghost"],
                       "terminalFilter": "a"})",
@@ -189,12 +244,18 @@ TEST_F(ConfigParser, BuildsTheDescribedGraphOrLogsAndKeepsThePartialOne)
          .passes = 1},
         {.title = "a missing terminal filter leaves the group without output",
          .config = R"({"passes": {"a": {"className": "ColorInvertFilter"}}, "initialFilters": ["a"]})",
-         .log = {"Effect Test: Invalid terminal filter"}, .passes = 1, .initial = {"a"}},
+         .log = {"Effect Test: Invalid terminal filter"},
+         .passes = 1,
+         .initial = {"a"}},
         {.title = "a terminal filter naming no pass",
          .config = R"({"passes": {"a": {"className": "ColorInvertFilter"}}, "initialFilters": ["a"],
                       "terminalFilter": "ghost"})",
-         .log = {"Effect Test: Invalid terminal filter"}, .passes = 1, .initial = {"a"}},
-        {.title = "no configuration at all", .config = "{}", .log = {"Effect Test: Invalid initial filters for filter"}},
+         .log = {"Effect Test: Invalid terminal filter"},
+         .passes = 1,
+         .initial = {"a"}},
+        {.title = "no configuration at all",
+         .config = "{}",
+         .log = {"Effect Test: Invalid initial filters for filter"}},
     };
 
     const EffectImage input(test::gradientImage(8, 8));
@@ -210,9 +271,9 @@ TEST_F(ConfigParser, BuildsTheDescribedGraphOrLogsAndKeepsThePartialOne)
         for (const auto& pass : effect->initialFilters())
             initial << nameOf(*effect, names, static_cast<gpu::GpuInput*>(pass.get()));
         EXPECT_EQ(initial, c.initial);
-        EXPECT_EQ(effect->terminalFilter() ? nameOf(*effect, names, static_cast<gpu::GpuInput*>(
-                                                                         effect->terminalFilter().get()))
-                                           : QString(),
+        EXPECT_EQ(effect->terminalFilter()
+                      ? nameOf(*effect, names, static_cast<gpu::GpuInput*>(effect->terminalFilter().get()))
+                      : QString(),
                   c.terminal);
         EXPECT_EQ(effect->gpuTextures().size(), c.textures);
         EXPECT_EQ(effect->imageByFilteringImage(input).has_value(), c.yieldsImage);

@@ -158,8 +158,8 @@ TEST_P(RegisteredMeshClass, DrawsAPortraitFrameThatDiffersFromTheUndisplacedMesh
 INSTANTIATE_TEST_SUITE_P(Catalogue, RegisteredMeshClass,
                          testing::Values("Puppy", "Bobble", "Hammerhead", "LFFBulgeEffect", "LFFBigNoseTriangular",
                                          "LFFEggTriangular", "LFFFishEyeTriangular", "LFFFishHeadTriangularEffect",
-                                         "LFFBrainTriangularEffect", "LFFBigMouth2", "PuppyZoomed",
-                                         "ButternutZoomed", "BulgeZoomed", "ConeheadZoomed"));
+                                         "LFFBrainTriangularEffect", "LFFBigMouth2", "PuppyZoomed", "ButternutZoomed",
+                                         "BulgeZoomed", "ConeheadZoomed"));
 
 TEST_F(MeshRendering, ZoomedGroupsEnlargeTheirMeshAboutTheCentre)
 {

@@ -90,8 +90,14 @@ private:
 };
 
 const auto everywhere = [](int, int) { return true; };
-double absDx(Shift s) { return std::abs(s.dx); }
-double absDy(Shift s) { return std::abs(s.dy); }
+double absDx(Shift s)
+{
+    return std::abs(s.dx);
+}
+double absDy(Shift s)
+{
+    return std::abs(s.dy);
+}
 
 } // namespace
 
@@ -119,8 +125,7 @@ TEST(MeshTopology, DrawsAThenBTrianglesFromTheBottomRowUpInStrideOrder)
         const int j = 78 - inSet / 59;
         const int i = mesh::columnAt(inSet % 59);
         using T = std::array<std::pair<int, int>, 3>;
-        const T expected = t < half ? T{{{i, j + 1}, {i + 1, j + 1}, {i + 1, j}}}
-                                    : T{{{i, j}, {i, j + 1}, {i + 1, j}}};
+        const T expected = t < half ? T{{{i, j + 1}, {i + 1, j + 1}, {i + 1, j}}} : T{{{i, j}, {i, j + 1}, {i + 1, j}}};
         ASSERT_EQ(triangle(t), expected) << "triangle " << t;
     }
 }
@@ -257,10 +262,11 @@ INSTANTIATE_TEST_SUITE_P(
                    tableOf<LFFFishHeadTriangularEffect>(),
                    {{30, 16, 0, -6.2}, {30, 28, 0, 6.1}, {30, 52, 0, -12.8}, {30, 56, 0, -12.8}, {30, 70, 0, 0}},
                    [](int, int j) { return j <= 75; }},
-        MemberCase{"LFFBrainTriangularEffect",
-                   tableOf<LFFBrainTriangularEffect>(),
-                   {{28, 16, any, -6.6}, {28, 32, any, 8.7}, {28, 60, any, -4.9}, {14, 33, 4.5, any}, {45, 33, -4.5, any}},
-                   [](int, int j) { return j <= 76; }}),
+        MemberCase{
+            "LFFBrainTriangularEffect",
+            tableOf<LFFBrainTriangularEffect>(),
+            {{28, 16, any, -6.6}, {28, 32, any, 8.7}, {28, 60, any, -4.9}, {14, 33, 4.5, any}, {45, 33, -4.5, any}},
+            [](int, int j) { return j <= 76; }}),
     [](const testing::TestParamInfo<MemberCase>& info) { return std::string(info.param.name); });
 
 // Figures about a member's whole table rather than single nodes.
@@ -304,8 +310,7 @@ TEST(MeshMemberShapes, LargestSideAndVerticalShiftsMatchTheirFigures)
     EXPECT_NEAR(ShapeData(Bobble().vertexTable()).largest(absDx, everywhere), 5.5, 0.05);
     EXPECT_NEAR(ShapeData(Hammerhead().vertexTable()).largest(absDx, row(31)), 7.7, 0.05);
     EXPECT_NEAR(ShapeData(Hammerhead().vertexTable()).largest(absDy, everywhere), 5.0, 0.05);
-    EXPECT_LT(ShapeData(Hammerhead().vertexTable()).largest(absDy, [](int, int j) { return j < 24 || j > 60; }),
-              1e-4);
+    EXPECT_LT(ShapeData(Hammerhead().vertexTable()).largest(absDy, [](int, int j) { return j < 24 || j > 60; }), 1e-4);
     EXPECT_NEAR(ShapeData(LFFEggTriangular().vertexTable()).largest(absDx, everywhere), 4.3, 0.05);
     EXPECT_NEAR(ShapeData(LFFBrainTriangularEffect().vertexTable()).largest(absDx, row(33)), 4.5, 0.05);
     EXPECT_NEAR(ShapeData(LFFBrainTriangularEffect().vertexTable()).largest(absDy, [](int i, int) { return i == 28; }),

@@ -169,9 +169,9 @@ TEST_F(Stylised, SketchDrawsPencilLinesOnEverySampleFaceAtEverySize)
         const QImage picture = face->upright().bitmap();
         for (double scale : {0.5, 1.0, 4.0}) {
             SCOPED_TRACE(QString("%1 at %2x").arg(name).arg(scale).toStdString());
-            const QImage out = filtered(std::make_shared<LFFSketchEffect>(),
-                                        picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio,
-                                                       Qt::SmoothTransformation));
+            const QImage out =
+                filtered(std::make_shared<LFFSketchEffect>(),
+                         picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
             ASSERT_FALSE(out.isNull());
             qint64 black = 0, other = 0;
             for (int y = 0; y < out.height(); ++y)
@@ -188,7 +188,8 @@ TEST_F(Stylised, SketchDrawsPencilLinesOnEverySampleFaceAtEverySize)
         }
     }
     // A flat picture stays white paper, also when big.
-    const QImage flat = filtered(std::make_shared<LFFSketchEffect>(), test::solidImage(2400, 3200, QColor(90, 140, 30)));
+    const QImage flat =
+        filtered(std::make_shared<LFFSketchEffect>(), test::solidImage(2400, 3200, QColor(90, 140, 30)));
     EXPECT_EQ(test::maxChannelDifference(flat, test::solidImage(2400, 3200, Qt::white)), 0);
 }
 
@@ -222,8 +223,8 @@ TEST_F(Stylised, AllAreRegisteredByClassName)
     gpu::FilterRegistry registry;
     gpu::registerReadyMadeFilters(registry);
     registerStylisedEffects(registry);
-    for (const char* name : {"LFFSmoothToonEffect", "LFFWoozyEffect", "LFFSketchEffect", "FFMCropFilter",
-                             "GaussianBlurFilter", "ToonFilter", "LuminanceFilter", "ThresholdEdgeDetectionFilter",
-                             "CropFilter"})
+    for (const char* name :
+         {"LFFSmoothToonEffect", "LFFWoozyEffect", "LFFSketchEffect", "FFMCropFilter", "GaussianBlurFilter",
+          "ToonFilter", "LuminanceFilter", "ThresholdEdgeDetectionFilter", "CropFilter"})
         EXPECT_TRUE(registry.create(name)) << name;
 }
