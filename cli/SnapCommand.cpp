@@ -62,19 +62,23 @@ int snapThroughDistortion(CameraBackend& backend, const CameraDescription& chose
     if (live->renderedFrames() == 0)
         return fail(ExitFailure, "snap: the camera gave no picture");
 
+    // The shutter waits in a loop of its own: the first frame's poll and
+    // time-out would otherwise end the wait before the still arrives.
+    poll.stop();
     std::optional<EffectImage> photo;
     bool answered = false;
+    QEventLoop shutter;
     captureThroughDistortion(
         *camera, className,
         [&](std::optional<EffectImage> taken) {
             photo = std::move(taken);
             answered = true;
-            loop.quit();
+            shutter.quit();
         },
         flash);
-    QTimer::singleShot(patienceMs, &loop, &QEventLoop::quit);
+    QTimer::singleShot(patienceMs, &shutter, &QEventLoop::quit);
     if (!answered)
-        loop.exec();
+        shutter.exec();
     camera->stopCameraCapture();
     if (!photo)
         return fail(ExitFailure, "snap: the capture gave no picture");
