@@ -11,8 +11,6 @@
 #include "app/NavigationController.h"
 #include "app/QuickActions.h"
 #include "app/StoreReview.h"
-#include "app/reminders/DailyReminder.h"
-#include "app/reminders/StandardReminder.h"
 #include "app/screens/BoothStandInVC.h"
 #include "app/screens/HoldUpVC.h"
 #include "app/screens/ListMainVC.h"
@@ -28,6 +26,8 @@
 #include "platform/PictureSizeLimit.h"
 #include "platform/PreferencesStore.h"
 #include "platform/ScreenSaverInhibitor.h"
+#include "reminders/DailyReminder.h"
+#include "reminders/StandardReminder.h"
 #include "styling/AiEditService.h"
 #include "styling/quota/CreditManager.h"
 

@@ -10,7 +10,7 @@
 #include "app/AppWindow.h"
 #include "app/HapticManager.h"
 #include "app/RemoteConfig.h"
-#include "effects/engine/CatalogRecords.h"
+#include "effects/CatalogRecords.h"
 #include "styling/catalog/StyleCatalog.h"
 
 namespace gurnbox {

@@ -2,12 +2,12 @@
 
 #include "app/Localization.h"
 #include "app/screens/AlertVC.h"
-#include "app/settings/DeviceModelName.h"
-#include "app/settings/SupportMail.h"
 #include "platform/AppIdentity.h"
 #include "platform/AppLinks.h"
 #include "platform/Log.h"
 #include "platform/SystemSettingsPage.h"
+#include "support/DeviceModelName.h"
+#include "support/SupportMail.h"
 #include "widgets/DeviceValues.h"
 
 namespace gurnbox {

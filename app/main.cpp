@@ -8,13 +8,13 @@
 
 #include "app/AppHost.h"
 #include "app/ScreenshotTour.h"
-#include "app/reminders/DailyReminder.h"
 #include "platform/AppIdentity.h"
 #include "platform/AppInstanceChannel.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Version.h"
+#include "reminders/DailyReminder.h"
 
 using namespace gurnbox;
 

@@ -15,7 +15,7 @@ std::optional<PhotoModel> saveResultToLibrary(const EffectImage& result, const Q
         style = std::make_shared<CategoryItem>(styleName, QString());
 
     SavedPhotoStore store = SavedPhotoStore::standard();
-    PhotoSaveController controller(store, catalog);
+    PhotoSaveController controller(store, [&catalog](const QString& name) { return catalog.categoryOfItem(name); });
     controller.selectedEffect = style;
     controller.isFromListingPage = false;
     auto record = controller.addResultToLibrary(PhotoSaveController::phoneSnapshot(result));

@@ -3,11 +3,11 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-#include "app/reminders/ReminderDelivery.h"
-#include "app/reminders/StandardReminder.h"
 #include "cli/Arguments.h"
 #include "cli/CommandRegistry.h"
 #include "cli/Output.h"
+#include "reminders/ReminderDelivery.h"
+#include "reminders/StandardReminder.h"
 
 namespace gurnbox::cli {
 namespace {

@@ -3,9 +3,9 @@
 #include <functional>
 #include <optional>
 
-#include "effects/engine/CatalogRecords.h"
+#include "effects/CatalogRecords.h"
+#include "platform/CategoryItem.h"
 #include "platform/EffectImage.h"
-#include "styling/catalog/CategoryItem.h"
 #include "styling/catalog/StyleRoute.h"
 
 namespace gurnbox::cli {

@@ -1,12 +1,12 @@
 // gurnbox support bug|contact [--print]: the app's support mails from a terminal.
 
-#include "app/settings/DeviceModelName.h"
-#include "app/settings/SupportMail.h"
 #include "cli/Arguments.h"
 #include "cli/CommandRegistry.h"
 #include "cli/Output.h"
 #include "platform/AppLinks.h"
 #include "platform/Version.h"
+#include "support/DeviceModelName.h"
+#include "support/SupportMail.h"
 
 namespace gurnbox::cli {
 namespace {

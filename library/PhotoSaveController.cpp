@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "platform/MainQueue.h"
-#include "styling/catalog/StyleCatalog.h"
 
 namespace gurnbox {
 
-PhotoSaveController::PhotoSaveController(SavedPhotoStore& store, const StyleCatalog& catalog, SecondsClock clock,
+PhotoSaveController::PhotoSaveController(SavedPhotoStore& store, CategoryOfStyle categoryOf, SecondsClock clock,
                                          QObject* parent)
-    : QObject(parent), store_(store), catalog_(catalog), clock_(clock ? std::move(clock) : SecondsClock(systemSeconds))
+    : QObject(parent), store_(store), categoryOf_(std::move(categoryOf)),
+      clock_(clock ? std::move(clock) : SecondsClock(systemSeconds))
 {
 }
 
@@ -17,7 +17,7 @@ std::optional<PhotoModel> PhotoSaveController::addResultToLibrary(const EffectIm
 {
     const QString name = selectedEffect ? selectedEffect->name : QString();
     const QString prompt = selectedEffect ? selectedEffect->gptPrompt : QString();
-    const QString category = catalog_.categoryOfItem(name);
+    const QString category = categoryOf_ ? categoryOf_(name) : QString();
 
     const std::optional<QString> file = store_.files().saveImageFile(snapshot, name);
     if (!file)

@@ -8,13 +8,12 @@
 #include "library/PhotoModel.h"
 #include "library/SavedPhotoStore.h"
 #include "library/SecondsClock.h"
+#include "platform/CategoryItem.h"
 #include "platform/EffectImage.h"
-#include "styling/catalog/CategoryItem.h"
 
 namespace gurnbox {
 
 class MainQueue;
-class StyleCatalog;
 
 // What the save-and-share screen decides, without the screen: storing a
 // fresh result in the library half a second after it opens, and deleting
@@ -22,7 +21,11 @@ class StyleCatalog;
 // die with it.
 class PhotoSaveController : public QObject {
 public:
-    PhotoSaveController(SavedPhotoStore& store, const StyleCatalog& catalog, SecondsClock clock = systemSeconds,
+    // The catalogue category a style of that name is filed under ("" for
+    // none): the style catalogue's categoryOfItem, passed in by the opener.
+    using CategoryOfStyle = std::function<QString(const QString& styleName)>;
+
+    PhotoSaveController(SavedPhotoStore& store, CategoryOfStyle categoryOf, SecondsClock clock = systemSeconds,
                         QObject* parent = nullptr);
 
     // Filled by the opener: the result carousel sets the style and
@@ -66,7 +69,7 @@ public:
 
 private:
     SavedPhotoStore& store_;
-    const StyleCatalog& catalog_;
+    CategoryOfStyle categoryOf_;
     SecondsClock clock_;
 };
 

@@ -2,9 +2,9 @@
 
 #include "app/AppDelegate.h"
 #include "app/NavigationController.h"
-#include "app/reminders/DailyReminder.h"
 #include "app/screens/ProfileVC.h"
 #include "app/screens/StoreProductSheetVC.h"
+#include "reminders/DailyReminder.h"
 
 namespace gurnbox {
 

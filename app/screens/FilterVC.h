@@ -7,9 +7,9 @@
 #include "app/HeldPicture.h"
 #include "app/ParentViewController.h"
 #include "app/screens/LoadingVC.h"
-#include "effects/engine/CatalogRecords.h"
+#include "effects/CatalogRecords.h"
+#include "platform/CategoryItem.h"
 #include "platform/EffectImage.h"
-#include "styling/catalog/CategoryItem.h"
 #include "widgets/CentringCarouselLayout.h"
 
 namespace gurnbox {

@@ -8,7 +8,6 @@
 #include "app/Localization.h"
 #include "app/NavigationController.h"
 #include "app/StoreReview.h"
-#include "app/reminders/DailyReminder.h"
 #include "app/screens/AlertVC.h"
 #include "app/screens/PhotoSaveVC.h"
 #include "app/screens/ProfileVC.h"
@@ -26,6 +25,7 @@
 #include "platform/Log.h"
 #include "platform/MainQueue.h"
 #include "platform/PreferencesStore.h"
+#include "reminders/DailyReminder.h"
 #include "widgets/DeviceValues.h"
 
 namespace gurnbox {

@@ -8,9 +8,9 @@
 #include "app/HeldPicture.h"
 #include "app/ParentViewController.h"
 #include "app/screens/LimitPopupVC.h"
+#include "platform/CategoryItem.h"
 #include "platform/EffectImage.h"
 #include "platform/MainQueue.h"
-#include "styling/catalog/CategoryItem.h"
 #include "styling/quota/QuotaResult.h"
 
 namespace gurnbox {

@@ -17,7 +17,7 @@ namespace gurnbox {
 PhotoSaveVC::PhotoSaveVC(AppDelegate& app, QObject* parent)
     : ParentViewController(app, "PhotoSaveVC", parent), selectedEffect(library_.selectedEffect),
       isFromListingPage(library_.isFromListingPage), photoModel(library_.photoModel),
-      library_(app.library(), app.styleCatalog())
+      library_(app.library(), [&app](const QString& name) { return app.styleCatalog().categoryOfItem(name); })
 {
 }
 

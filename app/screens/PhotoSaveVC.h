@@ -9,8 +9,8 @@
 #include "app/ParentViewController.h"
 #include "library/PhotoModel.h"
 #include "library/PhotoSaveController.h"
+#include "platform/CategoryItem.h"
 #include "platform/EffectImage.h"
-#include "styling/catalog/CategoryItem.h"
 
 namespace gurnbox {
 

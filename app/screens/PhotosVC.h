@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "app/ParentViewController.h"
-#include "capture/PhotoHandOff.h"
 #include "capture/PicturesLibrary.h"
-#include "effects/engine/CatalogRecords.h"
+#include "effects/CatalogRecords.h"
+#include "platform/CategoryItem.h"
 #include "platform/EffectImage.h"
-#include "styling/catalog/CategoryItem.h"
+#include "styling/catalog/PhotoHandOff.h"
 
 namespace gurnbox {
 

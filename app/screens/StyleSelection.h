@@ -2,8 +2,8 @@
 #include <optional>
 #include <vector>
 
-#include "effects/engine/CatalogRecords.h"
-#include "styling/catalog/CategoryItem.h"
+#include "effects/CatalogRecords.h"
+#include "platform/CategoryItem.h"
 
 namespace gurnbox {
 

@@ -2,7 +2,7 @@
 #include <QString>
 #include <vector>
 
-#include "effects/engine/CatalogRecords.h"
+#include "effects/CatalogRecords.h"
 
 namespace gurnbox {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "effects/engine/CatalogRecords.h"
+#include "effects/CatalogRecords.h"
 #include "effects/gpu/GpuNode.h"
 #include "platform/EffectImage.h"
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "effects/engine/CatalogRecords.h"
+#include "effects/CatalogRecords.h"
 #include "effects/gpu/FilterGroup.h"
 #include "effects/gpu/StillImageSource.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "styling/catalog/CategoryItem.h"
+#include "platform/CategoryItem.h"
 
 namespace gurnbox {
 

@@ -14,12 +14,12 @@
 #include "app/screens/ProfileVC.h"
 #include "app/screens/ShareSheetVC.h"
 #include "app/screens/StoreProductSheetVC.h"
-#include "app/settings/DeviceModelName.h"
-#include "app/settings/SupportMail.h"
 #include "platform/AppLinks.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/MachineIdentifier.h"
+#include "support/DeviceModelName.h"
+#include "support/SupportMail.h"
 #include "tests/app/AppTestFixture.h"
 
 using namespace gurnbox;

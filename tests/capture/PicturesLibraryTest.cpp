@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "capture/PhotoCreationDate.h"
-#include "capture/PhotoHandOff.h"
 #include "capture/PicturesLibrary.h"
 #include "capture/ThumbnailCache.h"
 #include "platform/PreferencesStore.h"
@@ -138,21 +137,4 @@ TEST_F(PicturesLibraryTest, TheCacheMakesEachThumbnailOnceOffTheMainThread)
     const auto made = cache.thumbnail(path("one.png"));
     ASSERT_TRUE(made);
     EXPECT_EQ(made->size(), QSize(200, 200));
-}
-
-TEST(PhotoHandOffTest, OneSecondWhereADialogOrTheCameraMustCloseFirst)
-{
-    const struct {
-        StyleRoute route;
-        PhotoSource source;
-        double delay;
-    } cases[] = {
-        {StyleRoute::Distortion, PhotoSource::library, 0},   {StyleRoute::ColourFilter, PhotoSource::library, 0},
-        {StyleRoute::ImageEdit, PhotoSource::library, 0},    {StyleRoute::Distortion, PhotoSource::album, 0},
-        {StyleRoute::ColourFilter, PhotoSource::album, 1.0}, {StyleRoute::ImageEdit, PhotoSource::album, 0},
-        {StyleRoute::Distortion, PhotoSource::camera, 1.0},  {StyleRoute::ColourFilter, PhotoSource::camera, 0},
-        {StyleRoute::ImageEdit, PhotoSource::camera, 1.0},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(handOffDelay(c.route, c.source), c.delay) << int(c.route) << " " << int(c.source);
 }

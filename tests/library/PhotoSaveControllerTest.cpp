@@ -18,6 +18,9 @@ protected:
     StyleCatalog catalog;
     MainQueue queue{MainQueue::Clock::Virtual};
     EffectImage result{test::gradientImage(40, 30)};
+    PhotoSaveController::CategoryOfStyle categoryOf = [this](const QString& name) {
+        return catalog.categoryOfItem(name);
+    };
 
     void SetUp() override
     {
@@ -32,7 +35,7 @@ protected:
     // As the result carousel opens the screen.
     std::unique_ptr<PhotoSaveController> freshResult(CategoryItemPtr style)
     {
-        auto controller = std::make_unique<PhotoSaveController>(store, catalog, clock);
+        auto controller = std::make_unique<PhotoSaveController>(store, categoryOf, clock);
         controller->selectedEffect = std::move(style);
         controller->isFromListingPage = false;
         return controller;
@@ -91,7 +94,7 @@ TEST_F(PhotoSaveControllerTest, NoRecordWhenThePictureCannotBeWritten)
 {
     writeFile(dir.filePath("blocked"), "a file, not a folder");
     SavedPhotoStore blockedStore(*preferences, ImageFileStore(dir.filePath("blocked"), clock));
-    PhotoSaveController controller(blockedStore, catalog, clock);
+    PhotoSaveController controller(blockedStore, categoryOf, clock);
     controller.selectedEffect = std::make_shared<CategoryItem>("Pixar", "make it 3D");
     controller.isFromListingPage = false;
 
@@ -125,7 +128,7 @@ TEST_F(PhotoSaveControllerTest, FreshResultIsStoredOnceHalfASecondAfterOpening)
     EXPECT_EQ(store.loadSavedPhotos().size(), 1);
 
     // Reopened from the library: shown, never stored again.
-    PhotoSaveController reopened(store, catalog, clock);
+    PhotoSaveController reopened(store, categoryOf, clock);
     reopened.photoModel = store.loadSavedPhotos().front();
     reopened.scheduleAutoStore(queue, [&](auto done) { done(result); });
     queue.advance(1);

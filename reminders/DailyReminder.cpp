@@ -1,13 +1,13 @@
-#include "app/reminders/DailyReminder.h"
+#include "reminders/DailyReminder.h"
 
 #include <QHash>
 #include <QJsonArray>
 
-#include "app/reminders/PushMessage.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/Log.h"
 #include "platform/NotificationRequests.h"
 #include "platform/SystemdUserTimer.h"
+#include "reminders/PushMessage.h"
 
 namespace gurnbox {
 

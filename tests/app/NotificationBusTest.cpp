@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "app/AppHost.h"
-#include "app/reminders/DailyReminder.h"
 #include "app/screens/BoothStandInVC.h"
 #include "platform/AppIdentity.h"
 #include "platform/AppInstanceChannel.h"
@@ -21,6 +20,7 @@
 #include "platform/NotificationRequests.h"
 #include "platform/ScreenSaverInhibitor.h"
 #include "platform/SystemdUserTimer.h"
+#include "reminders/DailyReminder.h"
 #include "tests/app/AppTestFixture.h"
 
 using namespace gurnbox;

@@ -1,4 +1,4 @@
-#include "app/reminders/PushMessage.h"
+#include "reminders/PushMessage.h"
 
 #include <QRandomGenerator>
 

@@ -1,4 +1,4 @@
-#include "capture/PhotoHandOff.h"
+#include "styling/catalog/PhotoHandOff.h"
 
 namespace gurnbox {
 

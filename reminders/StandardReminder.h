@@ -1,10 +1,10 @@
 #pragma once
 #include <QString>
 
-#include "app/reminders/DailyReminder.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/NotificationRequests.h"
 #include "platform/SystemdUserTimer.h"
+#include "reminders/DailyReminder.h"
 
 namespace gurnbox {
 

@@ -1,15 +1,15 @@
-#include "app/reminders/ReminderDelivery.h"
+#include "reminders/ReminderDelivery.h"
 
 #include <QDateTime>
 #include <QJsonObject>
 #include <QProcess>
 
-#include "app/reminders/DailyReminder.h"
 #include "platform/AppInstanceChannel.h"
 #include "platform/DataFolder.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/Log.h"
 #include "platform/NotificationRequests.h"
+#include "reminders/DailyReminder.h"
 
 namespace gurnbox {
 

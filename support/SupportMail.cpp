@@ -1,4 +1,4 @@
-#include "app/settings/SupportMail.h"
+#include "support/SupportMail.h"
 
 #include <QSysInfo>
 

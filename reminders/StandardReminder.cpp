@@ -1,4 +1,4 @@
-#include "app/reminders/StandardReminder.h"
+#include "reminders/StandardReminder.h"
 
 #include <QCoreApplication>
 #include <QDir>

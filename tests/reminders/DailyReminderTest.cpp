@@ -7,11 +7,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/reminders/DailyReminder.h"
-#include "app/reminders/PushMessage.h"
 #include "platform/Log.h"
 #include "platform/NotificationRequests.h"
 #include "platform/SystemdUserTimer.h"
+#include "reminders/DailyReminder.h"
+#include "reminders/PushMessage.h"
 
 using namespace gurnbox;
 

@@ -6,6 +6,8 @@ namespace gurnbox {
 
 // One style of the catalogue. Shared between screens by reference, so the
 // carousel and the library see the same object the explore screen chose.
+// A plain value down here because the library files pictures by it without
+// knowing the catalogue that holds it.
 class CategoryItem {
 public:
     CategoryItem() = default;

@@ -1,4 +1,4 @@
-#include "app/settings/DeviceModelName.h"
+#include "support/DeviceModelName.h"
 
 #include <QHash>
 
