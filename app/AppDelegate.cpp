@@ -34,7 +34,6 @@
 namespace gurnbox {
 
 namespace {
-const QString onboardingKey = QStringLiteral("isOnBoardingScreenAppeared");
 const std::vector<DistorionFilter> noDistortions;
 const std::vector<PhotoEffect> noEffects;
 } // namespace
@@ -144,7 +143,7 @@ void AppDelegate::ensureUserRecord()
 void AppDelegate::resetRootScreen()
 {
     ParentViewController* screen = nullptr;
-    if (preferences().contains(onboardingKey))
+    if (preferences().contains(preference::onboardingSeen))
         screen = new ListMainVC(*this);
     else
         screen = new OnboardingVC(*this);

@@ -19,29 +19,29 @@ void StoreReview::scheduleRequest()
 void StoreReview::ratingAfterCapture()
 {
     auto& preferences = app_.preferences();
-    const auto count = preferences.intValue(captureCountKey);
+    const auto count = preferences.stored(captureCountKey);
     if (!count) {
         scheduleRequest();
-        preferences.setInt(captureCountKey, 1);
+        preferences.set(captureCountKey, 1);
         return;
     }
     if (*count == 3 || *count == 6 || *count == 9 || *count == 12)
         scheduleRequest();
-    preferences.setInt(captureCountKey, *count + 1);
+    preferences.set(captureCountKey, *count + 1);
 }
 
 void StoreReview::ratingOnResults()
 {
     auto& preferences = app_.preferences();
-    const auto count = preferences.intValue(resultCountKey);
+    const auto count = preferences.stored(resultCountKey);
     if (!count) {
-        preferences.setInt(resultCountKey, 1);
+        preferences.set(resultCountKey, 1);
         scheduleRequest();
         return;
     }
     if (*count == 2 || *count == 4)
         scheduleRequest();
-    preferences.setInt(resultCountKey, *count + 1);
+    preferences.set(resultCountKey, *count + 1);
 }
 
 void StoreReview::requestStoreReview()

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "platform/PreferenceKeys.h"
+
 namespace gurnbox {
 
 class AppDelegate;
@@ -13,8 +15,8 @@ class AppDelegate;
 // active one.
 class StoreReview {
 public:
-    static inline const QString captureCountKey = QStringLiteral("ratingAlertShowCount");
-    static inline const QString resultCountKey = QStringLiteral("rateAppCount");
+    static inline const PreferenceKey<qint64>& captureCountKey = preference::ratingCaptureCount;
+    static inline const PreferenceKey<qint64>& resultCountKey = preference::ratingResultCount;
 
     explicit StoreReview(AppDelegate& app);
 

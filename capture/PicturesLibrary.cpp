@@ -40,8 +40,8 @@ PicturesLibrary::PicturesLibrary(PreferencesStore& preferences) : preferences_(p
 
 QString PicturesLibrary::folder() const
 {
-    if (const auto chosen = preferences_.stringValue(folderKey); chosen && !chosen->isEmpty())
-        return *chosen;
+    if (const QString chosen = preferences_.get(folderKey); !chosen.isEmpty())
+        return chosen;
     if (const QString set = qEnvironmentVariable("GURNBOX_PICTURES"); !set.isEmpty())
         return set;
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -57,7 +57,7 @@ bool PicturesLibrary::chooseFolder(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    preferences_.setString(folderKey, QDir::cleanPath(path));
+    preferences_.set(folderKey, QDir::cleanPath(path));
     return isAuthorized();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/EffectImage.h"
+#include "platform/PreferenceKeys.h"
 
 namespace gurnbox {
 
@@ -23,7 +24,7 @@ struct PhotoAsset {
 // or unreadable one for access not granted.
 class PicturesLibrary {
 public:
-    static inline const QString folderKey = QStringLiteral("photoLibraryFolder");
+    static inline const PreferenceKey<QString>& folderKey = preference::photoLibraryFolder;
 
     explicit PicturesLibrary(PreferencesStore& preferences);
 

@@ -72,12 +72,12 @@ bool SavedPhotoStore::deleteSavedPhoto(const PhotoModel& photo)
 
 SavedPhotoStore::StoredList SavedPhotoStore::read() const
 {
-    if (!preferences_.contains(preferencesKey))
+    if (!preferences_.contains(preference::savedPhotos))
         return {};
-    if (const std::optional<QByteArray> bytes = preferences_.dataValue(preferencesKey))
+    if (const std::optional<QByteArray> bytes = preferences_.stored(preference::savedPhotos))
         if (auto photos = decodePhotoList(*bytes))
             return {std::move(*photos), std::nullopt};
-    return {{}, preferences_.storedBytes(preferencesKey)};
+    return {{}, preferences_.storedBytes(preference::savedPhotos)};
 }
 
 bool SavedPhotoStore::mayOverwrite(const StoredList& stored) const
@@ -85,7 +85,7 @@ bool SavedPhotoStore::mayOverwrite(const StoredList& stored) const
     if (!stored.unreadable)
         return true;
     const QString folder = QFileInfo(preferences_.filePath()).absolutePath();
-    const auto copy = keepUnreadableCopy(folder, preferencesKey, *stored.unreadable);
+    const auto copy = keepUnreadableCopy(folder, preference::savedPhotos.name, *stored.unreadable);
     if (!copy) {
         logProblem(lcLibrary,
                    QStringLiteral("Saved photos unreadable and not copied, left untouched in %1").arg(folder));
@@ -98,7 +98,7 @@ bool SavedPhotoStore::mayOverwrite(const StoredList& stored) const
 void SavedPhotoStore::write(const QList<PhotoModel>& photos)
 {
     // The preferences store logs its own write failures.
-    preferences_.setData(preferencesKey, encodePhotoList(photos));
+    preferences_.set(preference::savedPhotos, encodePhotoList(photos));
 }
 
 } // namespace gurnbox

@@ -26,7 +26,6 @@ public:
     // documents folder.
     static SavedPhotoStore standard();
 
-    static inline const QString preferencesKey = QStringLiteral("userSavedVideos");
     static inline const QString updatedNotification = QStringLiteral("userEditedPhotosUpdated");
 
     // Empty when nothing is stored or the stored data cannot be decoded.

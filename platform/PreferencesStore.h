@@ -6,6 +6,9 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <type_traits>
+
+#include "platform/PreferenceKeys.h"
 
 namespace gurnbox {
 
@@ -24,6 +27,22 @@ public:
     // The store in the current data folder ("preferences.json").
     static PreferencesStore& shared();
 
+    // Through the keys of PreferenceKeys.h: the value, or the key's fallback
+    // while it is absent or not of the key's type.
+    template <class T>
+    T get(const PreferenceKey<T>& key) const
+    {
+        return stored(key).value_or(key.fallback);
+    }
+    // Only a value actually stored with the key's type.
+    template <class T>
+    std::optional<T> stored(const PreferenceKey<T>& key) const;
+    template <class T>
+    void set(const PreferenceKey<T>& key, const std::type_identity_t<T>& value);
+
+    // By name, whatever the type: for what the typed keys cannot say (a
+    // file's raw contents in tests). contains, storedBytes and remove take
+    // typed keys too.
     bool contains(const QString& key) const;
     std::optional<bool> boolValue(const QString& key) const;
     std::optional<qint64> intValue(const QString& key) const;
@@ -62,5 +81,35 @@ private:
     // Fingerprint of the unreadable contents last copied aside.
     QByteArray keptUnreadable_;
 };
+
+template <class T>
+std::optional<T> PreferencesStore::stored(const PreferenceKey<T>& key) const
+{
+    if constexpr (std::is_same_v<T, bool>)
+        return boolValue(key.name);
+    else if constexpr (std::is_same_v<T, qint64>)
+        return intValue(key.name);
+    else if constexpr (std::is_same_v<T, QString>)
+        return stringValue(key.name);
+    else {
+        static_assert(std::is_same_v<T, QByteArray>, "preferences hold flags, numbers, texts and data");
+        return dataValue(key.name);
+    }
+}
+
+template <class T>
+void PreferencesStore::set(const PreferenceKey<T>& key, const std::type_identity_t<T>& value)
+{
+    if constexpr (std::is_same_v<T, bool>)
+        setBool(key.name, value);
+    else if constexpr (std::is_same_v<T, qint64>)
+        setInt(key.name, value);
+    else if constexpr (std::is_same_v<T, QString>)
+        setString(key.name, value);
+    else {
+        static_assert(std::is_same_v<T, QByteArray>, "preferences hold flags, numbers, texts and data");
+        setData(key.name, value);
+    }
+}
 
 } // namespace gurnbox

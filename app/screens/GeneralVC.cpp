@@ -11,7 +11,6 @@
 namespace gurnbox {
 
 namespace {
-const QString soundKey = QStringLiteral("isSoundEnable");
 // The heart of the footer text is a private-use symbol on the phone; a
 // desktop font draws it as U+2665.
 const QString phoneHeart = QString::fromUcs4(U"\U001002B5");
@@ -22,7 +21,7 @@ GeneralVC::GeneralVC(AppDelegate& app, QObject* parent) : ParentViewController(a
 void GeneralVC::viewDidLoad()
 {
     ParentViewController::viewDidLoad();
-    soundOn_ = app().preferences().boolValue(soundKey).value_or(false);
+    soundOn_ = app().preferences().get(preference::soundEnabled);
     emit soundChanged();
 }
 
@@ -45,9 +44,9 @@ void GeneralVC::btnSwitchValueChange(bool value)
 {
     // Only a stored choice is flipped; with none stored the switch keeps
     // where the user put it and nothing is written.
-    const auto stored = app().preferences().boolValue(soundKey);
+    const auto stored = app().preferences().stored(preference::soundEnabled);
     if (stored) {
-        app().preferences().setBool(soundKey, !*stored);
+        app().preferences().set(preference::soundEnabled, !*stored);
         soundOn_ = !*stored;
     } else {
         soundOn_ = value;

@@ -537,12 +537,12 @@ void HomeVC::btnSettings()
 
 bool HomeVC::countdownEnabled() const
 {
-    return app().preferences().boolValue(countdownKey).value_or(false);
+    return app().preferences().get(countdownKey);
 }
 
 void HomeVC::btnToggleCountdown()
 {
-    app().preferences().setBool(countdownKey, !countdownEnabled());
+    app().preferences().set(countdownKey, !countdownEnabled());
     emit countdownChanged();
 }
 

@@ -17,6 +17,7 @@
 #include "effects/engine/EffectDisplayLists.h"
 #include "library/SecondsClock.h"
 #include "platform/EffectImage.h"
+#include "platform/PreferenceKeys.h"
 
 namespace gurnbox {
 
@@ -59,7 +60,7 @@ class HomeVC : public ParentViewController {
 public:
     static inline const QString CNormalEffect = QStringLiteral("NormalEffect");
     // The preferences key of the countdown before the shutter.
-    static inline const QString countdownKey = QStringLiteral("boothCountdown");
+    static inline const PreferenceKey<bool>& countdownKey = preference::boothCountdown;
     static constexpr int countdownSeconds = 3;
     static constexpr double gridOpeningDelay = 1.0;
     static constexpr double rebuildAfterLibraryDelay = 0.5;

@@ -10,10 +10,6 @@
 
 namespace gurnbox {
 
-namespace {
-const QString consentKey = QStringLiteral("isAgreeCloudPhotoProcessing");
-}
-
 ListMainVC::ListMainVC(AppDelegate& app, QObject* parent)
     : ParentViewController(app, "ListMainVC", parent), tabBar_(new CustomTabBarView(this))
 {
@@ -42,7 +38,7 @@ void ListMainVC::viewDidLoad()
     // The overlay starts hidden; it comes back a second later until the user
     // has agreed once.
     app().queue().after(0, this, [this] { setConsentVisible(false); });
-    if (!app().preferences().contains(consentKey))
+    if (!app().preferences().contains(preference::cloudProcessingAgreed))
         app().queue().after(consentDelaySeconds, this, [this] { setConsentVisible(true); });
     switchTab(ensureExplore(), false);
 }
@@ -142,7 +138,7 @@ void ListMainVC::setConsentVisible(bool visible)
 
 void ListMainVC::btnAgree()
 {
-    app().preferences().setBool(consentKey, true);
+    app().preferences().set(preference::cloudProcessingAgreed, true);
     setConsentVisible(false);
 }
 

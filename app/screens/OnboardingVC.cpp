@@ -23,7 +23,7 @@ void OnboardingVC::btnNext()
 {
     app().haptics().impactSoft();
     // Each write of the store is already on disk when it returns.
-    app().preferences().setBool("isOnBoardingScreenAppeared", true);
+    app().preferences().set(preference::onboardingSeen, true);
     QPointer<NavigationController> ownStack = navigationController();
     app().resetRootScreen();
     if (ownStack)

@@ -49,7 +49,7 @@ void tourMainFlow(TourContext& tour)
 
     // A folder that is not there: the permission panel.
     const QString photosFolder = PicturesLibrary(app.preferences()).folder();
-    app.preferences().setString(PicturesLibrary::folderKey, photosFolder + "/not-here");
+    app.preferences().set(preference::photoLibraryFolder, photosFolder + "/not-here");
     main->vc1()->openRowItem(0, 1);
     tour.shot("17-photos-permission", "permission panel");
     auto* photos = tour.topScreen<PhotosVC>();

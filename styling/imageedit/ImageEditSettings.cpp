@@ -9,7 +9,7 @@ QString ImageEditSettings::apiKey()
     const QString fromEnvironment = qEnvironmentVariable("OPENAI_API_KEY").trimmed();
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
-    return PreferencesStore::shared().stringValue(QStringLiteral("OpenAIAPIKey")).value_or(QString()).trimmed();
+    return PreferencesStore::shared().get(preference::imageEditKey).trimmed();
 }
 
 QUrl ImageEditSettings::endpoint()

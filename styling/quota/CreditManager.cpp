@@ -17,7 +17,6 @@ namespace gurnbox {
 namespace {
 
 const QString usersCollection = QStringLiteral("Users");
-const QString creditsKey = QStringLiteral("Credits");
 constexpr int spacingSeconds = 60;
 
 qint64 integerField(const QVariantMap& fields, const QString& name)
@@ -134,7 +133,7 @@ void CreditManager::ensureUserRecord(std::function<void()> finished)
             if (writeError) {
                 logProblem(lcQuota, QStringLiteral("❌ Error creating user: ") + writeError->message);
             } else {
-                preferences_.setInt(creditsKey, totalAllowedCredits);
+                preferences_.set(preference::credits, totalAllowedCredits);
                 logLine(lcQuota, QStringLiteral("✅ User initialized"));
             }
             done();
@@ -179,7 +178,7 @@ void CreditManager::checkQuota(QuotaCompletion completion)
                 const qint64 serverSeconds = timestamp.toDateTime().toSecsSinceEpoch();
                 const QString today = dayOf(QDateTime::fromSecsSinceEpoch(serverSeconds));
                 const Allowance allowance = allowanceOf(user.fields, serverSeconds, today, totalAllowedCredits);
-                preferences_.setInt(creditsKey, allowance.credits);
+                preferences_.set(preference::credits, allowance.credits);
                 if (allowance.refusal)
                     return refuse(completion, *allowance.refusal, allowance.message);
 
@@ -242,14 +241,14 @@ void CreditManager::consumeCredit(const QString& documentId, int credits, const 
             if (spend->recordFound && spend->allowance.refusal) {
                 // Nothing was written: the edit is refused after all.
                 logLine(lcQuota, spend->allowance.message);
-                preferences_.setInt(creditsKey, spend->allowance.credits);
+                preferences_.set(preference::credits, spend->allowance.credits);
                 result.message = spend->allowance.message;
                 result.blockReason = spend->allowance.refusal;
             } else {
                 // A store that failed is not reported: the mirror and the
                 // home screen follow the edit the user has just received.
                 const qint64 left = written ? spend->allowance.credits - 1 : qint64(credits) - 1;
-                preferences_.setInt(creditsKey, left);
+                preferences_.set(preference::credits, left);
                 logLine(lcQuota, QStringLiteral("✅ Credit consumed."));
                 result.allowed = true;
                 result.documentId = documentId;

@@ -91,3 +91,90 @@ TEST(PreferencesStore, AChangeKeepsWhatAnotherWriterStoredMeanwhile)
     EXPECT_EQ(reread.boolValue("isSoundEnable"), true);
     EXPECT_EQ(reread.intValue("rateAppCount"), 2);
 }
+
+namespace {
+
+// A preferences file as the store wrote it before its keys were typed: every
+// key the product keeps, each with the JSON type it has always had.
+const QByteArray fileWrittenBefore = R"({
+    "Credits": 17,
+    "OpenAIAPIKey": "sk-test",
+    "boothCountdown": true,
+    "isAgreeCloudPhotoProcessing": true,
+    "isOnBoardingScreenAppeared": true,
+    "isSoundEnable": false,
+    "photoLibraryFolder": "/home/me/Pictures",
+    "rateAppCount": 3,
+    "ratingAlertShowCount": 4,
+    "userSavedVideos": "data:base64,W3siaWQiOjF9XQ=="
+}
+)";
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(PreferenceKeys, AFileWrittenBeforeReadsBackTheSameValues)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("preferences.json");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(fileWrittenBefore);
+    }
+    const PreferencesStore store(path);
+    EXPECT_EQ(store.get(preference::credits), 17);
+    EXPECT_EQ(store.get(preference::imageEditKey), "sk-test");
+    EXPECT_TRUE(store.get(preference::boothCountdown));
+    EXPECT_TRUE(store.get(preference::cloudProcessingAgreed));
+    EXPECT_TRUE(store.get(preference::onboardingSeen));
+    EXPECT_EQ(store.stored(preference::soundEnabled), false);
+    EXPECT_EQ(store.get(preference::photoLibraryFolder), "/home/me/Pictures");
+    EXPECT_EQ(store.get(preference::ratingResultCount), 3);
+    EXPECT_EQ(store.get(preference::ratingCaptureCount), 4);
+    EXPECT_EQ(store.get(preference::savedPhotos), R"([{"id":1}])");
+}
+
+TEST(PreferenceKeys, WritingThroughTheKeysWritesTheSameFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("preferences.json");
+    PreferencesStore store(path);
+    store.set(preference::credits, 17);
+    store.set(preference::imageEditKey, "sk-test");
+    store.set(preference::boothCountdown, true);
+    store.set(preference::cloudProcessingAgreed, true);
+    store.set(preference::onboardingSeen, true);
+    store.set(preference::soundEnabled, false);
+    store.set(preference::photoLibraryFolder, "/home/me/Pictures");
+    store.set(preference::ratingResultCount, 3);
+    store.set(preference::ratingCaptureCount, 4);
+    store.set(preference::savedPhotos, R"([{"id":1}])");
+    EXPECT_EQ(fileBytes(path), fileWrittenBefore);
+}
+
+TEST(PreferenceKeys, AbsentOrMistypedValuesReadAsTheKeysFallback)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("preferences.json");
+    PreferencesStore store(path);
+    EXPECT_FALSE(store.contains(preference::soundEnabled));
+    EXPECT_EQ(store.stored(preference::soundEnabled), std::nullopt);
+    EXPECT_FALSE(store.get(preference::soundEnabled));
+
+    store.setString("isSoundEnable", "yes");
+    store.setString("ratingAlertShowCount", "many");
+    store.setInt("photoLibraryFolder", 3);
+    store.setString("userSavedVideos", "[]");
+    EXPECT_TRUE(store.contains(preference::soundEnabled));
+    EXPECT_EQ(store.stored(preference::soundEnabled), std::nullopt);
+    EXPECT_EQ(store.stored(preference::ratingCaptureCount), std::nullopt);
+    EXPECT_EQ(store.get(preference::ratingCaptureCount), 0);
+    EXPECT_EQ(store.get(preference::photoLibraryFolder), "");
+    EXPECT_EQ(store.stored(preference::savedPhotos), std::nullopt) << "data is kept as Base64 text";
+}
