@@ -26,6 +26,28 @@ const DistortionEffect::Uniform<T>* DistortionEffect::find(const std::vector<Uni
     return nullptr;
 }
 
+void DistortionEffect::declareParameters(const gpu::EffectParameters& parameters)
+{
+    using Kind = gpu::EffectParameter::Kind;
+    for (const auto& parameter : parameters) {
+        const QByteArray name = parameter.name.toLatin1();
+        switch (parameter.kind) {
+        case Kind::Point:
+            declarePoint(name.constData(), parameter.initial.toPointF());
+            break;
+        case Kind::Size:
+            declareSize(name.constData(), parameter.initial.toSizeF());
+            break;
+        case Kind::Number:
+            declareScalar(name.constData(), parameter.initial.toDouble());
+            break;
+        default:
+            logProblem(lcEffects, QStringLiteral("Distortion property %1 has no uniform kind").arg(parameter.name));
+            break;
+        }
+    }
+}
+
 void DistortionEffect::declarePoint(const char* name, QPointF initial)
 {
     {

@@ -12,21 +12,21 @@ namespace gurnbox {
 // A face distortion: a fragment shader that picks, for every output pixel,
 // where to sample the input, plus the uniforms that steer it.
 //
-// A member declares each uniform with its default in its constructor; this
-// base keeps the values, uploads them and makes them settable by name. Point
-// uniforms are kept as given (upright) and uploaded mapped through the input
-// rotation, so they follow whatever source is connected. The typed
-// accessors live here once; each member re-exposes those of the properties
-// it really has with using-declarations.
+// A member describes its uniforms (default, useful range, what each does) in
+// its static parameters() and declares them from that list in its
+// constructor; this base keeps the values, uploads them and makes them
+// settable by name. Point uniforms are kept as given (upright) and uploaded
+// mapped through the input rotation, so they follow whatever source is
+// connected. The typed accessors live here once; each member re-exposes
+// those of the properties it really has with using-declarations.
 class DistortionEffect : public gpu::ShaderFilter {
 protected:
     explicit DistortionEffect(const std::string& fragmentShader);
 
-    // Declares a uniform of that name, sets its default through the setter
-    // and exposes it as a property of the same name.
-    void declarePoint(const char* name, QPointF initial);
-    void declareScalar(const char* name, double initial);
-    void declareSize(const char* name, QSizeF initial);
+    // Declares a uniform for each described point, number or size, sets its
+    // default through the setter and exposes it as a property of the same
+    // name.
+    void declareParameters(const gpu::EffectParameters& parameters);
 
     void setPointValue(const char* name, QPointF value);
     QPointF pointValue(const char* name) const;
@@ -56,6 +56,10 @@ protected:
     void onInputRotationChanged(gpu::Rotation rotation) override;
 
 private:
+    void declarePoint(const char* name, QPointF initial);
+    void declareScalar(const char* name, double initial);
+    void declareSize(const char* name, QSizeF initial);
+
     template <class T>
     struct Uniform {
         std::string name;

@@ -15,9 +15,18 @@ vec2 warp(vec2 p)
 )";
 } // namespace
 
+const gpu::EffectParameters& Homer::parameters()
+{
+    using P = gpu::EffectParameter;
+    static const gpu::EffectParameters list{
+        P::point("center", {0.5, 0.3}, "middle of the face whose columns are squeezed"),
+    };
+    return list;
+}
+
 Homer::Homer() : DistortionEffect(glsl::warpShader({glsl::cartoonBulge, warp}))
 {
-    declarePoint("center", QPointF(0.5, 0.3));
+    declareParameters(parameters());
 }
 
 } // namespace gurnbox

@@ -7,6 +7,7 @@ namespace gurnbox {
 class Homer : public DistortionEffect {
 public:
     Homer();
+    static const gpu::EffectParameters& parameters();
 
     using DistortionEffect::center;
     using DistortionEffect::setCenter;

@@ -33,11 +33,20 @@ vec2 warp(vec2 p)
 )";
 } // namespace
 
+const gpu::EffectParameters& LFFBigMouth::parameters()
+{
+    using P = gpu::EffectParameter;
+    static const gpu::EffectParameters list{
+        P::point("center", {0.5, 0.7315}, "middle of the mouth"),
+        P::number("radius", 0.45, 0.1, 0.7, "reach of the enlargement; nothing moves beyond it"),
+        P::number("scale", 2.3, 1.0, 4.0, "how much the middle grows: 1 leaves it, 2.3 makes it 2.3 times as big"),
+    };
+    return list;
+}
+
 LFFBigMouth::LFFBigMouth() : DistortionEffect(glsl::warpShader({glsl::easing, warp}))
 {
-    declarePoint("center", QPointF(0.5, 0.7315));
-    declareScalar("radius", 0.45);
-    declareScalar("scale", 2.3);
+    declareParameters(parameters());
 }
 
 } // namespace gurnbox

@@ -8,6 +8,7 @@ namespace gurnbox {
 class LFFBigMouth : public DistortionEffect {
 public:
     LFFBigMouth();
+    static const gpu::EffectParameters& parameters();
 
     using DistortionEffect::center;
     using DistortionEffect::radius;

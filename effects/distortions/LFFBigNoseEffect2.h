@@ -8,6 +8,7 @@ namespace gurnbox {
 class LFFBigNoseEffect2 : public DistortionEffect {
 public:
     LFFBigNoseEffect2();
+    static const gpu::EffectParameters& parameters();
 
     using DistortionEffect::center;
     using DistortionEffect::radius;

@@ -19,10 +19,20 @@ vec2 warp(vec2 p)
 )";
 } // namespace
 
+const gpu::EffectParameters& LFFBlockHead::parameters()
+{
+    using P = gpu::EffectParameter;
+    static const gpu::EffectParameters list{
+        P::point("center", {0.5, 0.5}, "middle of the block head"),
+        P::number("radius", 0.5, 0.1, 1.0,
+                  "half the side of the square box that is squared off; nothing moves outside it"),
+    };
+    return list;
+}
+
 LFFBlockHead::LFFBlockHead() : DistortionEffect(glsl::warpShader({warp}))
 {
-    declarePoint("center", QPointF(0.5, 0.5));
-    declareScalar("radius", 0.5);
+    declareParameters(parameters());
 }
 
 } // namespace gurnbox

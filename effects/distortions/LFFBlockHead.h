@@ -8,6 +8,7 @@ namespace gurnbox {
 class LFFBlockHead : public DistortionEffect {
 public:
     LFFBlockHead();
+    static const gpu::EffectParameters& parameters();
 
     using DistortionEffect::center;
     using DistortionEffect::radius;

@@ -8,6 +8,7 @@ namespace gurnbox {
 class LFFBoldTearDropEffect : public DistortionEffect {
 public:
     LFFBoldTearDropEffect();
+    static const gpu::EffectParameters& parameters();
 
     using DistortionEffect::center;
     using DistortionEffect::radius;

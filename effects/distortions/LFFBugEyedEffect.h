@@ -7,6 +7,7 @@ namespace gurnbox {
 class LFFBugEyedEffect : public DistortionEffect {
 public:
     LFFBugEyedEffect();
+    static const gpu::EffectParameters& parameters();
 
     using DistortionEffect::leftEyeCenter;
     using DistortionEffect::radius;

@@ -8,6 +8,7 @@ namespace gurnbox {
 class LFFBuggyEffect : public DistortionEffect {
 public:
     LFFBuggyEffect();
+    static const gpu::EffectParameters& parameters();
 
     using DistortionEffect::leftEyeCenter;
     using DistortionEffect::noseCenter;

@@ -7,6 +7,7 @@ namespace gurnbox {
 class LFFBuggySamurai : public DistortionEffect {
 public:
     LFFBuggySamurai();
+    static const gpu::EffectParameters& parameters();
 
     using DistortionEffect::leftEyeCenter;
     using DistortionEffect::noseCenter;

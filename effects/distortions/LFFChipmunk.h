@@ -9,6 +9,7 @@ namespace gurnbox {
 class LFFChipmunk : public DistortionEffect {
 public:
     LFFChipmunk();
+    static const gpu::EffectParameters& parameters();
 
     using DistortionEffect::leftEyeCenter;
     using DistortionEffect::noseCenter;

@@ -7,6 +7,7 @@ namespace gurnbox {
 class LFFCosinusWaves : public DistortionEffect {
 public:
     LFFCosinusWaves();
+    static const gpu::EffectParameters& parameters();
 
     using DistortionEffect::center;
     using DistortionEffect::setCenter;

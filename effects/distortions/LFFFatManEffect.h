@@ -8,6 +8,7 @@ namespace gurnbox {
 class LFFFatManEffect : public DistortionEffect {
 public:
     LFFFatManEffect();
+    static const gpu::EffectParameters& parameters();
 
     using DistortionEffect::center;
     using DistortionEffect::radius;
@@ -18,7 +19,7 @@ public:
 
 protected:
     // Its twin LFFSpherizeEffect runs the same warp about another centre.
-    explicit LFFFatManEffect(QPointF center);
+    explicit LFFFatManEffect(const gpu::EffectParameters& parameters);
 };
 
 } // namespace gurnbox

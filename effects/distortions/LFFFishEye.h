@@ -7,6 +7,7 @@ namespace gurnbox {
 class LFFFishEye : public DistortionEffect {
 public:
     LFFFishEye();
+    static const gpu::EffectParameters& parameters();
 
     using DistortionEffect::center;
     using DistortionEffect::radius;

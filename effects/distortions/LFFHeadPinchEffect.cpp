@@ -19,11 +19,20 @@ vec2 warp(vec2 p)
 )";
 } // namespace
 
+const gpu::EffectParameters& LFFHeadPinchEffect::parameters()
+{
+    using P = gpu::EffectParameter;
+    static const gpu::EffectParameters list{
+        P::point("center", {0.5, 0.5}, "middle of the pinch"),
+        P::number("radius", 1.0, 0.1, 1.0, "reach of the pinch; nothing moves beyond it"),
+        P::number("scale", 0.5, 0.0, 1.0, "strength: the middle shrinks to 1/(1 + scale); 0 none"),
+    };
+    return list;
+}
+
 LFFHeadPinchEffect::LFFHeadPinchEffect() : DistortionEffect(glsl::warpShader({warp}))
 {
-    declarePoint("center", QPointF(0.5, 0.5));
-    declareScalar("radius", 1.0);
-    declareScalar("scale", 0.5);
+    declareParameters(parameters());
 }
 
 } // namespace gurnbox

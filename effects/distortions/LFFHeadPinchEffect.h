@@ -8,6 +8,7 @@ namespace gurnbox {
 class LFFHeadPinchEffect : public DistortionEffect {
 public:
     LFFHeadPinchEffect();
+    static const gpu::EffectParameters& parameters();
 
     using DistortionEffect::center;
     using DistortionEffect::radius;

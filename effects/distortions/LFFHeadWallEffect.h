@@ -8,6 +8,7 @@ namespace gurnbox {
 class LFFHeadWallEffect : public DistortionEffect {
 public:
     LFFHeadWallEffect();
+    static const gpu::EffectParameters& parameters();
 
     using DistortionEffect::center;
     using DistortionEffect::radius;

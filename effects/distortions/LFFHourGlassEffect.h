@@ -8,6 +8,7 @@ namespace gurnbox {
 class LFFHourGlassEffect : public DistortionEffect {
 public:
     LFFHourGlassEffect();
+    static const gpu::EffectParameters& parameters();
 
     using DistortionEffect::center;
     using DistortionEffect::radius;

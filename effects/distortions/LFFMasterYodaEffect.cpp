@@ -21,11 +21,20 @@ vec2 warp(vec2 p)
 )";
 } // namespace
 
+const gpu::EffectParameters& LFFMasterYodaEffect::parameters()
+{
+    using P = gpu::EffectParameter;
+    static const gpu::EffectParameters list{
+        P::point("center", {0.5, 0.4}, "middle of the stretched band of columns"),
+        P::number("radius", 0.2, 0.05, 0.5, "half the width of the band whose columns are stretched upright"),
+        P::number("scale", 0.2, 0.0, 0.55, "how much that band is stretched, most at its middle: 0 none"),
+    };
+    return list;
+}
+
 LFFMasterYodaEffect::LFFMasterYodaEffect() : DistortionEffect(glsl::warpShader({warp}))
 {
-    declarePoint("center", QPointF(0.5, 0.4));
-    declareScalar("radius", 0.2);
-    declareScalar("scale", 0.2);
+    declareParameters(parameters());
 }
 
 } // namespace gurnbox

@@ -8,6 +8,7 @@ namespace gurnbox {
 class LFFMasterYodaEffect : public DistortionEffect {
 public:
     LFFMasterYodaEffect();
+    static const gpu::EffectParameters& parameters();
 
     using DistortionEffect::center;
     using DistortionEffect::radius;

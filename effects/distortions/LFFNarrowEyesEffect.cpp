@@ -18,10 +18,19 @@ vec2 warp(vec2 p)
 )";
 } // namespace
 
+const gpu::EffectParameters& LFFNarrowEyesEffect::parameters()
+{
+    using P = gpu::EffectParameter;
+    static const gpu::EffectParameters list{
+        P::point("center", {0.5, 0.4}, "middle of the squeezed eyes"),
+        P::number("radius", 0.3, 0.05, 0.6, "reach of the squeeze; the middle rows are squeezed to half their height"),
+    };
+    return list;
+}
+
 LFFNarrowEyesEffect::LFFNarrowEyesEffect() : DistortionEffect(glsl::warpShader({warp}))
 {
-    declarePoint("center", QPointF(0.5, 0.4));
-    declareScalar("radius", 0.3);
+    declareParameters(parameters());
 }
 
 } // namespace gurnbox

@@ -7,6 +7,7 @@ namespace gurnbox {
 class LFFNarrowEyesEffect : public DistortionEffect {
 public:
     LFFNarrowEyesEffect();
+    static const gpu::EffectParameters& parameters();
 
     using DistortionEffect::center;
     using DistortionEffect::radius;

@@ -7,6 +7,7 @@ namespace gurnbox {
 class LFFPinchedEyesEffect : public DistortionEffect {
 public:
     LFFPinchedEyesEffect();
+    static const gpu::EffectParameters& parameters();
 
     using DistortionEffect::leftEyeCenter;
     using DistortionEffect::radius;

@@ -14,9 +14,18 @@ vec2 warp(vec2 p)
 )";
 } // namespace
 
+const gpu::EffectParameters& LFFPlainWavesEffect::parameters()
+{
+    using P = gpu::EffectParameter;
+    static const gpu::EffectParameters list{
+        P::point("center", {0.5, 0.4}, "where the waves along the rows are anchored"),
+    };
+    return list;
+}
+
 LFFPlainWavesEffect::LFFPlainWavesEffect() : DistortionEffect(glsl::warpShader({warp}))
 {
-    declarePoint("center", QPointF(0.5, 0.4));
+    declareParameters(parameters());
 }
 
 } // namespace gurnbox

@@ -7,6 +7,7 @@ namespace gurnbox {
 class LFFPlainWavesEffect : public DistortionEffect {
 public:
     LFFPlainWavesEffect();
+    static const gpu::EffectParameters& parameters();
 
     using DistortionEffect::center;
     using DistortionEffect::setCenter;

@@ -18,10 +18,21 @@ vec2 warp(vec2 p)
 )";
 } // namespace
 
+const gpu::EffectParameters& LFFPolarDistortionEffect::parameters()
+{
+    using P = gpu::EffectParameter;
+    static const gpu::EffectParameters list{
+        P::point("center", {0.5, 0.6}, "middle of the hole"),
+        P::number("scale", 0.5, 0.0, 0.6,
+                  "size of the hole: the middle samples from 1.1 × scale away on the opposite side; 0 only enlarges "
+                  "1.25 times"),
+    };
+    return list;
+}
+
 LFFPolarDistortionEffect::LFFPolarDistortionEffect() : DistortionEffect(glsl::warpShader({warp}))
 {
-    declarePoint("center", QPointF(0.5, 0.6));
-    declareScalar("scale", 0.5);
+    declareParameters(parameters());
 }
 
 } // namespace gurnbox

@@ -9,6 +9,7 @@ namespace gurnbox {
 class LFFPolarDistortionEffect : public DistortionEffect {
 public:
     LFFPolarDistortionEffect();
+    static const gpu::EffectParameters& parameters();
 
     using DistortionEffect::center;
     using DistortionEffect::scale;

@@ -17,10 +17,20 @@ vec2 warp(vec2 p)
 )";
 } // namespace
 
+const gpu::EffectParameters& LFFPolarPixellateEffect::parameters()
+{
+    using P = gpu::EffectParameter;
+    static const gpu::EffectParameters list{
+        P::point("center", {0.5, 0.5}, "middle of the rings of cells"),
+        P::size("pixelSize", {0.03, 0.03}, {0.005, 0.005}, {0.3, 0.5},
+                "cell size: ring depth in half picture widths, and the angle of a cell in radians"),
+    };
+    return list;
+}
+
 LFFPolarPixellateEffect::LFFPolarPixellateEffect() : DistortionEffect(glsl::warpShader({glsl::polar, warp}))
 {
-    declarePoint("center", QPointF(0.5, 0.5));
-    declareSize("pixelSize", QSizeF(0.03, 0.03));
+    declareParameters(parameters());
 }
 
 } // namespace gurnbox

@@ -8,6 +8,7 @@ namespace gurnbox {
 class LFFPolarPixellateEffect : public DistortionEffect {
 public:
     LFFPolarPixellateEffect();
+    static const gpu::EffectParameters& parameters();
 
     using DistortionEffect::center;
     using DistortionEffect::pixelSize;

@@ -15,9 +15,18 @@ vec2 warp(vec2 p)
 )";
 } // namespace
 
+const gpu::EffectParameters& LFFPolarRadiusWarp::parameters()
+{
+    using P = gpu::EffectParameter;
+    static const gpu::EffectParameters list{
+        P::point("center", {0.5, 0.5}, "middle of the bulge"),
+    };
+    return list;
+}
+
 LFFPolarRadiusWarp::LFFPolarRadiusWarp() : DistortionEffect(glsl::warpShader({glsl::polar, warp}))
 {
-    declarePoint("center", QPointF(0.5, 0.5));
+    declareParameters(parameters());
 }
 
 } // namespace gurnbox

@@ -7,6 +7,7 @@ namespace gurnbox {
 class LFFPolarRadiusWarp : public DistortionEffect {
 public:
     LFFPolarRadiusWarp();
+    static const gpu::EffectParameters& parameters();
 
     using DistortionEffect::center;
     using DistortionEffect::setCenter;

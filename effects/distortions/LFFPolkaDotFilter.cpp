@@ -24,12 +24,25 @@ void main()
 )";
 } // namespace
 
-LFFPolkaDotFilter::LFFPolkaDotFilter() : PixellateFilter(polkaDotShader, 0.01)
+const gpu::EffectParameters& LFFPolkaDotFilter::parameters()
+{
+    using P = gpu::EffectParameter;
+    // Cells much finer than a hundredth of the width fall between the
+    // pixels of a preview and leave it black.
+    static const gpu::EffectParameters list =
+        gpu::extended(PixellateFilter::parameters(),
+                      {P::number("fractionalWidthOfPixel", 0.01, 0.01, 0.2,
+                                 "width of a dot's cell as a share of the picture's width"),
+                       P::number("dotScaling", 0.9, 0.2, 1.0, "diameter of a dot as a share of its cell")});
+    return list;
+}
+
+LFFPolkaDotFilter::LFFPolkaDotFilter() : PixellateFilter(polkaDotShader)
 {
     dotScalingUniform_ = uniformLocation("dotScaling");
-    setDotScaling(0.9);
     declareNumber(
         QStringLiteral("dotScaling"), [this](double s) { setDotScaling(s); }, [this] { return dotScaling_; });
+    applyDefaults(parameters());
 }
 
 void LFFPolkaDotFilter::setDotScaling(double scaling)

@@ -8,6 +8,7 @@ namespace gurnbox {
 class LFFPolkaDotFilter : public gpu::PixellateFilter {
 public:
     LFFPolkaDotFilter();
+    static const gpu::EffectParameters& parameters();
 
     void setDotScaling(double scaling);
     double dotScaling() const { return dotScaling_; }

@@ -14,9 +14,18 @@ vec2 warp(vec2 p)
 )";
 } // namespace
 
+const gpu::EffectParameters& LFFShearEffect::parameters()
+{
+    using P = gpu::EffectParameter;
+    static const gpu::EffectParameters list{
+        P::point("center", {0.5, 0.4}, "where the sine wave of the columns is anchored"),
+    };
+    return list;
+}
+
 LFFShearEffect::LFFShearEffect() : DistortionEffect(glsl::warpShader({warp}))
 {
-    declarePoint("center", QPointF(0.5, 0.4));
+    declareParameters(parameters());
 }
 
 } // namespace gurnbox

@@ -7,6 +7,7 @@ namespace gurnbox {
 class LFFShearEffect : public DistortionEffect {
 public:
     LFFShearEffect();
+    static const gpu::EffectParameters& parameters();
 
     using DistortionEffect::center;
     using DistortionEffect::setCenter;

@@ -21,11 +21,21 @@ vec2 warp(vec2 p)
 )";
 } // namespace
 
+const gpu::EffectParameters& LFFSomeSquishEffect::parameters()
+{
+    using P = gpu::EffectParameter;
+    static const gpu::EffectParameters list{
+        P::point("center", {0.5, 0.5}, "middle of the squish"),
+        P::number("radius", 0.7, 0.05, 1.0, "reach of the squish; nothing moves beyond it"),
+        P::number("scale", 0.7, 0.0, 2.0,
+                  "strength: the middle is made 1 + scale times wider and as much lower; 0 none"),
+    };
+    return list;
+}
+
 LFFSomeSquishEffect::LFFSomeSquishEffect() : DistortionEffect(glsl::warpShader({warp}))
 {
-    declarePoint("center", QPointF(0.5, 0.5));
-    declareScalar("radius", 0.7);
-    declareScalar("scale", 0.7);
+    declareParameters(parameters());
 }
 
 } // namespace gurnbox

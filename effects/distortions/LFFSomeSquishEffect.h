@@ -7,6 +7,7 @@ namespace gurnbox {
 class LFFSomeSquishEffect : public DistortionEffect {
 public:
     LFFSomeSquishEffect();
+    static const gpu::EffectParameters& parameters();
 
     using DistortionEffect::center;
     using DistortionEffect::radius;

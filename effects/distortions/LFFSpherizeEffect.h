@@ -6,7 +6,12 @@ namespace gurnbox {
 // Spherize: the fat-face warp about the middle of the picture.
 class LFFSpherizeEffect : public LFFFatManEffect {
 public:
-    LFFSpherizeEffect() : LFFFatManEffect(QPointF(0.5, 0.5)) {}
+    LFFSpherizeEffect() : LFFFatManEffect(parameters()) {}
+    static gpu::EffectParameters parameters()
+    {
+        return gpu::extended(LFFFatManEffect::parameters(),
+                             {gpu::EffectParameter::point("center", {0.5, 0.5}, "middle of the spherized box")});
+    }
 };
 
 } // namespace gurnbox

@@ -7,6 +7,7 @@ namespace gurnbox {
 class LFFSwirlEffect : public DistortionEffect {
 public:
     LFFSwirlEffect();
+    static const gpu::EffectParameters& parameters();
 
     using DistortionEffect::angle;
     using DistortionEffect::center;

@@ -10,6 +10,7 @@ namespace gurnbox {
 class LFFTearDropEffect : public DistortionEffect {
 public:
     LFFTearDropEffect();
+    static const gpu::EffectParameters& parameters();
 
     using DistortionEffect::center;
     using DistortionEffect::radius;

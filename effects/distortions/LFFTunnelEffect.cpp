@@ -18,10 +18,20 @@ vec2 warp(vec2 p)
 )";
 } // namespace
 
+const gpu::EffectParameters& LFFTunnelEffect::parameters()
+{
+    using P = gpu::EffectParameter;
+    static const gpu::EffectParameters list{
+        P::point("center", {0.5, 0.5}, "middle of the tunnel"),
+        P::number("radius", 0.25, 0.02, 0.7,
+                  "radius of the picture kept in the middle; everything outside streaks out from its rim"),
+    };
+    return list;
+}
+
 LFFTunnelEffect::LFFTunnelEffect() : DistortionEffect(glsl::warpShader({warp}))
 {
-    declarePoint("center", QPointF(0.5, 0.5));
-    declareScalar("radius", 0.25);
+    declareParameters(parameters());
 }
 
 } // namespace gurnbox

@@ -7,6 +7,7 @@ namespace gurnbox {
 class LFFTunnelEffect : public DistortionEffect {
 public:
     LFFTunnelEffect();
+    static const gpu::EffectParameters& parameters();
 
     using DistortionEffect::center;
     using DistortionEffect::radius;

@@ -15,9 +15,18 @@ vec2 warp(vec2 p)
 )";
 } // namespace
 
+const gpu::EffectParameters& LFFWarpEffect::parameters()
+{
+    using P = gpu::EffectParameter;
+    static const gpu::EffectParameters list{
+        P::point("center", {0.5, 0.8}, "middle of the face whose columns bulge out"),
+    };
+    return list;
+}
+
 LFFWarpEffect::LFFWarpEffect() : DistortionEffect(glsl::warpShader({glsl::cartoonBulge, warp}))
 {
-    declarePoint("center", QPointF(0.5, 0.8));
+    declareParameters(parameters());
 }
 
 } // namespace gurnbox

@@ -7,6 +7,7 @@ namespace gurnbox {
 class LFFWarpEffect : public DistortionEffect {
 public:
     LFFWarpEffect();
+    static const gpu::EffectParameters& parameters();
 
     using DistortionEffect::center;
     using DistortionEffect::setCenter;

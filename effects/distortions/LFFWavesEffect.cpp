@@ -15,9 +15,18 @@ vec2 warp(vec2 p)
 )";
 } // namespace
 
+const gpu::EffectParameters& LFFWavesEffect::parameters()
+{
+    using P = gpu::EffectParameter;
+    static const gpu::EffectParameters list{
+        P::point("center", {0.5, 0.4}, "where the waves of the columns are anchored"),
+    };
+    return list;
+}
+
 LFFWavesEffect::LFFWavesEffect() : DistortionEffect(glsl::warpShader({warp}))
 {
-    declarePoint("center", QPointF(0.5, 0.4));
+    declareParameters(parameters());
 }
 
 } // namespace gurnbox

@@ -7,6 +7,7 @@ namespace gurnbox {
 class LFFWavesEffect : public DistortionEffect {
 public:
     LFFWavesEffect();
+    static const gpu::EffectParameters& parameters();
 
     using DistortionEffect::center;
     using DistortionEffect::setCenter;

@@ -19,11 +19,20 @@ vec2 warp(vec2 p)
 )";
 } // namespace
 
+const gpu::EffectParameters& Nemesis::parameters()
+{
+    using P = gpu::EffectParameter;
+    static const gpu::EffectParameters list{
+        P::point("center", {0.5, 0.5}, "middle of the narrowed face"),
+        P::number("radius", 0.3, 0.05, 0.8, "reach of the narrowing; nothing moves beyond it"),
+        P::number("scale", 0.7, 0.0, 2.0, "strength: the middle is made 1 + scale times narrower; 0 none"),
+    };
+    return list;
+}
+
 Nemesis::Nemesis() : DistortionEffect(glsl::warpShader({warp}))
 {
-    declarePoint("center", QPointF(0.5, 0.5));
-    declareScalar("radius", 0.3);
-    declareScalar("scale", 0.7);
+    declareParameters(parameters());
 }
 
 } // namespace gurnbox

@@ -7,6 +7,7 @@ namespace gurnbox {
 class Nemesis : public DistortionEffect {
 public:
     Nemesis();
+    static const gpu::EffectParameters& parameters();
 
     using DistortionEffect::center;
     using DistortionEffect::radius;

@@ -17,7 +17,9 @@ public:
     using DistortionEffect::setScale;
 
 protected:
-    RadialMagnifier(QPointF center, double radius, double scale);
+    explicit RadialMagnifier(const gpu::EffectParameters& parameters);
+    // A member's description: the same lens with its own defaults.
+    static gpu::EffectParameters lens(QPointF center, double radius, double scale);
 };
 
 } // namespace gurnbox

@@ -15,9 +15,18 @@ vec2 warp(vec2 p)
 )";
 } // namespace
 
+const gpu::EffectParameters& SquareJaw::parameters()
+{
+    using P = gpu::EffectParameter;
+    static const gpu::EffectParameters list{
+        P::point("center", {0.5, 0.8}, "middle of the face whose rows bulge out"),
+    };
+    return list;
+}
+
 SquareJaw::SquareJaw() : DistortionEffect(glsl::warpShader({glsl::cartoonBulge, warp}))
 {
-    declarePoint("center", QPointF(0.5, 0.8));
+    declareParameters(parameters());
 }
 
 } // namespace gurnbox

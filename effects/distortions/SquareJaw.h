@@ -7,6 +7,7 @@ namespace gurnbox {
 class SquareJaw : public DistortionEffect {
 public:
     SquareJaw();
+    static const gpu::EffectParameters& parameters();
 
     using DistortionEffect::center;
     using DistortionEffect::setCenter;

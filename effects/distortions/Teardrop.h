@@ -7,6 +7,7 @@ namespace gurnbox {
 class Teardrop : public DistortionEffect {
 public:
     Teardrop();
+    static const gpu::EffectParameters& parameters();
 
     using DistortionEffect::center;
     using DistortionEffect::radius;

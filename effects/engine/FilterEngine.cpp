@@ -79,6 +79,13 @@ gpu::GpuFilterPtr FilterEngine::instantiate(const FilterWrapper& filter, QSize s
     return effect;
 }
 
+gpu::EffectParameters FilterEngine::parametersOfClass(const QString& className)
+{
+    registerAllEffects();
+    const gpu::EffectClass* effectClass = gpu::FilterRegistry::shared().find(className);
+    return effectClass ? effectClass->parameters : gpu::EffectParameters();
+}
+
 std::optional<EffectImage> FilterEngine::applyEffect(const FilterWrapper& filter, const EffectImage& image,
                                                      QSize thumbSize) const
 {

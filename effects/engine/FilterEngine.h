@@ -46,6 +46,11 @@ public:
     // size forced to `size`. None for a class name that resolves to nothing.
     static gpu::GpuFilterPtr instantiate(const FilterWrapper& filter, QSize size);
 
+    // What an effect class lets callers set, read from the registry without
+    // making an instance; empty for an unknown class, a class without
+    // settable properties and a configured filter (no class name).
+    static gpu::EffectParameters parametersOfClass(const QString& className);
+
 private:
     std::vector<FilterWrapper> filters_;
     std::vector<Distortion> distortions_;

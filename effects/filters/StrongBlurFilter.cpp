@@ -77,9 +77,17 @@ StrongBlurFilter::StrongBlurFilter() : TwoPassFilter(vertex, fragment, vertex, f
 {
     firstBlurSize_ = uniformLocation("blurSize");
     secondBlurSize_ = secondStageUniformLocation("blurSize");
-    setBlurSize(1.0);
     declareNumber(
         "blurSize", [this](double size) { setBlurSize(size); }, [this] { return blurSize_; });
+    applyDefaults(parameters());
+}
+
+const gpu::EffectParameters& StrongBlurFilter::parameters()
+{
+    static const gpu::EffectParameters list{gpu::EffectParameter::number(
+        "blurSize", 1.0, 0.0, 200.0,
+        "span of the blur in pixels (of the tuned picture where one is set), at least nine taps wide")};
+    return list;
 }
 
 void StrongBlurFilter::setBlurSize(double blurSize)

@@ -11,6 +11,7 @@ namespace gurnbox {
 class StrongBlurFilter : public gpu::TwoPassFilter {
 public:
     StrongBlurFilter();
+    static const gpu::EffectParameters& parameters();
 
     double blurSize() const { return blurSize_; }
     // Resets the texel spacing to one texel and takes effect at the next frame.

@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 
+#include "effects/gpu/EffectParameter.h"
 #include "effects/gpu/GpuNode.h"
 
 namespace gurnbox::gpu {
@@ -17,6 +18,9 @@ struct EffectClass {
     std::function<GpuFilterPtr()> create;
     // Creation with a thumbnail size, for classes that support it (else empty).
     std::function<GpuFilterPtr(QSize)> createWithThumbSize;
+    // What can be set on an instance by name; empty for a class without
+    // settable properties.
+    EffectParameters parameters;
 };
 
 // Effect classes by their exact class names. A name that matches none
@@ -29,7 +33,7 @@ public:
 
     // Registers T under name. T::create() / T::createWithThumbSize(QSize) are
     // used when T declares them (classes built in two steps), else
-    // std::make_shared<T>().
+    // std::make_shared<T>(); T::parameters() describes its properties.
     template <class T>
     void add(const QString& name)
     {
@@ -41,6 +45,8 @@ public:
             c.create = [] { return GpuFilterPtr(std::make_shared<T>()); };
         if constexpr (requires(QSize s) { T::createWithThumbSize(s); })
             c.createWithThumbSize = [](QSize s) { return GpuFilterPtr(T::createWithThumbSize(s)); };
+        if constexpr (requires { T::parameters(); })
+            c.parameters = T::parameters();
         add(std::move(c));
     }
 

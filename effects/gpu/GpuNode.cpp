@@ -4,6 +4,7 @@
 
 #include "effects/gpu/GpuContext.h"
 #include "effects/gpu/StillImageSource.h"
+#include "platform/Log.h"
 
 namespace gurnbox::gpu {
 
@@ -105,6 +106,13 @@ void GpuOutput::declareNumber(const QString& name, std::function<void(double)> s
     declareProperty(
         name, [set = std::move(set)](const QVariant& v) { set(v.toDouble()); },
         [get = std::move(get)] { return QVariant(get()); });
+}
+
+void GpuOutput::applyDefaults(const EffectParameters& parameters)
+{
+    for (const EffectParameter& parameter : parameters)
+        if (!parameter.initial.isNull() && !setProperty(parameter.name, parameter.initial))
+            logProblem(lcGpu, QStringLiteral("Described property %1 is not declared").arg(parameter.name));
 }
 
 bool GpuOutput::setProperty(const QString& name, const QVariant& value)

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "effects/gpu/EffectParameter.h"
 #include "effects/gpu/Framebuffer.h"
 #include "effects/gpu/Rotation.h"
 #include "platform/EffectImage.h"
@@ -81,6 +82,9 @@ protected:
     void declareProperty(const QString& name, std::function<void(const QVariant&)> set, std::function<QVariant()> get);
     // Shorthand for a double property.
     void declareNumber(const QString& name, std::function<void(double)> set, std::function<double()> get);
+    // Sets every declared property to its described default (those that
+    // follow the picture stay as they are).
+    void applyDefaults(const EffectParameters& parameters);
 
     std::vector<Target> targets_;
     QSize forcedSize_;

@@ -13,6 +13,17 @@ const std::string& LFFSketchEffect::sketchEdgeFragment()
     return text;
 }
 
+const gpu::EffectParameters& LFFSketchEffect::parameters()
+{
+    using P = gpu::EffectParameter;
+    static const gpu::EffectParameters list =
+        gpu::extended(ThresholdEdgeDetectionFilter::parameters(),
+                      {P::number("threshold", 0.25, 0.05, 0.95,
+                                 "flatness from which a pixel is white paper: lower leaves fewer, fainter lines"),
+                       P::number("edgeStrength", 1.0, 0.5, 4.0, "not used by the sketch")});
+    return list;
+}
+
 LFFSketchEffect::LFFSketchEffect() : ThresholdEdgeDetectionFilter(sketchEdgeFragment())
 {
     // Neighbours one texel apart almost never differ enough on a photo to

@@ -11,6 +11,7 @@ namespace gurnbox {
 class LFFSketchEffect : public gpu::ThresholdEdgeDetectionFilter {
 public:
     LFFSketchEffect();
+    static const gpu::EffectParameters& parameters();
 
     static const std::string& sketchEdgeFragment();
     static constexpr double neighbourStep = 3;

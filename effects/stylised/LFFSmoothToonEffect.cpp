@@ -26,10 +26,17 @@ LFFSmoothToonEffect::LFFSmoothToonEffect()
         "texelWidth", [this](double v) { setTexelWidth(v); }, [this] { return texelWidth(); });
     declareNumber(
         "texelHeight", [this](double v) { setTexelHeight(v); }, [this] { return texelHeight(); });
+    applyDefaults(parameters());
+}
 
-    setBlurSize(0.5);
-    setThreshold(0.2);
-    setQuantizationLevels(10);
+const gpu::EffectParameters& LFFSmoothToonEffect::parameters()
+{
+    using P = gpu::EffectParameter;
+    static const gpu::EffectParameters list = gpu::extended(
+        gpu::ToonFilter::parameters(),
+        {P::number("blurSize", 0.5, 0.0, 8.0,
+                   "blur before the outlines, in pixels of the sample faces (more on bigger pictures); 0 none")});
+    return list;
 }
 
 } // namespace gurnbox

@@ -11,6 +11,7 @@ namespace gurnbox {
 class LFFSmoothToonEffect : public gpu::FilterGroup {
 public:
     LFFSmoothToonEffect();
+    static const gpu::EffectParameters& parameters();
 
     void setBlurSize(double pixels) { blur_->setBlurRadiusInPixels(pixels); }
     double blurSize() const { return blur_->blurRadiusInPixels(); }

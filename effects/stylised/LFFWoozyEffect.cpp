@@ -62,7 +62,18 @@ LFFWoozyEffect::LFFWoozyEffect(const std::string& fragmentShader)
     declareProperty(
         "blurPasses", [this](const QVariant& v) { setBlurPasses(v.toUInt()); },
         [this] { return QVariant(blurPasses_); });
-    setBlurSize(4.0);
+    applyDefaults(parameters());
+}
+
+const gpu::EffectParameters& LFFWoozyEffect::parameters()
+{
+    using P = gpu::EffectParameter;
+    static const gpu::EffectParameters list{
+        P::number("blurSize", 4.0, 0.0, 16.0,
+                  "reach of the blur in pixels of the sample faces (more on bigger pictures); 0 none"),
+        P::count("blurPasses", 0, 0, 8, "how many times the blur runs; 0 and 1 both mean once"),
+    };
+    return list;
 }
 
 void LFFWoozyEffect::setBlurSize(double size)

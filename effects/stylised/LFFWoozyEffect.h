@@ -10,6 +10,7 @@ namespace gurnbox {
 class LFFWoozyEffect : public gpu::TwoPassFilter {
 public:
     LFFWoozyEffect();
+    static const gpu::EffectParameters& parameters();
     // Both stages run the given fragment shader behind this class's own
     // five-sample vertex shader.
     explicit LFFWoozyEffect(const std::string& fragmentShader);

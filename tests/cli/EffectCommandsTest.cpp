@@ -42,7 +42,7 @@ TEST_F(EffectCommands, EffectsJsonGivesEveryEntryTheSameKeys)
     ASSERT_FALSE(filters.isEmpty());
     ASSERT_FALSE(distortions.isEmpty());
     EXPECT_EQ(distortions.first().toObject().value("className").toString(), "NormalEffect");
-    const QStringList keys{"className", "config", "id", "name"};
+    const QStringList keys{"className", "config", "id", "name", "parameters"};
     int configured = 0;
     for (const auto& f : filters) {
         const QJsonObject entry = f.toObject();
@@ -51,6 +51,9 @@ TEST_F(EffectCommands, EffectsJsonGivesEveryEntryTheSameKeys)
         EXPECT_NE(entry.value("config").isObject(), entry.value("className").isString())
             << entry.value("name").toString().toStdString();
         configured += entry.value("config").isObject();
+        // A configured filter has no class of its own to set anything on.
+        if (entry.value("config").isObject())
+            EXPECT_EQ(entry.value("parameters").toArray(), QJsonArray());
     }
     EXPECT_GT(configured, 0);
     for (const auto& d : distortions) {
@@ -59,6 +62,49 @@ TEST_F(EffectCommands, EffectsJsonGivesEveryEntryTheSameKeys)
         EXPECT_TRUE(entry.value("config").isNull());
         EXPECT_TRUE(entry.value("className").isString());
     }
+}
+
+TEST_F(EffectCommands, EffectsJsonDescribesEachEntrysParameters)
+{
+    const auto result = runCli(global() + QStringList{"effects", "--json"});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QJsonObject root = QJsonDocument::fromJson(result.out.toUtf8()).object();
+    auto parametersOf = [&](const char* list, const char* className) {
+        for (const auto& e : root.value(list).toArray())
+            if (e.toObject().value("className").toString() == className)
+                return e.toObject().value("parameters").toArray();
+        ADD_FAILURE() << className << " not listed";
+        return QJsonArray();
+    };
+    auto named = [](const QJsonArray& parameters, const char* name) {
+        for (const auto& p : parameters)
+            if (p.toObject().value("name").toString() == name)
+                return p.toObject();
+        return QJsonObject();
+    };
+
+    const QJsonArray swirl = parametersOf("distortions", "LFFSwirlEffect");
+    EXPECT_EQ(swirl.size(), 3);
+    const QJsonObject radius = named(swirl, "radius");
+    EXPECT_EQ(radius.keys(), (QStringList{"about", "default", "kind", "max", "min", "name"}));
+    EXPECT_EQ(radius.value("kind").toString(), "number");
+    EXPECT_EQ(radius.value("default").toDouble(), 0.5);
+    EXPECT_LT(radius.value("min").toDouble(), 0.5);
+    EXPECT_GE(radius.value("max").toDouble(), 0.5);
+    EXPECT_FALSE(radius.value("about").toString().isEmpty());
+    // Points are [x, y], their range the picture unless the effect needs less.
+    const QJsonObject center = named(swirl, "center");
+    EXPECT_EQ(center.value("kind").toString(), "point");
+    EXPECT_EQ(center.value("default").toArray(), (QJsonArray{0.5, 0.5}));
+    EXPECT_EQ(center.value("min").toArray(), (QJsonArray{0.0, 0.0}));
+    EXPECT_EQ(center.value("max").toArray(), (QJsonArray{1.0, 1.0}));
+    // A value that follows the picture until set has no default.
+    const QJsonObject texel = named(parametersOf("distortions", "LFFSmoothToonEffect"), "texelWidth");
+    EXPECT_TRUE(texel.value("default").isNull());
+    EXPECT_TRUE(texel.value("min").isDouble());
+
+    EXPECT_EQ(parametersOf("distortions", "NormalEffect"), QJsonArray());
+    EXPECT_EQ(parametersOf("filters", "Filter01"), QJsonArray());
 }
 
 TEST_F(EffectCommands, ApplyWritesTheFormatOfTheExtensionUpright)

@@ -93,9 +93,16 @@ ColorBlendFilter::ColorBlendFilter() : TwoInputFilter(separableBlend(colorBlend)
 AlphaBlendFilter::AlphaBlendFilter() : TwoInputFilter(alphaBlend)
 {
     mixUniform_ = uniformLocation("mixturePercent");
-    setMix(0.5);
     declareNumber(
         "mix", [this](double v) { setMix(v); }, [this] { return mix_; });
+    applyDefaults(parameters());
+}
+
+const EffectParameters& AlphaBlendFilter::parameters()
+{
+    static const EffectParameters list{
+        EffectParameter::number("mix", 0.5, 0.0, 1.0, "share of the overlay laid over the picture, times its alpha")};
+    return list;
 }
 
 void AlphaBlendFilter::setMix(double mix)

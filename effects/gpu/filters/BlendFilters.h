@@ -38,6 +38,7 @@ public:
 class AlphaBlendFilter : public TwoInputFilter {
 public:
     AlphaBlendFilter();
+    static const EffectParameters& parameters();
     double mix() const { return mix_; }
     void setMix(double mix);
 

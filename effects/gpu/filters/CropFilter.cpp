@@ -15,6 +15,14 @@ CropFilter::CropFilter(const QRectF& region) : ShaderFilter(shaders::passthrough
         "cropRegion", [this](const QVariant& v) { setCropRegion(v.toRectF()); }, [this] { return QVariant(region_); });
 }
 
+const EffectParameters& CropFilter::parameters()
+{
+    static const EffectParameters list{EffectParameter::region(
+        "cropRegion", {0, 0, 1, 1}, {0, 0, 0.05, 0.05}, {0.95, 0.95, 1, 1},
+        "the part kept: x, y, width and height in picture coordinates, clipped to the picture")};
+    return list;
+}
+
 void CropFilter::setCropRegion(const QRectF& region)
 {
     const QRectF clipped = region.normalized().intersected(QRectF(0, 0, 1, 1));

@@ -12,6 +12,7 @@ class CropFilter : public ShaderFilter {
 public:
     CropFilter();
     explicit CropFilter(const QRectF& region);
+    static const EffectParameters& parameters();
 
     void setCropRegion(const QRectF& region);
     QRectF cropRegion() const { return region_; }

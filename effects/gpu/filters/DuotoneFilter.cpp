@@ -29,9 +29,6 @@ std::array<float, 3> rgb(const QColor& color)
 
 DuotoneFilter::DuotoneFilter() : ShaderFilter(fragment)
 {
-    setShadowColor(shadow_);
-    setHighlightColor(highlight_);
-    setIntensity(intensity_);
     declareProperty(
         "shadowColor", [this](const QVariant& v) { setShadowColor(colourFromProperty(v, shadow_)); },
         [this] { return QVariant(shadow_.name()); });
@@ -40,6 +37,18 @@ DuotoneFilter::DuotoneFilter() : ShaderFilter(fragment)
         [this] { return QVariant(highlight_.name()); });
     declareNumber(
         "intensity", [this](double v) { setIntensity(v); }, [this] { return intensity_; });
+    applyDefaults(parameters());
+}
+
+const EffectParameters& DuotoneFilter::parameters()
+{
+    using P = EffectParameter;
+    static const EffectParameters list{
+        P::colour("shadowColor", QColor(0x1b, 0x1f, 0x4b), "the colour black turns into"),
+        P::colour("highlightColor", QColor(0xf6, 0xc1, 0x77), "the colour white turns into"),
+        P::number("intensity", 1.0, 0.0, 1.0, "how much of the duotone replaces the picture: 0 none, 1 all"),
+    };
+    return list;
 }
 
 void DuotoneFilter::setShadowColor(const QColor& color)

@@ -12,15 +12,16 @@ namespace gurnbox::gpu {
 class DuotoneFilter : public ShaderFilter {
 public:
     DuotoneFilter();
+    static const EffectParameters& parameters();
 
     void setShadowColor(const QColor& color);
     void setHighlightColor(const QColor& color);
     void setIntensity(double intensity);
 
 private:
-    QColor shadow_{QColor(0x1b, 0x1f, 0x4b)};
-    QColor highlight_{QColor(0xf6, 0xc1, 0x77)};
-    double intensity_ = 1.0;
+    QColor shadow_;
+    QColor highlight_;
+    double intensity_ = 0;
 };
 
 } // namespace gurnbox::gpu

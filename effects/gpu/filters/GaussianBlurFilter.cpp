@@ -85,7 +85,16 @@ GaussianBlurFilter::GaussianBlurFilter()
 {
     declareNumber(
         "blurRadiusInPixels", [this](double r) { setBlurRadiusInPixels(r); }, [this] { return radius_; });
-    setBlurRadiusInPixels(defaultRadius);
+    applyDefaults(parameters());
+}
+
+const EffectParameters& GaussianBlurFilter::parameters()
+{
+    // Three deviations reach the kernel's limit at about 10 pixels.
+    static const EffectParameters list{EffectParameter::number(
+        "blurRadiusInPixels", defaultRadius, 0.0, 10.0,
+        "standard deviation of the blur in pixels (of the tuned picture where one is set); 0 leaves the picture")};
+    return list;
 }
 
 void GaussianBlurFilter::setBlurRadiusInPixels(double radius)

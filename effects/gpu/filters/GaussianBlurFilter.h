@@ -12,6 +12,7 @@ namespace gurnbox::gpu {
 class GaussianBlurFilter : public TwoPassFilter {
 public:
     GaussianBlurFilter();
+    static const EffectParameters& parameters();
 
     void setBlurRadiusInPixels(double radius);
     double blurRadiusInPixels() const { return radius_; }

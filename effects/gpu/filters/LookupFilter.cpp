@@ -34,9 +34,16 @@ void main()
 LookupFilter::LookupFilter() : TwoInputFilter(fragment)
 {
     intensityUniform_ = uniformLocation("intensity");
-    setIntensity(1.0);
     declareNumber(
         "intensity", [this](double v) { setIntensity(v); }, [this] { return intensity_; });
+    applyDefaults(parameters());
+}
+
+const EffectParameters& LookupFilter::parameters()
+{
+    static const EffectParameters list{EffectParameter::number(
+        "intensity", 1.0, 0.0, 1.0, "how much of the looked-up colour replaces the picture's: 0 none, 1 all")};
+    return list;
 }
 
 void LookupFilter::setIntensity(double intensity)

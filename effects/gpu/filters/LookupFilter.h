@@ -10,6 +10,7 @@ namespace gurnbox::gpu {
 class LookupFilter : public TwoInputFilter {
 public:
     LookupFilter();
+    static const EffectParameters& parameters();
     double intensity() const { return intensity_; }
     void setIntensity(double intensity);
 

@@ -12,6 +12,18 @@ NeighbourhoodFilter::NeighbourhoodFilter(const std::string& fragmentShader) : Sh
         "texelHeight", [this](double h) { setTexelHeight(h); }, [this] { return texelHeight_; });
 }
 
+const EffectParameters& NeighbourhoodFilter::parameters()
+{
+    using P = EffectParameter;
+    static const EffectParameters list{
+        P::followsPicture("texelWidth", 0.0005, 0.02,
+                          "distance between neighbours across, in picture widths; one pixel (scaled) until set"),
+        P::followsPicture("texelHeight", 0.0005, 0.02,
+                          "distance between neighbours down, in picture heights; one pixel (scaled) until set"),
+    };
+    return list;
+}
+
 std::string NeighbourhoodFilter::sobelFragment(const std::string& declarations, const std::string& luminanceOf,
                                                const std::string& output)
 {

@@ -12,6 +12,7 @@ namespace gurnbox::gpu {
 class NeighbourhoodFilter : public ShaderFilter {
 public:
     explicit NeighbourhoodFilter(const std::string& fragmentShader);
+    static const EffectParameters& parameters();
 
     // A fragment shader that works on the Sobel gradient of the luminance:
     // `declarations` add uniforms, `luminanceOf` turns the sampled colour `c`

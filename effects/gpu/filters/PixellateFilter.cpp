@@ -17,14 +17,22 @@ void main()
 )";
 } // namespace
 
-PixellateFilter::PixellateFilter() : PixellateFilter(pixellateShader, 0.05) {}
+PixellateFilter::PixellateFilter() : PixellateFilter(pixellateShader)
+{
+    applyDefaults(parameters());
+}
 
-PixellateFilter::PixellateFilter(const std::string& fragmentShader, double fractionalWidth)
-    : ShaderFilter(fragmentShader)
+const EffectParameters& PixellateFilter::parameters()
+{
+    static const EffectParameters list{EffectParameter::number("fractionalWidthOfPixel", 0.05, 0.005, 0.5,
+                                                               "width of a block as a share of the picture's width")};
+    return list;
+}
+
+PixellateFilter::PixellateFilter(const std::string& fragmentShader) : ShaderFilter(fragmentShader)
 {
     widthUniform_ = uniformLocation("fractionalWidthOfPixel");
     aspectUniform_ = uniformLocation("aspectRatio");
-    setFractionalWidthOfPixel(fractionalWidth);
     setAspectRatio(1.0);
     declareNumber(
         QStringLiteral("fractionalWidthOfPixel"), [this](double w) { setFractionalWidthOfPixel(w); },

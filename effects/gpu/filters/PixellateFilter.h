@@ -10,6 +10,7 @@ namespace gurnbox::gpu {
 class PixellateFilter : public ShaderFilter {
 public:
     PixellateFilter();
+    static const EffectParameters& parameters();
 
     void setFractionalWidthOfPixel(double width);
     double fractionalWidthOfPixel() const { return fractionalWidth_; }
@@ -17,8 +18,9 @@ public:
 
 protected:
     // For filters that draw the blocks differently; the fragment shader
-    // reads the uniforms "fractionalWidthOfPixel" and "aspectRatio".
-    PixellateFilter(const std::string& fragmentShader, double fractionalWidth);
+    // reads the uniforms "fractionalWidthOfPixel" and "aspectRatio". The
+    // member sets the block width (applyDefaults with its own description).
+    explicit PixellateFilter(const std::string& fragmentShader);
 
     void newFrame(FrameTime time) override;
 

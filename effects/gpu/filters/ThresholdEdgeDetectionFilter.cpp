@@ -31,8 +31,18 @@ ThresholdEdgeDetectionFilter::ThresholdEdgeDetectionFilter(const std::string& ed
         "texelWidth", [this](double w) { setTexelWidth(w); }, [this] { return edges_->texelWidth(); });
     declareNumber(
         "texelHeight", [this](double h) { setTexelHeight(h); }, [this] { return edges_->texelHeight(); });
-    setThreshold(0.25);
-    setEdgeStrength(1.0);
+    applyDefaults(parameters());
+}
+
+const EffectParameters& ThresholdEdgeDetectionFilter::parameters()
+{
+    using P = EffectParameter;
+    static const EffectParameters list =
+        extended(NeighbourhoodFilter::parameters(),
+                 {P::number("threshold", 0.25, 0.05, 0.8, "edge strength from which a pixel is drawn white"),
+                  P::number("edgeStrength", 1.0, 0.5, 4.0,
+                            "factor on the gradient before the threshold: higher finds more edges")});
+    return list;
 }
 
 void ThresholdEdgeDetectionFilter::setThreshold(double threshold)

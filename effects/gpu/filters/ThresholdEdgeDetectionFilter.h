@@ -16,6 +16,7 @@ class ThresholdEdgeDetectionFilter : public FilterGroup {
 public:
     ThresholdEdgeDetectionFilter();
     explicit ThresholdEdgeDetectionFilter(const std::string& edgeFragmentShader);
+    static const EffectParameters& parameters();
 
     void setThreshold(double threshold);
     double threshold() const { return threshold_; }

@@ -20,14 +20,13 @@ void main()
 }
 } // namespace
 
-OneValueFilter::OneValueFilter(const std::string& fragment, const char* uniform, const QString& property,
-                               double initial)
+OneValueFilter::OneValueFilter(const std::string& fragment, const char* uniform, const EffectParameters& parameters)
     : ShaderFilter(fragment)
 {
     uniform_ = uniformLocation(uniform);
-    setValue(initial);
     declareNumber(
-        property, [this](double v) { setValue(v); }, [this] { return value_; });
+        parameters.front().name, [this](double v) { setValue(v); }, [this] { return value_; });
+    applyDefaults(parameters);
 }
 
 void OneValueFilter::setValue(double value)
@@ -39,8 +38,15 @@ void OneValueFilter::setValue(double value)
 ContrastFilter::ContrastFilter()
     : OneValueFilter(
           oneColourShader("uniform float contrast;", "vec4((color.rgb - vec3(0.5)) * contrast + vec3(0.5), color.a)"),
-          "contrast", "contrast", 1.0)
+          "contrast", parameters())
 {
+}
+
+const EffectParameters& ContrastFilter::parameters()
+{
+    static const EffectParameters list{EffectParameter::number(
+        "contrast", 1.0, 0.5, 2.0, "spread of the colours about middle grey: 1 leaves the picture, below 1 flattens")};
+    return list;
 }
 
 // Luminance weights of Rec. 709.
@@ -48,14 +54,29 @@ SaturationFilter::SaturationFilter()
     : OneValueFilter(oneColourShader("uniform float saturation;",
                                      "vec4(mix(vec3(dot(color.rgb, vec3(0.2125, 0.7154, 0.0721))), color.rgb, "
                                      "saturation), color.a)"),
-                     "saturation", "saturation", 1.0)
+                     "saturation", parameters())
 {
+}
+
+const EffectParameters& SaturationFilter::parameters()
+{
+    static const EffectParameters list{EffectParameter::number(
+        "saturation", 1.0, 0.0, 2.0, "colourfulness: 0 grey, 1 the picture, above 1 stronger colours")};
+    return list;
 }
 
 OpacityFilter::OpacityFilter()
     : OneValueFilter(oneColourShader("uniform float opacity;", "vec4(color.rgb, color.a * opacity)"), "opacity",
-                     "opacity", 1.0)
+                     parameters())
 {
+}
+
+const EffectParameters& OpacityFilter::parameters()
+{
+    // Below a tenth the picture is as good as gone.
+    static const EffectParameters list{
+        EffectParameter::number("opacity", 1.0, 0.1, 1.0, "how opaque the picture stays: 1 as it is")};
+    return list;
 }
 
 ColorInvertFilter::ColorInvertFilter() : ShaderFilter(oneColourShader("", "vec4(1.0 - color.rgb, color.a)")) {}

@@ -3,14 +3,15 @@
 
 namespace gurnbox::gpu {
 
-// A single-input filter with one float uniform exposed as a property.
+// A single-input filter with one float uniform exposed as the one described
+// property.
 class OneValueFilter : public ShaderFilter {
 public:
     double value() const { return value_; }
     void setValue(double value);
 
 protected:
-    OneValueFilter(const std::string& fragment, const char* uniform, const QString& property, double initial);
+    OneValueFilter(const std::string& fragment, const char* uniform, const EffectParameters& parameters);
 
 private:
     double value_ = 0;
@@ -21,6 +22,7 @@ private:
 class ContrastFilter : public OneValueFilter {
 public:
     ContrastFilter();
+    static const EffectParameters& parameters();
     void setContrast(double contrast) { setValue(contrast); }
     double contrast() const { return value(); }
 };
@@ -30,6 +32,7 @@ public:
 class SaturationFilter : public OneValueFilter {
 public:
     SaturationFilter();
+    static const EffectParameters& parameters();
     void setSaturation(double saturation) { setValue(saturation); }
     double saturation() const { return value(); }
 };
@@ -38,6 +41,7 @@ public:
 class OpacityFilter : public OneValueFilter {
 public:
     OpacityFilter();
+    static const EffectParameters& parameters();
     void setOpacity(double opacity) { setValue(opacity); }
     double opacity() const { return value(); }
 };

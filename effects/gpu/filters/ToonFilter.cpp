@@ -13,8 +13,17 @@ ToonFilter::ToonFilter()
         "threshold", [this](double t) { setThreshold(t); }, [this] { return threshold_; });
     declareNumber(
         "quantizationLevels", [this](double q) { setQuantizationLevels(q); }, [this] { return levels_; });
-    setThreshold(0.2);
-    setQuantizationLevels(10.0);
+    applyDefaults(parameters());
+}
+
+const EffectParameters& ToonFilter::parameters()
+{
+    using P = EffectParameter;
+    static const EffectParameters list =
+        extended(NeighbourhoodFilter::parameters(),
+                 {P::number("threshold", 0.2, 0.05, 1.0, "edge strength from which a pixel becomes black outline"),
+                  P::number("quantizationLevels", 10.0, 2.0, 32.0, "steps each colour channel is posterised to")});
+    return list;
 }
 
 void ToonFilter::setThreshold(double threshold)

@@ -9,6 +9,7 @@ namespace gurnbox::gpu {
 class ToonFilter : public NeighbourhoodFilter {
 public:
     ToonFilter();
+    static const EffectParameters& parameters();
 
     void setThreshold(double threshold);
     double threshold() const { return threshold_; }

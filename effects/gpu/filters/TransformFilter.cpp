@@ -13,6 +13,16 @@ TransformFilter::TransformFilter() : ShaderFilter(shaders::passthroughFragment)
         [this] { return QVariant(ignoreAspectRatio_); });
 }
 
+const EffectParameters& TransformFilter::parameters()
+{
+    using P = EffectParameter;
+    static const EffectParameters list{
+        P::number("scale", 1.0, 0.25, 4.0, "enlargement about the middle: 1 leaves the picture, below 1 shrinks it"),
+        P::flag("ignoreAspectRatio", false, "transform the square clip space instead of a frame of true proportions"),
+    };
+    return list;
+}
+
 std::array<float, 8> TransformFilter::transformedQuad(QSize frame) const
 {
     const auto& corners = quadVertices();

@@ -12,6 +12,7 @@ namespace gurnbox::gpu {
 class TransformFilter : public ShaderFilter {
 public:
     TransformFilter();
+    static const EffectParameters& parameters();
 
     void setAffineTransform(const QTransform& transform) { transform_ = transform; }
     QTransform affineTransform() const { return transform_; }

@@ -23,10 +23,6 @@ void main()
 
 VignetteFilter::VignetteFilter() : ShaderFilter(fragment)
 {
-    setCenter(center_);
-    setColor(color_);
-    setStart(start_);
-    setEnd(end_);
     declareNumber(
         "start", [this](double v) { setStart(v); }, [this] { return start_; });
     declareNumber(
@@ -46,6 +42,21 @@ VignetteFilter::VignetteFilter() : ShaderFilter(fragment)
     declareProperty(
         "color", [this](const QVariant& v) { setColor(colourFromProperty(v, color_)); },
         [this] { return QVariant(color_.name()); });
+    applyDefaults(parameters());
+}
+
+const EffectParameters& VignetteFilter::parameters()
+{
+    using P = EffectParameter;
+    // The tint's ramp needs start below end: their ranges do not overlap.
+    static const EffectParameters list{
+        P::number("start", 0.3, 0.0, 0.7, "distance from the centre where the tint begins"),
+        P::number("end", 0.75, 0.75, 1.5, "distance from the centre where the tint is complete"),
+        P::number("centerX", 0.5, 0.0, 1.0, "middle of the vignette across"),
+        P::number("centerY", 0.5, 0.0, 1.0, "middle of the vignette down"),
+        P::colour("color", Qt::black, "the colour of the edges"),
+    };
+    return list;
 }
 
 void VignetteFilter::setCenter(QPointF center)

@@ -14,6 +14,7 @@ namespace gurnbox::gpu {
 class VignetteFilter : public ShaderFilter {
 public:
     VignetteFilter();
+    static const EffectParameters& parameters();
 
     void setCenter(QPointF center);
     void setColor(const QColor& color);
@@ -21,10 +22,10 @@ public:
     void setEnd(double end);
 
 private:
-    QPointF center_{0.5, 0.5};
-    QColor color_{Qt::black};
-    double start_ = 0.3;
-    double end_ = 0.75;
+    QPointF center_;
+    QColor color_;
+    double start_ = 0;
+    double end_ = 0;
 };
 
 } // namespace gurnbox::gpu
