@@ -1,6 +1,7 @@
 #include "effects/distortions/LFFBuggySamurai.h"
 
 #include "effects/distortions/DistortionGlsl.h"
+#include "effects/distortions/LFFBuggyEffect.h"
 
 namespace gurnbox {
 namespace {
@@ -22,16 +23,8 @@ vec2 warp(vec2 p)
 
 const gpu::EffectParameters& LFFBuggySamurai::parameters()
 {
-    using P = gpu::EffectParameter;
-    static const gpu::EffectParameters list{
-        P::point("leftEyeCenter", {0.3, 0.4}, "middle of the left eye's lens", {0.0, 0.0}, {0.45, 1.0}),
-        P::point("rightEyeCenter", {0.7, 0.4}, "middle of the right eye's lens", {0.55, 0.0}, {1.0, 1.0}),
-        P::point("noseCenter", {0.5, 0.6}, "middle of the nose's lens"),
-        P::number("radius", 0.15, 0.02, 0.3, "reach of each lens; nothing moves beyond it"),
-        P::number("scale", 0.6, 0.0, 0.8,
-                  "strength of each lens: 0 leaves the picture, towards 1 its middle grows up to 1/(1 - scale)² times"),
-    };
-    return list;
+    // The buggy lenses; the samurai wave after them has nothing to set.
+    return LFFBuggyEffect::parameters();
 }
 
 LFFBuggySamurai::LFFBuggySamurai() : DistortionEffect(glsl::warpShader({glsl::lens, glsl::samuraiWave, warp}))
