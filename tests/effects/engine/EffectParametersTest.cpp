@@ -22,10 +22,14 @@ using Kind = gpu::EffectParameter::Kind;
 
 namespace {
 
-QStringList registeredClasses()
+// As plain strings, so that test names and failures print them readably.
+std::vector<std::string> registeredClasses()
 {
     registerAllEffects();
-    return gpu::FilterRegistry::shared().names();
+    std::vector<std::string> names;
+    for (const QString& name : gpu::FilterRegistry::shared().names())
+        names.push_back(name.toStdString());
+    return names;
 }
 
 gpu::GpuFilterPtr instanceOf(const QString& className, QSize size)
@@ -64,8 +68,9 @@ TEST(EffectParameters, EveryClassAnswersToExactlyItsDescriptionAndStartsAtItsDef
 {
     ASSERT_TRUE(gpu::GpuContext::shared().isAvailable()) << gpu::GpuContext::shared().failure().toStdString();
     int described = 0;
-    for (const QString& className : registeredClasses()) {
-        SCOPED_TRACE(className.toStdString());
+    for (const std::string& name : registeredClasses()) {
+        SCOPED_TRACE(name);
+        const QString className = QString::fromStdString(name);
         const gpu::EffectParameters parameters = FilterEngine::parametersOfClass(className);
         const auto effect = instanceOf(className, QSize(60, 80));
         ASSERT_TRUE(effect);
@@ -126,7 +131,7 @@ TEST(EffectParameters, FamilyMembersKeepTheirOwnDefaults)
     EXPECT_TRUE(FilterEngine::parametersOfClass("").empty());
 }
 
-class EveryEffectClass : public testing::TestWithParam<QString> {
+class EveryEffectClass : public testing::TestWithParam<std::string> {
 protected:
     void SetUp() override
     {
@@ -141,11 +146,12 @@ protected:
     // parameters would have nothing to act on.
     std::optional<QImage> render(const QString& name = {}, const QVariant& value = {})
     {
-        const auto effect = instanceOf(GetParam(), picture.pixelSize());
+        const auto effect = instanceOf(className(), picture.pixelSize());
         if (!effect)
             return std::nullopt;
-        if (!name.isEmpty())
+        if (!name.isEmpty()) {
             EXPECT_TRUE(effect->setProperty(name, value));
+        }
         std::shared_ptr<gpu::StillImageSource> overlay;
         if (dynamic_cast<gpu::TwoInputFilter*>(effect.get())) {
             overlay = std::make_shared<gpu::StillImageSource>(EffectImage(test::gradientImage(64, 64)));
@@ -179,20 +185,22 @@ protected:
         return {};
     }
 
+    static QString className() { return QString::fromStdString(GetParam()); }
+
     EffectImage picture;
 };
 
 TEST_P(EveryEffectClass, DrawsAPictureAtItsDefaultsAndAtBothEndsOfEveryRange)
 {
     // A configured group with no configuration has nothing inside to draw.
-    if (GetParam() == "BaseFilter")
+    if (className() == "BaseFilter")
         GTEST_SKIP() << "draws only from a catalogue configuration";
     const auto plain = render();
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->size(), picture.pixelSize());
     EXPECT_EQ(fault(*plain), "");
 
-    for (const auto& p : FilterEngine::parametersOfClass(GetParam())) {
+    for (const auto& p : FilterEngine::parametersOfClass(className())) {
         for (const auto& [end, value] : {std::pair{"min", p.minimum}, std::pair{"max", p.maximum}}) {
             SCOPED_TRACE((p.name + " at " + end).toStdString());
             const auto out = render(p.name, value);
@@ -203,4 +211,4 @@ TEST_P(EveryEffectClass, DrawsAPictureAtItsDefaultsAndAtBothEndsOfEveryRange)
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, EveryEffectClass, testing::ValuesIn(registeredClasses()),
-                         [](const testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
