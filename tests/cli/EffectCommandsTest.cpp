@@ -52,8 +52,9 @@ TEST_F(EffectCommands, EffectsJsonGivesEveryEntryTheSameKeys)
             << entry.value("name").toString().toStdString();
         configured += entry.value("config").isObject();
         // A configured filter has no class of its own to set anything on.
-        if (entry.value("config").isObject())
+        if (entry.value("config").isObject()) {
             EXPECT_EQ(entry.value("parameters").toArray(), QJsonArray());
+        }
     }
     EXPECT_GT(configured, 0);
     for (const auto& d : distortions) {
