@@ -11,8 +11,8 @@
 #include "app/NavigationController.h"
 #include "app/QuickActions.h"
 #include "app/StoreReview.h"
-#include "app/screens/BoothStandInVC.h"
 #include "app/screens/HoldUpVC.h"
+#include "app/screens/HomeVC.h"
 #include "app/screens/ListMainVC.h"
 #include "app/screens/OnboardingVC.h"
 #include "effects/engine/EffectDisplayLists.h"
@@ -206,8 +206,7 @@ void AppDelegate::didReceiveNotificationResponse(const QString& category, const 
 void AppDelegate::showBoothAsRoot()
 {
     // The one place that makes the booth screen.
-    ParentViewController* booth = new BoothStandInVC(*this);
-    replaceRootViewController(new NavigationController(*this, booth));
+    replaceRootViewController(new NavigationController(*this, new HomeVC(*this)));
 }
 
 void AppDelegate::handleInstanceMessage(const QJsonObject& message)

@@ -105,6 +105,8 @@ public:
     // The lists' two operations (make distortion entry, apply colour effect
     // by name); none before the launch step has built them.
     const EffectDisplayLists* displayLists() const { return displayLists_.get(); }
+    // The same, for the one screen that changes their selection flags (the booth).
+    EffectDisplayLists* displayLists() { return displayLists_.get(); }
     QStringList arrFaces() const;
     StyleCatalog& styleCatalog() { return catalog_; }
     const StyleCatalog& styleCatalog() const { return catalog_; }

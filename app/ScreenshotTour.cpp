@@ -35,7 +35,6 @@ const TourChapter chapters[] = {
     tourMainFlow,
     tourCamera,
     tourSettings,
-    tourBoothAndPromotion,
     tourLiveBooth,
 };
 // clang-format on

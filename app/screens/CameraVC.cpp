@@ -1,10 +1,8 @@
 #include "app/screens/CameraVC.h"
 
-#include <QCoreApplication>
-#include <QThreadPool>
-
 #include "app/NavigationController.h"
 #include "app/screens/CameraScreenFactory.h"
+#include "capture/PickedPicture.h"
 #include "widgets/DeviceValues.h"
 
 namespace gurnbox {
@@ -95,23 +93,11 @@ void CameraVC::btnClose()
 
 void CameraVC::didPickImage(const QUrl& file)
 {
-    const QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
-    QPointer<CameraVC> self(this);
-    // Read off the main thread; the answer hops back to it, and finds the
-    // screen only if it is still there.
-    QThreadPool::globalInstance()->start([self, path] {
-        auto picture = EffectImage::load(path);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, picture = std::move(picture)] {
-                if (!self)
-                    return;
-                if (picture)
-                    self->closeWithPhoto(*picture);
-                else
-                    emit self->pickedImageUnreadable();
-            },
-            Qt::QueuedConnection);
+    loadPickedPicture(this, file, [this](std::optional<EffectImage> picture) {
+        if (picture)
+            closeWithPhoto(*picture);
+        else
+            emit pickedImageUnreadable();
     });
 }
 

@@ -1,9 +1,5 @@
 #include "app/screens/HomeVC.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QThreadPool>
-
 #include "app/AppDelegate.h"
 #include "app/Localization.h"
 #include "app/NavigationController.h"
@@ -15,6 +11,7 @@
 #include "capture/BoothShutter.h"
 #include "capture/CameraBackend.h"
 #include "capture/LiveChain.h"
+#include "capture/PickedPicture.h"
 #include "capture/StillCamera.h"
 #include "effects/engine/FilterEngine.h"
 #include "effects/gpu/FilterRegistry.h"
@@ -24,6 +21,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/MainQueue.h"
+#include "platform/NotificationCenter.h"
 #include "platform/PreferencesStore.h"
 #include "reminders/DailyReminder.h"
 #include "widgets/DeviceValues.h"
@@ -43,8 +41,6 @@ HomeVC::HomeVC(AppDelegate& app, CameraBackend& backend, QObject* parent)
     : ParentViewController(app, QStringLiteral("HomeVC"), parent), backend_(backend),
       livePreview_(new LivePreview(this))
 {
-    arrDistortion = app.arrDistortion();
-    arrEffect = app.arrEffect();
 }
 
 HomeVC::~HomeVC()
@@ -52,9 +48,24 @@ HomeVC::~HomeVC()
     dropCameras();
 }
 
+std::vector<DistorionFilter>& HomeVC::arrDistortion() const
+{
+    auto* lists = app().displayLists();
+    return lists ? lists->arrDistortion : noDistortions_;
+}
+
+std::vector<PhotoEffect>& HomeVC::arrEffect() const
+{
+    auto* lists = app().displayLists();
+    return lists ? lists->arrEffect : noEffects_;
+}
+
 void HomeVC::viewDidLoad()
 {
     ParentViewController::viewDidLoad();
+    // Launch previews, and with the last of them the selection and the
+    // grid's live instances, arrive in batches.
+    app().notifications().addObserver("UpdateHome", this, [this](const QVariant&) { reloadStrip(); });
     currentPage_ = -1;
     const auto& device = DeviceValues::current();
     heightOfNavigationBar_ = device.isPad() ? 74 : device.hasNotch() ? 98 : 64;
@@ -114,14 +125,14 @@ QVariantList HomeVC::stripItems() const
 {
     QVariantList items;
     if (collectionType() == 1) {
-        for (const auto& entry : arrEffect) {
+        for (const auto& entry : arrEffect()) {
             const QString name = entry.effect ? entry.effect->name : QString();
             items << QVariantMap{{"name", name},
                                  {"image", AppImageProvider::effectUrl(name)},
                                  {"isSelected", entry.isSelected.value_or(false)}};
         }
     } else {
-        for (const auto& entry : arrDistortion) {
+        for (const auto& entry : arrDistortion()) {
             const QString name = entry.distortion ? entry.distortion->name : QString();
             items << QVariantMap{{"name", name},
                                  {"image", AppImageProvider::distortionUrl(name)},
@@ -134,12 +145,12 @@ QVariantList HomeVC::stripItems() const
 int HomeVC::selectedStripRow() const
 {
     if (collectionType() == 1) {
-        for (size_t i = 0; i < arrEffect.size(); ++i)
-            if (arrEffect[i].isSelected.value_or(false))
+        for (size_t i = 0; i < arrEffect().size(); ++i)
+            if (arrEffect()[i].isSelected.value_or(false))
                 return int(i);
     } else {
-        for (size_t i = 0; i < arrDistortion.size(); ++i)
-            if (arrDistortion[i].isSelected.value_or(false))
+        for (size_t i = 0; i < arrDistortion().size(); ++i)
+            if (arrDistortion()[i].isSelected.value_or(false))
                 return int(i);
     }
     return -1;
@@ -148,30 +159,29 @@ int HomeVC::selectedStripRow() const
 void HomeVC::selectFirst(bool distortions, bool effects)
 {
     if (distortions)
-        for (size_t i = 0; i < arrDistortion.size(); ++i)
-            arrDistortion[i].isSelected = i == 0;
+        for (size_t i = 0; i < arrDistortion().size(); ++i)
+            arrDistortion()[i].isSelected = i == 0;
     if (effects)
-        for (size_t i = 0; i < arrEffect.size(); ++i)
-            arrEffect[i].isSelected = i == 0;
+        for (size_t i = 0; i < arrEffect().size(); ++i)
+            arrEffect()[i].isSelected = i == 0;
 }
 
 void HomeVC::btnSelectFilterAction(int row)
 {
-    if (row < 0 || row >= int(arrDistortion.size()))
+    if (row < 0 || row >= int(arrDistortion().size()))
         return;
     int selected = -1;
-    for (size_t i = 0; i < arrDistortion.size() && selected < 0; ++i)
-        if (arrDistortion[i].isSelected.value_or(false))
+    for (size_t i = 0; i < arrDistortion().size() && selected < 0; ++i)
+        if (arrDistortion()[i].isSelected.value_or(false))
             selected = int(i);
     if (selected < 0 || selected == row)
         return;
-    QPointer<HomeVC> self(this);
     app().queue().after(0, this, [this, row] {
-        if (row >= int(arrDistortion.size()))
+        if (row >= int(arrDistortion().size()))
             return;
-        const auto tapped = arrDistortion[row].distortion;
+        const auto tapped = arrDistortion()[row].distortion;
         bool any = false;
-        for (auto& entry : arrDistortion) {
+        for (auto& entry : arrDistortion()) {
             // Records are values here: the same record is the same entry.
             const bool match = entry.distortion && tapped && entry.distortion->className == tapped->className &&
                                entry.distortion->name == tapped->name;
@@ -193,20 +203,20 @@ void HomeVC::btnSelectFilterAction(int row)
 
 void HomeVC::btnSelectEffectAction(int row)
 {
-    if (row < 0 || row >= int(arrEffect.size()))
+    if (row < 0 || row >= int(arrEffect().size()))
         return;
     int selected = -1;
-    for (size_t i = 0; i < arrEffect.size() && selected < 0; ++i)
-        if (arrEffect[i].isSelected.value_or(false))
+    for (size_t i = 0; i < arrEffect().size() && selected < 0; ++i)
+        if (arrEffect()[i].isSelected.value_or(false))
             selected = int(i);
     if (selected < 0 || selected == row)
         return;
     app().queue().after(0, this, [this, row] {
-        if (row >= int(arrEffect.size()))
+        if (row >= int(arrEffect().size()))
             return;
-        const auto tapped = arrEffect[row].effect;
+        const auto tapped = arrEffect()[row].effect;
         bool any = false;
-        for (auto& entry : arrEffect) {
+        for (auto& entry : arrEffect()) {
             const bool match = entry.effect && tapped && entry.effect->name == tapped->name &&
                                entry.effect->className == tapped->className;
             entry.isSelected = match ? !entry.isSelected.value_or(false) : false;
@@ -224,7 +234,7 @@ void HomeVC::btnSelectEffectAction(int row)
         std::optional<EffectImage> result;
         if (base && selectedEffect && !selectedEffect->isEmpty()) {
             const QString wanted = selectedEffect->toLower();
-            for (const auto& entry : arrEffect) {
+            for (const auto& entry : arrEffect()) {
                 if (entry.effect && entry.effect->name.toLower() == wanted) {
                     result = FilterEngine::instance().applyEffect(*entry.effect, *base, base->pixelSize());
                     break;
@@ -245,7 +255,7 @@ void HomeVC::btnSelectEffectAction(int row)
 
 void HomeVC::selectAdjacentStripEntry(int step)
 {
-    const int count = collectionType() == 1 ? int(arrEffect.size()) : int(arrDistortion.size());
+    const int count = collectionType() == 1 ? int(arrEffect().size()) : int(arrDistortion().size());
     if (count == 0)
         return;
     const int current = selectedStripRow();
@@ -361,8 +371,8 @@ void HomeVC::btnTakePhoto()
 void HomeVC::takePhotoNow()
 {
     if (stillCamera) {
-        for (size_t i = 0; i < arrEffect.size(); ++i)
-            arrEffect[i].isSelected = i == 0;
+        for (size_t i = 0; i < arrEffect().size(); ++i)
+            arrEffect()[i].isSelected = i == 0;
         if (isGalleryImage) {
             if (!filteredUploadedPhoto)
                 filteredUploadedPhoto = imgFinal_;
@@ -438,19 +448,11 @@ void HomeVC::btnUpload()
 
 void HomeVC::didPickImage(const QUrl& file)
 {
-    const QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
-    QPointer<HomeVC> self(this);
-    QThreadPool::globalInstance()->start([self, path] {
-        auto picture = EffectImage::load(path);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, picture = std::move(picture)] {
-                if (self && picture)
-                    self->didPickImage(*picture);
-                else if (self)
-                    logProblem(lcApp, QStringLiteral("Booth: the picked picture cannot be read"));
-            },
-            Qt::QueuedConnection);
+    loadPickedPicture(this, file, [this](std::optional<EffectImage> picture) {
+        if (picture)
+            didPickImage(*picture);
+        else
+            logProblem(lcApp, QStringLiteral("Booth: the picked picture cannot be read"));
     });
 }
 

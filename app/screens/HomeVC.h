@@ -80,9 +80,12 @@ public:
     std::optional<EffectImage> orignalUploadedPhoto;
     std::optional<EffectImage> filteredUploadedPhoto;
     bool isGalleryImage = false;
-    // The booth's copies of the launch-time lists; only their flags change.
-    std::vector<DistorionFilter> arrDistortion;
-    std::vector<PhotoEffect> arrEffect;
+    // The app's launch-time lists; the booth changes only their selection
+    // flags. They are read, never copied: a booth opened at launch (by the
+    // reminder) sees the selection and the grid's live instances arrive
+    // with the previews.
+    std::vector<DistorionFilter>& arrDistortion() const;
+    std::vector<PhotoEffect>& arrEffect() const;
     // Where "seconds since 1970" of a saved capture come from (tests fix it).
     SecondsClock clock = systemSeconds;
 
@@ -151,7 +154,7 @@ public:
     QVariantList gridCells() const;
     bool promotionShown() const { return promotionShown_; }
     Q_INVOKABLE QRectF promotionFrame() const;
-    BoothGridLayout gridLayout() const { return BoothGridLayout(int(arrDistortion.size())); }
+    BoothGridLayout gridLayout() const { return BoothGridLayout(int(arrDistortion().size())); }
     // The live previews of the visible grid page, by slot.
     const std::vector<std::pair<int, LivePreview*>>& gridPreviews() const { return gridPreviews_; }
 
@@ -212,6 +215,9 @@ private:
     double gridPixelRatio_ = 1;
     std::vector<std::pair<int, LivePreview*>> gridPreviews_;
     bool camerasDroppedOnLeaving_ = false;
+    // What the lists read as before the app has built its own.
+    mutable std::vector<DistorionFilter> noDistortions_;
+    mutable std::vector<PhotoEffect> noEffects_;
 };
 
 } // namespace gurnbox

@@ -57,7 +57,7 @@ void HomeVC::clearGridPage()
 {
     for (auto& [slot, preview] : gridPreviews_) {
         if (const auto index = gridLayout().distortionAt(slot)) {
-            if (const auto& instance = arrDistortion[*index].objEffectFilter)
+            if (const auto& instance = arrDistortion()[*index].objEffectFilter)
                 disconnectLiveChain(gridCamera, instance, *preview);
         }
         preview->deleteLater();
@@ -83,7 +83,7 @@ void HomeVC::buildGridPage(int page)
         const QSizeF cell = BoothGridLayout::cellSize(gridViewSize_);
         const QRectF previewFrame = BoothGridLayout::previewFrame(cell);
         for (const int slot : layout.distortionSlotsOnPage(page)) {
-            const auto& instance = arrDistortion[*layout.distortionAt(slot)].objEffectFilter;
+            const auto& instance = arrDistortion()[*layout.distortionAt(slot)].objEffectFilter;
             if (!instance)
                 continue; // a group: its name only, not to be chosen here
             auto* preview = new LivePreview(this);
@@ -109,7 +109,7 @@ QVariantList HomeVC::gridCells() const
         const auto index = layout.distortionAt(slot);
         if (!index)
             continue;
-        const auto& entry = arrDistortion[*index];
+        const auto& entry = arrDistortion()[*index];
         const QRectF frame = BoothGridLayout::cellFrame(slot, gridViewSize_);
         QObject* preview = nullptr;
         for (const auto& [shownSlot, shown] : gridPreviews_)
@@ -136,13 +136,13 @@ QRectF HomeVC::promotionFrame() const
 
 void HomeVC::selectCameraFilterAction(int distortionIndex)
 {
-    if (distortionIndex < 0 || distortionIndex >= int(arrDistortion.size()))
+    if (distortionIndex < 0 || distortionIndex >= int(arrDistortion().size()))
         return;
-    const auto& record = arrDistortion[distortionIndex].distortion;
+    const auto& record = arrDistortion()[distortionIndex].distortion;
     selectedDistortionFilter = record ? std::optional<QString>(record->className) : std::nullopt;
     leaveGrid();
     bool selected = false;
-    for (auto& entry : arrDistortion) {
+    for (auto& entry : arrDistortion()) {
         const bool match = !selected && entry.distortion && selectedDistortionFilter &&
                            entry.distortion->className == *selectedDistortionFilter;
         entry.isSelected = match;

@@ -11,7 +11,8 @@ namespace gurnbox {
 
 // The live booth as the reminder opens it, playing a sample face as its
 // camera: camera mode with a distortion, the countdown, a taken still with a
-// colour effect, a library photo, and the grid's first three pages.
+// colour effect, a library photo, the grid's first three pages and the
+// sibling app's product sheet its promotion opens.
 void tourLiveBooth(TourContext& tour)
 {
     // Lives as long as the process: the booth's cameras refer to it.
@@ -23,7 +24,7 @@ void tourLiveBooth(TourContext& tour)
     auto* booth = new HomeVC(app, faces);
     app.replaceRootViewController(new NavigationController(app, booth));
     TourContext::settle(1.5);
-    booth->btnSelectFilterAction(std::min<int>(3, int(booth->arrDistortion.size()) - 1));
+    booth->btnSelectFilterAction(std::min<int>(3, int(booth->arrDistortion().size()) - 1));
     TourContext::settle(1.5);
     tour.shot("60-booth-camera", "camera mode, a distortion live");
 
@@ -33,7 +34,7 @@ void tourLiveBooth(TourContext& tour)
     tour.shot("61-booth-countdown", "countdown before the shutter");
     TourContext::settle(3.5);
     booth->btnToggleCountdown();
-    booth->btnSelectEffectAction(std::min<int>(2, int(booth->arrEffect.size()) - 1));
+    booth->btnSelectEffectAction(std::min<int>(2, int(booth->arrEffect().size()) - 1));
     TourContext::settle(1.5);
     tour.shot("62-booth-taken", "taken mode, a colour effect");
 
@@ -54,9 +55,15 @@ void tourLiveBooth(TourContext& tour)
     booth->scrollViewDidEndDecelerating(width, width);
     TourContext::settle(0.5);
     tour.shot("65-grid-page1", "grid, promotion page");
+    booth->btnRedirectToJestreel();
+    TourContext::settle(0.5);
+    tour.shot("66-promotion-sheet", "sibling app's product sheet");
+    if (auto* sheet = booth->presentedViewController())
+        sheet->dismiss(false);
+    TourContext::settle(0.5);
     booth->scrollViewDidEndDecelerating(2 * width, width);
     TourContext::settle(1.5);
-    tour.shot("66-grid-page2", "grid, page 2");
+    tour.shot("67-grid-page2", "grid, page 2");
     booth->btnCloseGrid();
     TourContext::settle(0.5);
 

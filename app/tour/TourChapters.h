@@ -14,7 +14,6 @@ void tourLimitPopups(TourContext& tour);
 void tourMainFlow(TourContext& tour);
 void tourCamera(TourContext& tour);
 void tourSettings(TourContext& tour);
-void tourBoothAndPromotion(TourContext& tour);
 void tourLiveBooth(TourContext& tour);
 
 } // namespace gurnbox

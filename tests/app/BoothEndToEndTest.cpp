@@ -51,9 +51,9 @@ TEST_F(BoothEndToEndTest, ChooseADistortionTakeTheStillAddAColourEffectAndSave)
     start();
     backend = std::make_unique<FileCameraBackend>(picture);
     AppDelegate& app = host->app();
+    app.displayLists()->arrDistortion = distortions(3);
+    app.displayLists()->arrEffect = colourEffects();
     booth = new HomeVC(app, *backend);
-    booth->arrDistortion = distortions(3);
-    booth->arrEffect = colourEffects();
     booth->clock = [] { return qint64(1760000123); };
     app.replaceRootViewController(new NavigationController(app, booth));
     ASSERT_NE(waitForName("cameraFilterView"), nullptr);
@@ -72,7 +72,7 @@ TEST_F(BoothEndToEndTest, ChooseADistortionTakeTheStillAddAColourEffectAndSave)
     cells = stripCells();
     ASSERT_GE(cells.size(), 2);
     tap(cells[1]);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return booth->selectedEffect == booth->arrEffect[1].effect->name; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return booth->selectedEffect == booth->arrEffect()[1].effect->name; }, 5000));
     QTest::qWait(500);
     ASSERT_TRUE(booth->imgFinal());
     EXPECT_EQ(booth->imgFinal()->pixelSize(), booth->filterImage->pixelSize());

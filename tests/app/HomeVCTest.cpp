@@ -43,9 +43,14 @@ protected:
 
     HomeVC* openBooth(int distortionCount = 3, CameraBackend* cameras = nullptr)
     {
+        app->displayLists()->arrDistortion = distortions(distortionCount);
+        app->displayLists()->arrEffect = colourEffects();
+        return showBooth(cameras);
+    }
+    // The booth over whatever lists the app has now.
+    HomeVC* showBooth(CameraBackend* cameras = nullptr)
+    {
         auto* booth = new HomeVC(*app, cameras ? *cameras : *backend);
-        booth->arrDistortion = distortions(distortionCount);
-        booth->arrEffect = colourEffects();
         booth->clock = [this] { return seconds; };
         rootStack()->pushViewController(booth, false);
         queue.advance(0);
@@ -123,10 +128,43 @@ TEST_F(HomeVCTest, OneLiveDistortionAtATimeAndReTappingTheSelectedOneDoesNothing
     EXPECT_GT(rendered(second), 0u);
 
     // A name that resolves to nothing keeps the live effect running.
-    booth->arrDistortion[2].distortion->className = "NoSuchEffect";
+    booth->arrDistortion()[2].distortion->className = "NoSuchEffect";
     booth->btnSelectFilterAction(2);
     queue.advance(0);
     EXPECT_EQ(booth->liveEffect(), second);
+}
+
+TEST_F(HomeVCTest, ABoothOpenedBeforeTheLaunchPreviewsArriveTakesUpTheirSelectionAndLiveInstances)
+{
+    // At launch the entries are there at once; their selection and live
+    // instances come with the last previews.
+    auto arriving = distortions(3);
+    auto& lists = app->displayLists()->arrDistortion;
+    lists = arriving;
+    for (auto& entry : lists) {
+        entry.isSelected.reset();
+        entry.objEffectFilter.reset();
+    }
+    app->displayLists()->arrEffect = colourEffects();
+    HomeVC* booth = showBooth();
+    EXPECT_EQ(booth->selectedStripRow(), -1);
+
+    QSignalSpy strip(booth, &HomeVC::stripChanged);
+    for (size_t i = 0; i < lists.size(); ++i) {
+        lists[i].isSelected = arriving[i].isSelected;
+        lists[i].objEffectFilter = arriving[i].objEffectFilter;
+    }
+    notifications.post("UpdateHome");
+    EXPECT_FALSE(strip.isEmpty()) << "the strip shows what arrived";
+    EXPECT_EQ(booth->selectedStripRow(), 0);
+    booth->btnSelectFilterAction(1);
+    queue.advance(0);
+    EXPECT_EQ(booth->selectedDistortionFilter, "LFFBigNoseEffect");
+    EXPECT_TRUE(app->displayLists()->arrDistortion[1].isSelected.value_or(false)) << "the app's own list";
+
+    booth->btnGridClicked();
+    queue.advance(HomeVC::gridOpeningDelay);
+    EXPECT_EQ(booth->gridPreviews().size(), 3u) << "a live preview for each arrived instance";
 }
 
 TEST_F(HomeVCTest, TheShutterTakesAFullSizeStillAndColourEffectsNeverStack)
@@ -150,14 +188,14 @@ TEST_F(HomeVCTest, TheShutterTakesAFullSizeStillAndColourEffectsNeverStack)
     EXPECT_EQ(booth->selectedStripRow(), 0);
     EXPECT_EQ(preferences->intValue(StoreReview::captureCountKey), 1) << "the capture is counted";
 
-    ASSERT_GE(booth->arrEffect.size(), 3u);
+    ASSERT_GE(booth->arrEffect().size(), 3u);
     const EffectImage plain = *booth->filterImage;
     booth->btnSelectEffectAction(1);
     queue.advance(0);
     booth->btnSelectEffectAction(2);
     queue.advance(0);
-    EXPECT_EQ(booth->selectedEffect, booth->arrEffect[2].effect->name);
-    const auto expected = FilterEngine::instance().applyEffect(*booth->arrEffect[2].effect, plain, plain.pixelSize());
+    EXPECT_EQ(booth->selectedEffect, booth->arrEffect()[2].effect->name);
+    const auto expected = FilterEngine::instance().applyEffect(*booth->arrEffect()[2].effect, plain, plain.pixelSize());
     ASSERT_TRUE(expected);
     EXPECT_EQ(booth->imgFinal()->bitmap(), expected->bitmap()) << "B on the unfiltered still, not on A's result";
     EXPECT_EQ(booth->filterImage->bitmap(), plain.bitmap());
@@ -179,7 +217,7 @@ TEST_F(HomeVCTest, DiscardRebuildsTheCameraWithNormalEffectAndTheFirstEntriesSel
     ASSERT_TRUE(booth->stillCamera);
     EXPECT_NE(booth->stillCamera, oldCamera);
     EXPECT_EQ(booth->selectedStripRow(), 0);
-    EXPECT_TRUE(booth->arrEffect[0].isSelected.value_or(false));
+    EXPECT_TRUE(booth->arrEffect()[0].isSelected.value_or(false));
     EXPECT_TRUE(waitForLiveFrames(booth));
 }
 
@@ -346,8 +384,8 @@ TEST_F(HomeVCTest, TheGridShowsFourLiveDistortionsPerPageAndRebuildsOnEverySwipe
 
     auto instancesOnCamera = [&] {
         std::vector<int> shown;
-        for (size_t d = 0; d < booth->arrDistortion.size(); ++d)
-            if (booth->gridCamera->isTarget(booth->arrDistortion[d].objEffectFilter->asInput().get()))
+        for (size_t d = 0; d < booth->arrDistortion().size(); ++d)
+            if (booth->gridCamera->isTarget(booth->arrDistortion()[d].objEffectFilter->asInput().get()))
                 shown.push_back(int(d));
         return shown;
     };
@@ -365,9 +403,9 @@ TEST_F(HomeVCTest, TheGridShowsFourLiveDistortionsPerPageAndRebuildsOnEverySwipe
     EXPECT_EQ(booth->currentPage(), 2);
     EXPECT_EQ(instancesOnCamera(), (std::vector<int>{4, 5, 6, 7}));
     EXPECT_EQ(shownSlots(), (std::vector<int>{8, 9, 10, 11}));
-    const quint64 before = booth->arrDistortion[0].objEffectFilter->renderedFrames();
+    const quint64 before = booth->arrDistortion()[0].objEffectFilter->renderedFrames();
     ASSERT_TRUE(QTest::qWaitFor([&] { return booth->gridPreviews().back().second->framesShown() > 2; }, 5000));
-    EXPECT_EQ(booth->arrDistortion[0].objEffectFilter->renderedFrames(), before) << "page 0 no longer live";
+    EXPECT_EQ(booth->arrDistortion()[0].objEffectFilter->renderedFrames(), before) << "page 0 no longer live";
 
     booth->scrollViewDidEndDecelerating(390, 390);
     EXPECT_TRUE(booth->promotionShown());
@@ -396,7 +434,7 @@ TEST_F(HomeVCTest, ATapChoosesTheDistortionAndClosingKeepsTheOneUsedBefore)
     queue.advance(0);
     EXPECT_FALSE(booth->viewGridVisible());
     EXPECT_FALSE(booth->gridCamera);
-    EXPECT_EQ(booth->selectedDistortionFilter, booth->arrDistortion[2].distortion->className);
+    EXPECT_EQ(booth->selectedDistortionFilter, booth->arrDistortion()[2].distortion->className);
     ASSERT_TRUE(booth->stillCamera);
     EXPECT_TRUE(waitForLiveFrames(booth));
 
@@ -405,7 +443,7 @@ TEST_F(HomeVCTest, ATapChoosesTheDistortionAndClosingKeepsTheOneUsedBefore)
     booth->scrollViewDidEndDecelerating(2 * 390, 390);
     booth->selectCameraFilterAction(*BoothGridLayout(9).distortionAt(11));
     queue.advance(0);
-    EXPECT_EQ(booth->selectedDistortionFilter, booth->arrDistortion[7].distortion->className);
+    EXPECT_EQ(booth->selectedDistortionFilter, booth->arrDistortion()[7].distortion->className);
     EXPECT_FALSE(booth->viewGridVisible());
     EXPECT_FALSE(booth->gridCamera);
     EXPECT_EQ(booth->collectionType(), 0);
@@ -418,7 +456,7 @@ TEST_F(HomeVCTest, ATapChoosesTheDistortionAndClosingKeepsTheOneUsedBefore)
 TEST_F(HomeVCTest, AGroupDistortionGetsAPlainCellThatCannotBeChosen)
 {
     HomeVC* booth = openBooth(4);
-    booth->arrDistortion[1].objEffectFilter.reset();
+    booth->arrDistortion()[1].objEffectFilter.reset();
     booth->btnGridClicked();
     queue.advance(1);
     std::vector<int> found;

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppHost.h"
-#include "app/screens/BoothStandInVC.h"
+#include "app/screens/HomeVC.h"
 #include "platform/AppIdentity.h"
 #include "platform/AppInstanceChannel.h"
 #include "platform/DataFolder.h"
@@ -22,6 +22,8 @@
 #include "platform/SystemdUserTimer.h"
 #include "reminders/DailyReminder.h"
 #include "tests/app/AppTestFixture.h"
+#include "tests/support/CameraBackends.h"
+#include "tests/support/CameraMedia.h"
 
 using namespace gurnbox;
 using namespace gurnbox::testing;
@@ -168,6 +170,9 @@ TEST_F(NotificationBusTest, ClickingTheReminderMakesTheRunningAppShowTheBoothAsI
     preferences.setBool("isOnBoardingScreenAppeared", true);
     SavedPhotoStore library(preferences, ImageFileStore(dir.filePath("Documents")));
     DeviceValues::setProfile(DeviceProfile::defaultPhone());
+    // The booth shows its camera, not the camera-access alert.
+    test::CameraMedia media;
+    test::SharedFileCamera camera(media.picture());
     AppHost host(std::make_unique<TestAppDelegate>(
                      AppServices{&MainQueue::shared(), &preferences, &NotificationCenter::shared(), &library}),
                  DeviceProfile::defaultPhone());
@@ -197,10 +202,10 @@ TEST_F(NotificationBusTest, ClickingTheReminderMakesTheRunningAppShowTheBoothAsI
 
     auto rootIsBooth = [&] {
         auto* stack = qobject_cast<NavigationController*>(host.appWindow().rootViewController());
-        return stack && qobject_cast<BoothStandInVC*>(stack->rootViewController());
+        return stack && qobject_cast<HomeVC*>(stack->rootViewController());
     };
     ASSERT_TRUE(QTest::qWaitFor(rootIsBooth, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return host.findVisibleItem("boothHeading") != nullptr; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host.findVisibleItem("cameraFilterView") != nullptr; }, 5000));
 }
 
 TEST_F(NotificationBusTest, ReschedulingTakesTheLastDeliveredReminderOffTheScreen)

@@ -7,10 +7,10 @@
 #include "app/AppWindow.h"
 #include "app/Localization.h"
 #include "app/screens/AlertVC.h"
-#include "app/screens/BoothStandInVC.h"
 #include "app/screens/CMSVC.h"
 #include "app/screens/GeneralVC.h"
 #include "app/screens/HoldUpVC.h"
+#include "app/screens/HomeVC.h"
 #include "app/screens/ProfileVC.h"
 #include "app/screens/ShareSheetVC.h"
 #include "app/screens/StoreProductSheetVC.h"
@@ -21,6 +21,8 @@
 #include "support/DeviceModelName.h"
 #include "support/SupportMail.h"
 #include "tests/app/AppTestFixture.h"
+#include "tests/support/CameraBackends.h"
+#include "tests/support/CameraMedia.h"
 
 using namespace gurnbox;
 using namespace gurnbox::testing;
@@ -55,6 +57,8 @@ protected:
         for (const char* scheme : {"mailto", "http", "https", "file"})
             QDesktopServices::unsetUrlHandler(scheme);
         DataFolder::set(QString());
+        // The booth's cameras play this test's picture.
+        delete rootScreen<HomeVC>();
         AppFixture::TearDown();
     }
     void setUpMailHandler()
@@ -76,6 +80,10 @@ protected:
     static QString text(const char* key) { return Localization::shared().text(key); }
 
     OpenedLinks opened;
+    // The booth the reminder opens needs a camera, or the camera-access
+    // alert covers it.
+    test::CameraMedia media;
+    test::SharedFileCamera camera{media.picture()};
 };
 
 TEST_F(SettingsScreensTest, ProfileTagsOpenTheirOptions)
@@ -330,10 +338,11 @@ TEST_F(SettingsScreensTest, QuickActionAndInstanceMessagesReachTheFeedbackScreen
         QJsonObject{{"notification", QJsonObject{{"category", "RandomNotification"}, {"userInfo", QJsonObject()}}}});
     queue.advance(1);
     EXPECT_NE(window.rootViewController(), before);
-    auto* booth = rootScreen<BoothStandInVC>();
+    auto* booth = rootScreen<HomeVC>();
     ASSERT_NE(booth, nullptr);
     EXPECT_EQ(rootStack()->viewControllers().size(), 1);
-    booth->btnSetting();
+    EXPECT_TRUE(booth->stillCamera);
+    booth->btnSettings();
     queue.advance(1);
     EXPECT_NE(qobject_cast<ProfileVC*>(rootStack()->topViewController()), nullptr);
 }
@@ -342,7 +351,7 @@ TEST_F(SettingsScreensTest, ThePromotionShowsTheSiblingAppSheetOrElseItsStoreLin
 {
     app->showBoothAsRoot();
     queue.advance(1);
-    auto* booth = rootScreen<BoothStandInVC>();
+    auto* booth = rootScreen<HomeVC>();
     ASSERT_NE(booth, nullptr);
     booth->btnRedirectToJestreel();
     auto* sheet = qobject_cast<StoreProductSheetVC*>(booth->presentedViewController());

@@ -1,6 +1,8 @@
 #pragma once
 #include <QSet>
 
+#include <memory>
+
 #include "capture/FileCamera.h"
 
 namespace gurnbox::test {
@@ -30,6 +32,20 @@ public:
         }
         return FileCameraBackend::open(camera, preset, error);
     }
+};
+
+// The machine's cameras replaced by a file camera playing `path` while this
+// lives: for screens made without a camera backend of their own (the booth a
+// reminder opens). Screens using it must be gone before it goes.
+class SharedFileCamera {
+public:
+    explicit SharedFileCamera(const QString& path)
+    {
+        CameraBackend::setShared(std::make_unique<FileCameraBackend>(path));
+    }
+    ~SharedFileCamera() { CameraBackend::setShared(nullptr); }
+    SharedFileCamera(const SharedFileCamera&) = delete;
+    SharedFileCamera& operator=(const SharedFileCamera&) = delete;
 };
 
 } // namespace gurnbox::test
