@@ -89,6 +89,13 @@ void FilterGroup::forceProcessingAtSize(QSize size)
         filter->forceProcessingAtSize(size);
 }
 
+void FilterGroup::setOutputWindow(QRect window)
+{
+    GpuOutput::setOutputWindow(window);
+    if (terminal_)
+        terminal_->setOutputWindow(window);
+}
+
 FramebufferPtr FilterGroup::outputFramebuffer() const
 {
     return terminal_ ? terminal_->outputFramebuffer() : nullptr;

@@ -29,6 +29,8 @@ public:
     bool isTarget(const GpuInput* node) const override;
     std::vector<Target> targets() const override;
     void forceProcessingAtSize(QSize size) override;
+    // Only the terminal filter draws a part: the others feed it whole frames.
+    void setOutputWindow(QRect window) override;
     FramebufferPtr outputFramebuffer() const override;
     quint64 renderedFrames() const override;
 

@@ -54,6 +54,17 @@ QSize FrameOutput::fillingSize(QSize frame, QSize view)
                  std::max(1, int(std::lround(frame.height() * scale))));
 }
 
+QRect FrameOutput::shownPart(QSize frame, QSize view)
+{
+    if (frame.isEmpty() || view.isEmpty())
+        return QRect(QPoint(0, 0), frame);
+    const double scale = std::max(double(view.width()) / frame.width(), double(view.height()) / frame.height());
+    // Whole pixels that cover what the view shows, centred as it centres them.
+    const int width = std::min(frame.width(), int(std::ceil(view.width() / scale - 1e-6)));
+    const int height = std::min(frame.height(), int(std::ceil(view.height() / scale - 1e-6)));
+    return QRect((frame.width() - width) / 2, (frame.height() - height) / 2, width, height);
+}
+
 void FrameOutput::resizeChain()
 {
     QSize view;
@@ -72,8 +83,13 @@ void FrameOutput::resizeChain()
     // Camera frames arrive upright (their rotation code at most mirrors
     // them), so the renderer draws them with the source's proportions.
     const QSize wanted = view.isEmpty() ? QSize() : fillingSize(sourceFrame->size(), view);
+    // From the next frame on.
     if (renderer->forcedSize() != wanted)
-        renderer->forceProcessingAtSize(wanted); // from the next frame on
+        renderer->forceProcessingAtSize(wanted);
+    // What aspect fill cuts off is never drawn nor read back.
+    const QRect window = view.isEmpty() ? QRect() : shownPart(wanted, view);
+    if (renderer->outputWindow() != window)
+        renderer->setOutputWindow(window);
 }
 
 } // namespace gurnbox::gpu

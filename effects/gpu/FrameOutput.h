@@ -1,5 +1,6 @@
 #pragma once
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <atomic>
 #include <functional>
@@ -19,7 +20,8 @@ namespace gurnbox::gpu {
 // It can also size the chain for the view: given the view's pixel size and
 // the node that renders just before it, that node renders at the size that
 // fills the view with the source's proportions (never larger than the
-// source), not at the camera's size.
+// source), not at the camera's size, and draws only the part of that frame
+// the view shows (aspect fill cuts off the rest), where it can.
 class FrameOutput : public GpuInput {
 public:
     // Processing thread.
@@ -47,6 +49,9 @@ public:
     // The size that covers `view` with the proportions of `frame`, no larger
     // than `frame`.
     static QSize fillingSize(QSize frame, QSize view);
+    // The centred part of `frame`, in whole pixels, that aspect fill shows
+    // in `view`.
+    static QRect shownPart(QSize frame, QSize view);
 
 private:
     void resizeChain();

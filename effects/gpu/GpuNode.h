@@ -1,4 +1,5 @@
 #pragma once
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -59,6 +60,14 @@ public:
     // Renders at this size from the next frame on; an empty size undoes it.
     virtual void forceProcessingAtSize(QSize size);
     QSize forcedSize() const { return forcedSize_; }
+    // Draws only this part of the frame (output pixels, row 0 at the top)
+    // from the next frame on, into a framebuffer of the part's size: a view
+    // that shows only part of the frame spends nothing on the rest. Each
+    // pixel drawn is the one the whole frame has there. A node that cannot
+    // draw a part draws the whole frame, so the output's size says which it
+    // was. An empty rectangle draws the whole frame again.
+    virtual void setOutputWindow(QRect window) { outputWindow_ = window; }
+    QRect outputWindow() const { return outputWindow_; }
 
     // The last rendered frame, and how many frames this node has rendered.
     virtual FramebufferPtr outputFramebuffer() const { return output_; }
@@ -88,6 +97,7 @@ protected:
 
     std::vector<Target> targets_;
     QSize forcedSize_;
+    QRect outputWindow_;
     FramebufferPtr output_;
     quint64 frames_ = 0;
 

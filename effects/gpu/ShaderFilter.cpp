@@ -108,11 +108,19 @@ void ShaderFilter::newFrame(FrameTime time)
     informTargetsAboutNewFrame(time);
 }
 
-FramebufferPtr ShaderFilter::prepareOutput(QSize size)
+FramebufferPtr ShaderFilter::prepareOutput(QSize size, bool mayWindow)
 {
-    if (!output_ || output_->size() != size || !output_->isRenderTarget())
-        return GpuContext::shared().framebuffers().fetch(size);
-    return output_;
+    const QRect part = mayWindow ? outputWindow_ & QRect(QPoint(0, 0), size) : QRect();
+    const bool windowed = !part.isEmpty() && part.size() != size;
+    const QSize targetSize = windowed ? part.size() : size;
+    FramebufferPtr target = output_;
+    if (!target || target->size() != targetSize || !target->isRenderTarget())
+        target = GpuContext::shared().framebuffers().fetch(targetSize);
+    // Rows of a framebuffer run from the top of the frame, so the part's
+    // offset moves the viewport as it is.
+    windowTarget_ = windowed ? target.get() : nullptr;
+    windowViewport_ = QRect(-part.topLeft(), size);
+    return target;
 }
 
 void ShaderFilter::renderToTexture(const float* vertices, const float* textureCoordinates)
@@ -130,6 +138,8 @@ void ShaderFilter::renderToTexture(const float* vertices, const float* textureCo
 void ShaderFilter::renderPass(const Pass& pass, const Framebuffer& target) const
 {
     target.activate();
+    if (&target == windowTarget_)
+        glViewport(windowViewport_.x(), windowViewport_.y(), windowViewport_.width(), windowViewport_.height());
     glClearColor(background_[0], background_[1], background_[2], background_[3]);
     glClear(GL_COLOR_BUFFER_BIT);
     pass.program->use();
@@ -140,15 +150,23 @@ void ShaderFilter::renderPass(const Pass& pass, const Framebuffer& target) const
     glActiveTexture(GL_TEXTURE3);
     glBindTexture(GL_TEXTURE_2D, pass.texture2);
 
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, pass.vertices);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 0, pass.textureCoordinates);
-    if (pass.textureCoordinates2) {
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 0, pass.textureCoordinates2);
+    auto attribute = [](GLuint index, GLuint buffer, const float* values) {
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, 2, GL_FLOAT, GL_FALSE, 0, buffer ? nullptr : values);
+    };
+    attribute(0, pass.vertexBuffer, pass.vertices);
+    attribute(1, pass.textureCoordinateBuffer, pass.textureCoordinates);
+    if (pass.textureCoordinates2)
+        attribute(2, 0, pass.textureCoordinates2);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    if (pass.indexBuffer) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, pass.indexBuffer);
+        glDrawElements(pass.mode, pass.vertexCount, GL_UNSIGNED_SHORT, nullptr);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    } else {
+        glDrawArrays(pass.mode, 0, pass.vertexCount);
     }
-    glDrawArrays(pass.mode, 0, pass.vertexCount);
     if (pass.textureCoordinates2)
         glDisableVertexAttribArray(2);
     glActiveTexture(GL_TEXTURE3);

@@ -83,11 +83,19 @@ protected:
         const float* textureCoordinates2 = nullptr;
         GLenum mode = GL_TRIANGLE_STRIP;
         GLsizei vertexCount = 4;
+        // Vertex buffers in place of the two first arrays, and an index
+        // buffer of unsigned shorts: `vertexCount` indices into them.
+        GLuint vertexBuffer = 0;
+        GLuint textureCoordinateBuffer = 0;
+        GLuint indexBuffer = 0;
     };
     void renderPass(const Pass& pass, const Framebuffer& target) const;
-    // The output framebuffer for this frame: kept from the last frame when
-    // the size is unchanged, else taken from the pool.
-    FramebufferPtr prepareOutput(QSize size);
+    // The output framebuffer for a frame of `size`: kept from the last frame
+    // when its size is unchanged, else taken from the pool. With an output
+    // window, it holds only the window's part of the frame, and passes
+    // drawn into it draw that part; `mayWindow` false keeps the whole frame
+    // (for a filter that sizes its own stages from the target).
+    FramebufferPtr prepareOutput(QSize size, bool mayWindow = true);
 
     const GlProgram* program() const { return program_.get(); }
     const UniformSet& uniforms() const { return uniforms_; }
@@ -100,6 +108,12 @@ protected:
     std::array<float, 4> background_{0, 0, 0, 1};
     bool preventRendering_ = false;
     PixelScale pixelScale_;
+
+private:
+    // The framebuffer prepareOutput gave for a part of the frame, and where
+    // the whole frame lies relative to it.
+    const Framebuffer* windowTarget_ = nullptr;
+    QRect windowViewport_;
 };
 
 } // namespace gurnbox::gpu

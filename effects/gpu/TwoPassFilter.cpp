@@ -125,7 +125,8 @@ void TwoPassFilter::renderToTexture(const float* vertices, const float* textureC
     if (size.isEmpty())
         return;
     applyPixelScale(pixelScaleFactor());
-    auto target = prepareOutput(size);
+    // Both stages are sized from the target: always the whole frame.
+    auto target = prepareOutput(size, false);
     if (halvings_ > 0 && size.width() > 1 && size.height() > 1) {
         renderReduced(firstInput_->texture(), vertices, textureCoordinates, target);
     } else {

@@ -1,6 +1,7 @@
 #include "effects/mesh/LFFTriangularDrawingEffect.h"
 
 #include "effects/gpu/StandardShaders.h"
+#include "effects/mesh/MeshBuffers.h"
 
 namespace gurnbox {
 
@@ -13,11 +14,24 @@ const mesh::VertexTable& LFFTriangularDrawingEffect::vertexTable() const
 
 void LFFTriangularDrawingEffect::newFrame(gpu::FrameTime time)
 {
-    renderToTexture(vertexTable().data(), textureCoordinatesForRotation(inputRotation_).data());
+    // Both tables live for the process: drawn from buffers made once.
+    Pass pass;
+    pass.vertexBuffer = mesh::nodeBuffer(vertexTable());
+    pass.textureCoordinateBuffer = mesh::nodeBuffer(textureCoordinatesForRotation(inputRotation_));
+    pass.indexBuffer = mesh::indexBuffer();
+    drawMesh(pass);
     informTargetsAboutNewFrame(time);
 }
 
 void LFFTriangularDrawingEffect::renderToTexture(const float* vertices, const float* textureCoordinates)
+{
+    Pass pass;
+    pass.vertices = vertices;
+    pass.textureCoordinates = textureCoordinates;
+    drawMesh(pass);
+}
+
+void LFFTriangularDrawingEffect::drawMesh(Pass pass)
 {
     if (preventRendering_ || !isValid() || !firstInput_)
         return;
@@ -25,7 +39,9 @@ void LFFTriangularDrawingEffect::renderToTexture(const float* vertices, const fl
     if (size.isEmpty())
         return;
     auto target = prepareOutput(size);
-    Pass pass{program_.get(), &uniforms_, firstInput_->texture(), vertices, textureCoordinates};
+    pass.program = program_.get();
+    pass.uniforms = &uniforms_;
+    pass.texture = firstInput_->texture();
     pass.mode = GL_TRIANGLES;
     pass.vertexCount = mesh::vertexCount;
     renderPass(pass, *target);

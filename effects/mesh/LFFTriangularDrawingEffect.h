@@ -20,13 +20,19 @@ public:
     {
         return mesh::textureCoordinatesForRotation(rotation);
     }
-    // The member's clip-space positions, one pair per mesh vertex.
+    // The member's clip-space positions, one pair per mesh vertex; the
+    // table must live and stay unchanged for the whole process.
     virtual const mesh::VertexTable& vertexTable() const;
 
 protected:
     void newFrame(gpu::FrameTime time) override;
-    // One triangle-list draw of the whole mesh, cleared to the background first.
+    // One triangle-list draw of the whole mesh, cleared to the background
+    // first, from per-vertex tables.
     void renderToTexture(const float* vertices, const float* textureCoordinates) override;
+
+private:
+    // The draw itself, from the vertices `pass` names.
+    void drawMesh(Pass pass);
 };
 
 } // namespace gurnbox
