@@ -1,5 +1,6 @@
 // gurnbox apply (--effect NAME | --style NAME) [--thumb] [--save] INPUT -o OUTPUT
 #include <QFileInfo>
+#include <utility>
 
 #include "cli/Arguments.h"
 #include "cli/CommandRegistry.h"
@@ -63,8 +64,11 @@ QString noImageReason(const QString& effectName)
 }
 
 // The effect run once on the picture, or none with the reason in `error`.
-std::optional<EffectImage> applyResolved(const ResolvedEffect& effect, const EffectImage& picture,
-                                         const QString& effectName, QString* error)
+// The picture is handed over whole, so its pixels go as soon as they are on
+// the GPU: a photo then lives at most three times at once (the texture, the
+// rendered frame and the picture read back).
+std::optional<EffectImage> applyResolved(const ResolvedEffect& effect, EffectImage picture, const QString& effectName,
+                                         QString* error)
 {
     // Big photos take seconds on a software renderer: say that work goes on.
     const ElapsedProgress progress(QStringLiteral("%1 on %2x%3")
@@ -76,13 +80,14 @@ std::optional<EffectImage> applyResolved(const ResolvedEffect& effect, const Eff
     std::optional<EffectImage> image;
     if (effect.colourFilter) {
         lists.indexColourEffects();
-        if (auto entry = lists.applyColourEffectByName(*effect.colourFilter, picture))
+        if (auto entry = lists.applyColourEffectByName(*effect.colourFilter, std::move(picture)))
             image = entry->effectedImage;
     } else if (effect.distortion) {
-        image = lists.makeDistortionEntry(*effect.distortion, picture).filteredImage;
+        image = lists.makeDistortionEntry(*effect.distortion, std::move(picture)).filteredImage;
     } else {
         const QString& c = effect.uncataloguedClass;
-        image = engine.applyEffect({QString(), c, c, std::nullopt}, picture, picture.pixelSize());
+        const QSize size = picture.pixelSize();
+        image = engine.applyEffect({QString(), c, c, std::nullopt}, std::move(picture), size);
     }
     if (!image)
         *error = noImageReason(effectName);
@@ -181,7 +186,7 @@ int runApply(const QStringList& args)
     };
     if (!effectToApply)
         return applyImageEditStyle(*styleChoice->item, *picture, deliver);
-    const auto result = applyResolved(*effectToApply, *picture, styleName, &error);
+    const auto result = applyResolved(*effectToApply, *std::exchange(picture, std::nullopt), styleName, &error);
     if (!result)
         return fail(ExitFailure, error);
     if (const auto problem = deliver(*result))

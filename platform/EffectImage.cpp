@@ -154,8 +154,14 @@ std::optional<EffectImage> EffectImage::fromEncoded(const QByteArray& bytes, QSt
 namespace {
 QImage forFormat(const QImage& image, const QByteArray& format)
 {
+    // Qt's JPEG writer takes these layouts line by line, to the same file as
+    // the conversion below, without its full-size copy (36 MB for a
+    // 12-megapixel photo).
+    const bool jpeg = format == "jpg" || format == "jpeg";
+    if (jpeg && (image.format() == QImage::Format_RGBA8888 || image.format() == QImage::Format_RGBX8888))
+        return image;
     // JPEG and PPM carry no alpha: composite onto black as a viewer would.
-    if (format == "jpg" || format == "jpeg" || format == "ppm")
+    if (jpeg || format == "ppm")
         return image.convertToFormat(QImage::Format_RGB888);
     return image;
 }

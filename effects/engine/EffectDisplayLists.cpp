@@ -131,15 +131,16 @@ bool EffectDisplayLists::isRunnable(const gpu::GpuFilterPtr& instance)
 }
 
 std::optional<EffectImage> EffectDisplayLists::runDistortionOnce(const gpu::GpuFilterPtr& instance,
-                                                                 const EffectImage& image) const
+                                                                 EffectImage image) const
 {
     if (!isRunnable(instance))
         return std::nullopt;
+    const double scale = image.scale();
     std::optional<EffectImage> frame;
     if (drawsThroughMesh(instance)) {
         frame = runAsCameraFrame(instance, image);
     } else {
-        auto source = std::make_shared<gpu::StillImageSource>(image);
+        auto source = std::make_shared<gpu::StillImageSource>(std::move(image));
         if (!source->isValid())
             return std::nullopt;
         source->addTarget(instance->asInput());
@@ -151,7 +152,7 @@ std::optional<EffectImage> EffectDisplayLists::runDistortionOnce(const gpu::GpuF
     // groups alike (a group's frame is as upright as a single filter's).
     if (!frame)
         return std::nullopt;
-    return EffectImage(frame->bitmap(), image.scale());
+    return EffectImage(frame->bitmap(), scale);
 }
 
 EffectDisplayLists::DistortionPreview
@@ -362,25 +363,26 @@ void EffectDisplayLists::indexColourEffects()
 }
 
 std::optional<PhotoEffect> EffectDisplayLists::applyColourEffectByName(const FilterWrapper& filter,
-                                                                       const EffectImage& image) const
+                                                                       EffectImage image) const
 {
     const QString wanted = filter.name.toLower();
     for (const auto& entry : arrEffect) {
         if (entry.effect && entry.effect->name.toLower() == wanted) {
             PhotoEffect result;
             result.effect = filter;
-            result.effectedImage = engine_.applyEffect(*entry.effect, image, image.pixelSize());
+            const QSize size = image.pixelSize();
+            result.effectedImage = engine_.applyEffect(*entry.effect, std::move(image), size);
             return result;
         }
     }
     return std::nullopt;
 }
 
-DistorionFilter EffectDisplayLists::makeDistortionEntry(const Distortion& distortion, const EffectImage& image) const
+DistorionFilter EffectDisplayLists::makeDistortionEntry(const Distortion& distortion, EffectImage image) const
 {
     DistorionFilter entry;
     auto instance = gpu::FilterRegistry::shared().create(distortion.className);
-    entry.filteredImage = isRunnable(instance) ? runDistortionOnce(instance, image) : image;
+    entry.filteredImage = isRunnable(instance) ? runDistortionOnce(instance, std::move(image)) : std::move(image);
     return entry;
 }
 

@@ -82,13 +82,16 @@ public:
 
     // Apply colour effect by name: the first entry whose name matches the
     // record's without regard to case, applied to the picture at its size.
-    std::optional<PhotoEffect> applyColourEffectByName(const FilterWrapper& filter, const EffectImage& image) const;
+    // Both operations take the picture by value: a caller that moves its only
+    // copy in has the pixels freed once they are uploaded (a full-size photo
+    // is large).
+    std::optional<PhotoEffect> applyColourEffectByName(const FilterWrapper& filter, EffectImage image) const;
     // Make distortion entry: runs the distortion's class once on the picture.
     // The picture itself stands in only when the class resolves to nothing or
     // is neither kind of node; when running the effect fails (no GL context,
     // a shader that does not build) the entry has no image at all, so that a
     // failure is never passed off as a result.
-    DistorionFilter makeDistortionEntry(const Distortion& distortion, const EffectImage& image) const;
+    DistorionFilter makeDistortionEntry(const Distortion& distortion, EffectImage image) const;
 
     // The classes culled from the user's list.
     static const QStringList& zoomedGroupClasses();
@@ -113,7 +116,7 @@ private:
     static bool isRunnable(const gpu::GpuFilterPtr& instance);
     // The distortion-list build's preview step: a runnable instance run once
     // on `image`; none when running it yields no image.
-    std::optional<EffectImage> runDistortionOnce(const gpu::GpuFilterPtr& instance, const EffectImage& image) const;
+    std::optional<EffectImage> runDistortionOnce(const gpu::GpuFilterPtr& instance, EffectImage image) const;
 
     const FilterEngine& engine_;
     Picker pick_;

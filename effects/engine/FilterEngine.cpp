@@ -86,13 +86,13 @@ gpu::EffectParameters FilterEngine::parametersOfClass(const QString& className)
     return effectClass ? effectClass->parameters : gpu::EffectParameters();
 }
 
-std::optional<EffectImage> FilterEngine::applyEffect(const FilterWrapper& filter, const EffectImage& image,
+std::optional<EffectImage> FilterEngine::applyEffect(const FilterWrapper& filter, EffectImage image,
                                                      QSize thumbSize) const
 {
     auto effect = instantiate(filter, thumbSize);
     if (!effect)
         return std::nullopt;
-    return effect->imageByFilteringImage(image);
+    return effect->imageByFilteringImage(std::move(image));
 }
 
 } // namespace gurnbox

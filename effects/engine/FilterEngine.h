@@ -36,9 +36,10 @@ public:
     // applyEffectsWithEffectFilter:forImageToFilter:forThumbSize: — makes a
     // fresh effect for the record by the instantiation rule with thumbSize,
     // filters the picture once through it and discards it. None when the
-    // class resolves to nothing or the effect yields no image.
-    std::optional<EffectImage> applyEffect(const FilterWrapper& filter, const EffectImage& image,
-                                           QSize thumbSize) const;
+    // class resolves to nothing or the effect yields no image. A caller that
+    // moves its only copy of the picture in has its pixels freed once they
+    // are uploaded.
+    std::optional<EffectImage> applyEffect(const FilterWrapper& filter, EffectImage image, QSize thumbSize) const;
 
     // The instantiation rule: a configuration builds a BaseFilter with
     // thumbnail textures at `size`; else the class is created with the

@@ -145,11 +145,13 @@ std::shared_ptr<GpuInput> GpuFilter::asInput()
     return std::shared_ptr<GpuInput>(shared_from_this(), static_cast<GpuInput*>(this));
 }
 
-std::optional<EffectImage> GpuFilter::imageByFilteringImage(const EffectImage& image)
+std::optional<EffectImage> GpuFilter::imageByFilteringImage(EffectImage image)
 {
     if (image.isNull())
         return std::nullopt;
-    auto source = std::make_shared<StillImageSource>(image);
+    const double scale = image.scale();
+    const ImageOrientation orientation = image.orientation();
+    auto source = std::make_shared<StillImageSource>(std::move(image));
     if (!source->isValid())
         return std::nullopt;
     auto self = asInput();
@@ -158,10 +160,10 @@ std::optional<EffectImage> GpuFilter::imageByFilteringImage(const EffectImage& i
     source->processImage();
     std::optional<EffectImage> result;
     if (renderedFrames() != before)
-        result = imageFromCurrentFramebuffer(image.orientation());
+        result = imageFromCurrentFramebuffer(orientation);
     source->removeTarget(self);
     if (result)
-        result = EffectImage(result->bitmap(), image.scale(), image.orientation());
+        result = EffectImage(result->bitmap(), scale, orientation);
     return result;
 }
 

@@ -114,8 +114,9 @@ class GpuFilter : public GpuOutput, public GpuInput {
 public:
     // Filters one still picture synchronously: a still source is connected,
     // processed and taken away again. The result keeps the input's scale and
-    // orientation tag; none when the node yields no frame.
-    std::optional<EffectImage> imageByFilteringImage(const EffectImage& image);
+    // orientation tag; none when the node yields no frame. A caller that
+    // moves its only copy in has the pixels freed once they are uploaded.
+    std::optional<EffectImage> imageByFilteringImage(EffectImage image);
     std::shared_ptr<GpuInput> asInput();
 };
 

@@ -5,12 +5,14 @@
 
 namespace gurnbox::gpu {
 
-StillImageSource::StillImageSource(const EffectImage& image)
+StillImageSource::StillImageSource(EffectImage image)
 {
     auto& context = GpuContext::shared();
     if (image.isNull() || !context.isAvailable())
         return;
     QImage rgba = image.bitmap().convertToFormat(QImage::Format_RGBA8888);
+    // A moved-in picture now lives in `rgba` alone and goes once uploaded.
+    image = EffectImage();
     const int limit = context.maxTextureSize();
     if (limit > 0 && (rgba.width() > limit || rgba.height() > limit)) {
         logProblem(lcGpu, QStringLiteral("Picture %1x%2 exceeds the GPU texture limit %3, scaled down")

@@ -6,12 +6,13 @@ namespace gurnbox::gpu {
 // A picture as a source. Its pixels are uploaded once, as stored (the
 // orientation tag is not applied), and the texture stays in place for later
 // frames. Processing pushes the picture to every target; a target connected
-// after that receives it at once.
+// after that receives it at once. A caller that moves its only copy in has
+// the pixels freed as soon as they are uploaded.
 class StillImageSource : public GpuOutput {
 public:
     using GpuOutput::addTarget;
 
-    explicit StillImageSource(const EffectImage& image);
+    explicit StillImageSource(EffectImage image);
     bool isValid() const { return output_ != nullptr; }
     QSize size() const { return size_; }
 

@@ -85,3 +85,19 @@ TEST(EffectImage, SavesInTheFormatOfTheExtension)
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(EffectImage::load(dir.filePath("nothing.png")));
 }
+
+// A read-back frame (RGBA8888) goes to the JPEG writer without a full-size
+// RGB copy; the file must be the one the copy gave, translucent pixels too.
+TEST(EffectImage, JpegOfAFrameIsTheJpegOfItsRgbCopy)
+{
+    QImage frame = test::gradientImage(48, 16).convertToFormat(QImage::Format_RGBA8888);
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            frame.scanLine(y)[x * 4 + 3] = uchar(x * 5 + y);
+    for (QImage::Format layout : {QImage::Format_RGBA8888, QImage::Format_RGBX8888}) {
+        const QImage handed = frame.convertToFormat(layout);
+        EXPECT_EQ(EffectImage(handed).encoded("jpg", 0.92),
+                  EffectImage(handed.convertToFormat(QImage::Format_RGB888)).encoded("jpg", 0.92))
+            << layout;
+    }
+}

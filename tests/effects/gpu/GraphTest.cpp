@@ -77,6 +77,18 @@ TEST(StillImageSource, TargetConnectedAfterProcessingGetsThePicture)
     EXPECT_EQ(only(late->imageFromCurrentFramebuffer()), QColor(10, 200, 30));
 }
 
+// A 12-megapixel photo handed over whole must not stay alive beside its
+// texture: the moved-in copy is let go once it is uploaded.
+TEST(StillImageSource, LetsGoOfAMovedInPictureOnceUploaded)
+{
+    const QImage kept = test::solidImage(8, 6, QColor(10, 200, 30)).convertToFormat(QImage::Format_RGBA8888);
+    EffectImage handedOver(kept);
+    EXPECT_FALSE(kept.isDetached());
+    auto filter = std::make_shared<NormalEffect>();
+    EXPECT_EQ(only(filter->imageByFilteringImage(std::move(handedOver))), QColor(10, 200, 30));
+    EXPECT_TRUE(kept.isDetached()) << "the moved-in copy outlived its upload";
+}
+
 TEST(TwoInputFilter, OverlayAtLocationOneServesEveryLaterFrame)
 {
     auto multiply = std::make_shared<MultiplyBlendFilter>();
