@@ -77,7 +77,7 @@ void colourEffectListBuild(benchmark::State& state)
 }
 
 const bool registered = [] {
-    for (const char* name : {"Filter28", "Filter20", "PlushEffect"})
+    for (const char* name : {"Filter28", "Filter20", "PlushEffect", "CreepEffect"})
         benchmark::RegisterBenchmark((QString("ColourFilterStill12MP/") + name).toStdString().c_str(),
                                      [name](benchmark::State& state) { colourFilterStill(state, name); })
             ->UseManualTime()

@@ -101,12 +101,19 @@ void StrongBlurFilter::setBlurSize(double blurSize)
 void StrongBlurFilter::applyPixelScale(double factor)
 {
     const double size = blurSize_ * factor;
-    setFloat(firstBlurSize_, size);
-    setSecondStageFloat(secondBlurSize_, size);
     // Taps about two texels apart over a wide span: on a copy reduced until
     // the span is about 16 to 32 of its texels the result stays within a
     // couple of levels of the full-size blur, at a fraction of its cost.
     chooseReducedHalvings(size >= 32 ? int(std::floor(std::log2(size / 16))) : 0);
+    // Two full-size texels apart, the taps would read every texel of the
+    // reduced copy many times over (hundreds of taps for a 12-megapixel
+    // photo). Spread to about one reduced texel apart, fewer taps cover the
+    // same span with the same falloff.
+    const int halvings = reducedHalvings();
+    const double spread = halvings > 1 ? std::ldexp(1.0, halvings - 1) : 1.0;
+    setTexelSpacingMultiplier(spread);
+    setFloat(firstBlurSize_, size / spread);
+    setSecondStageFloat(secondBlurSize_, size / spread);
 }
 
 } // namespace gurnbox
