@@ -15,6 +15,10 @@
 namespace gurnbox {
 namespace {
 
+// Qt maps a PNG quality to zlib's level as (100 - quality) · 9 / 91 (whole
+// numbers): 89 is the highest quality that still compresses, at level 1.
+constexpr double fastestPngQuality = 0.89;
+
 void addFileStamp(QCryptographicHash& hash, const QFileInfo& file, const QString& name)
 {
     hash.addData(name.toUtf8());
@@ -78,7 +82,10 @@ std::optional<EffectImage> PreviewCache::load(const QString& list, int index) co
 
 void PreviewCache::store(const QString& list, int index, const EffectImage& preview) const
 {
-    writeFileAtomically(fileFor(list, index), preview.encoded("png"));
+    // Zlib's fastest level: at its default level, compressing the previews
+    // cost a cold launch as much as compiling every shader, to save a few
+    // kilobytes a file. Still lossless, and as quick to read back.
+    writeFileAtomically(fileFor(list, index), preview.encoded("png", fastestPngQuality));
 }
 
 } // namespace gurnbox
