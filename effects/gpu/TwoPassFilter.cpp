@@ -1,7 +1,10 @@
 #include "effects/gpu/TwoPassFilter.h"
 
+#include <algorithm>
+
 #include "effects/gpu/GpuContext.h"
 #include "effects/gpu/StandardShaders.h"
+#include "effects/gpu/TwoInputFilter.h"
 
 namespace gurnbox::gpu {
 
@@ -93,7 +96,7 @@ void TwoPassFilter::renderReduced(GLuint source, const float* vertices, const fl
 {
     auto& pool = GpuContext::shared().framebuffers();
     const auto plain = quadTextureCoordinates(Rotation::None);
-    const QSize full = target->size();
+    const QSize full = target ? target->size() : outputFrameSize();
     // The first halving also turns the input upright.
     QSize size = full;
     FramebufferPtr reduced;
@@ -114,8 +117,25 @@ void TwoPassFilter::renderReduced(GLuint source, const float* vertices, const fl
     secondUniforms_.set(secondHeightOffset_, float(texelSpacing_ / full.height()));
     auto blurred = pool.fetch(size);
     renderBothStages(reduced->texture(), quadVertices().data(), plain.data(), blurred);
+    if (!target) {
+        setOutputFramebuffer(std::move(blurred));
+        return;
+    }
     renderPass({copy_.get(), &copyUniforms_, blurred->texture(), quadVertices().data(), plain.data()}, *target);
 }
+
+namespace {
+
+// A filter's second input is drawn over its own frame, at whatever size it
+// comes: scaling it up there is what a full-size copy would have done.
+bool takenOnlyAsOverlay(const std::vector<Target>& targets)
+{
+    return !targets.empty() && std::all_of(targets.begin(), targets.end(), [](const Target& t) {
+        return t.location == 1 && dynamic_cast<const TwoInputFilter*>(t.node.get());
+    });
+}
+
+} // namespace
 
 void TwoPassFilter::renderToTexture(const float* vertices, const float* textureCoordinates)
 {
@@ -125,9 +145,16 @@ void TwoPassFilter::renderToTexture(const float* vertices, const float* textureC
     if (size.isEmpty())
         return;
     applyPixelScale(pixelScaleFactor());
+    const bool reduced = halvings_ > 0 && size.width() > 1 && size.height() > 1;
+    // Only overlays take the frame: they scale the reduced result up
+    // themselves, which saves a full-size pass.
+    if (reduced && takenOnlyAsOverlay(targets_)) {
+        renderReduced(firstInput_->texture(), vertices, textureCoordinates, nullptr);
+        return;
+    }
     // Both stages are sized from the target: always the whole frame.
     auto target = prepareOutput(size, false);
-    if (halvings_ > 0 && size.width() > 1 && size.height() > 1) {
+    if (reduced) {
         renderReduced(firstInput_->texture(), vertices, textureCoordinates, target);
     } else {
         updateTexelOffsets(size);

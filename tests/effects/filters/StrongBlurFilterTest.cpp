@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "effects/filters/StrongBlurFilter.h"
+#include "effects/gpu/FilterGroup.h"
+#include "effects/gpu/filters/BlendFilters.h"
 #include "platform/Resources.h"
 #include "tests/support/TestImages.h"
 
@@ -142,4 +144,31 @@ TEST(StrongBlurFilter, ReducedCopyStaysWithinToleranceOfTheFullSizeBlur)
     auto narrow = std::make_shared<StrongBlurFilter>();
     narrow->setBlurSize(20);
     EXPECT_EQ(narrow->reducedHalvings(), 0);
+}
+
+// Taken only as an overlay, a reduced blur hands on its reduced frame and the
+// overlay's own sampling scales it up: the picture the full-size copy it
+// saves would have given, within a level.
+TEST(StrongBlurFilter, AnOverlayScalesTheReducedBlurUpItself)
+{
+    const auto face = Resources::image("Face2");
+    ASSERT_TRUE(face);
+    auto blur = std::make_shared<StrongBlurFilter>();
+    blur->setBlurSize(78.1);
+    ASSERT_GT(blur->reducedHalvings(), 0);
+    const auto copied = blur->imageByFilteringImage(*face);
+
+    auto overlay = std::make_shared<gpu::AlphaBlendFilter>();
+    overlay->setMix(1.0);
+    blur->addTarget(overlay->asInput(), 1);
+    auto group = std::make_shared<gpu::FilterGroup>();
+    group->addFilter(blur);
+    group->addFilter(overlay);
+    group->setInitialFilters({overlay, blur});
+    group->setTerminalFilter(overlay);
+    const auto overlaid = group->imageByFilteringImage(*face);
+    ASSERT_TRUE(copied && overlaid);
+    EXPECT_LT(blur->outputFramebuffer()->size().width(), face->pixelSize().width());
+    ASSERT_EQ(overlaid->pixelSize(), copied->pixelSize());
+    EXPECT_LE(test::maxChannelDifference(overlaid->bitmap(), copied->bitmap()), 1);
 }
