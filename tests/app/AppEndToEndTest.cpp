@@ -40,7 +40,8 @@ TEST_F(AppEndToEndTest, FirstLaunchOnboardingThenExploreThenAStyle)
     // The consent overlay comes a second after the main screen.
     tap(waitForName("btnAgree"));
     EXPECT_EQ(preferences->boolValue("isAgreeCloudPhotoProcessing"), true);
-    QTest::qWaitFor([&] { return waitForName("consentOverlay") == nullptr; }, 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waitForName("consentOverlay", 0) == nullptr; }, 2000))
+        << "the consent overlay closes once agreed to";
 
     auto* explore = top<ListMainVC>() ? top<ListMainVC>()->vc1() : nullptr;
     ASSERT_NE(explore, nullptr);

@@ -35,7 +35,8 @@ std::optional<EffectImage> takePhoto(PhotoCamera& camera)
         photo = taken;
         answered = true;
     });
-    QTest::qWaitFor([&] { return answered; }, 5000);
+    // A failed photo answers too; only silence is a fault.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }, 5000)) << "the camera answers a photo request";
     return photo;
 }
 

@@ -503,8 +503,9 @@ TEST_P(QuotaTest, EditsRunningAtOnceEachPayAndTheSpacingHolds)
     const auto paid = std::count_if(spent.begin(), spent.end(), [](auto& r) { return r->allowed; });
     EXPECT_EQ(paid, 1) << "the first edit to be paid for holds the next ones off for 60 seconds";
     for (const auto& r : spent) {
-        if (!r->allowed)
+        if (!r->allowed) {
             EXPECT_EQ(r->blockReason, QuotaBlockReason::tooSoon);
+        }
     }
     EXPECT_EQ(store->read("Users", id).value->fields.value("credits"), QVariant(qint64(5 - paid)));
     EXPECT_EQ(log.lines().count("-=-=-=-=- UPDATE CREDIT -=-=-=-=-"), 2 * paid);

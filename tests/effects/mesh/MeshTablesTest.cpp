@@ -192,10 +192,12 @@ TEST_P(MeshMemberTable, ReproducesItsDisplacementFigures)
     ShapeData data(table);
     for (const Figure& f : c.figures) {
         const Shift s = data.at(f.column, f.row);
-        if (!std::isnan(f.dx))
+        if (!std::isnan(f.dx)) {
             EXPECT_NEAR(s.dx, f.dx, 0.1) << c.name << " node " << f.column << "," << f.row;
-        if (!std::isnan(f.dy))
+        }
+        if (!std::isnan(f.dy)) {
             EXPECT_NEAR(s.dy, f.dy, 0.1) << c.name << " node " << f.column << "," << f.row;
+        }
     }
     data.expectFixedOutside(c.region);
 }
