@@ -19,30 +19,22 @@ QString AlbumWriter::folder() const
     return pictures.isEmpty() ? QDir::home().filePath("Pictures") : pictures;
 }
 
-std::optional<QString> AlbumWriter::write(const EffectImage& image, QString* error) const
+Outcome<QString> AlbumWriter::write(const EffectImage& image) const
 {
-    if (image.isNull()) {
-        if (error)
-            *error = QStringLiteral("There is no picture to save.");
-        return std::nullopt;
-    }
+    if (image.isNull())
+        return Failure(QStringLiteral("There is no picture to save."));
     QDir dir(folder());
-    if (!dir.mkpath(".")) {
-        if (error)
-            *error = QStringLiteral("The folder %1 cannot be created.").arg(dir.path());
-        return std::nullopt;
-    }
+    if (!dir.mkpath("."))
+        return Failure(QStringLiteral("The folder %1 cannot be created.").arg(dir.path()));
     const QString stem = "Gurnbox " + QDateTime::currentDateTime().toString("yyyy-MM-dd HH.mm.ss");
     QString path = dir.filePath(stem + ".jpg");
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = dir.filePath(QStringLiteral("%1 (%2).jpg").arg(stem).arg(n));
     const QByteArray bytes = image.encoded("JPEG", 0.95);
-    if (bytes.isEmpty() || !writeFileAtomically(path, bytes)) {
-        if (error)
-            *error = bytes.isEmpty() ? QStringLiteral("The picture could not be encoded.")
-                                     : QStringLiteral("The picture could not be written to %1.").arg(dir.path());
-        return std::nullopt;
-    }
+    if (bytes.isEmpty())
+        return Failure(QStringLiteral("The picture could not be encoded."));
+    if (!writeFileAtomically(path, bytes))
+        return Failure(QStringLiteral("The picture could not be written to %1.").arg(dir.path()));
     return path;
 }
 

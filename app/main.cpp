@@ -95,11 +95,10 @@ int main(int argc, char** argv)
     else if (parser.isSet(action))
         wish = QJsonObject{{"action", parser.value(action)}};
     AppInstanceChannel channel;
-    QString channelProblem;
-    if (!channel.listen(&channelProblem)) {
+    if (const Outcome<void> listening = channel.listen(); !listening) {
         if (AppInstanceChannel::send(wish))
             return 0;
-        logProblem(lcApp, "App: reminders and desktop actions cannot reach this window: " + channelProblem);
+        logProblem(lcApp, "App: reminders and desktop actions cannot reach this window: " + listening.error());
     }
 
     AppHost host(std::make_unique<AppDelegate>(AppServices::standard()), *profile);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "capture/CameraDevice.h"
+#include "platform/Outcome.h"
 
 namespace gurnbox {
 
@@ -18,13 +19,12 @@ public:
     // The platform's default video device (on a phone the back camera, which
     // carries the torch).
     virtual std::optional<CameraDescription> defaultCamera() const = 0;
-    // Opens a device input; none, with the reason, when it cannot be made.
-    virtual std::unique_ptr<CameraDevice> open(const CameraDescription& camera, SessionPreset preset,
-                                               QString* error) = 0;
+    // Opens a device input (never null), or says why it cannot be made.
+    virtual Outcome<std::unique_ptr<CameraDevice>> open(const CameraDescription& camera, SessionPreset preset) = 0;
 
     // The torch of a camera, in use or not.
     virtual bool torchOn(const QString& id) const = 0;
-    virtual bool setTorch(const QString& id, bool on, QString* error) = 0;
+    virtual Outcome<void> setTorch(const QString& id, bool on) = 0;
 
     // The built-in camera at a position: the first that says so; for the
     // front, else the first that does not say.

@@ -13,10 +13,11 @@ namespace gurnbox {
 FileCameraBackend::FileCameraBackend(const QString& path)
 {
     chooseMediaBackend();
-    QString error;
-    media_ = FileCameraMedia::probe(path, &error);
-    if (!media_)
-        logProblem(lcCapture, QStringLiteral("File camera: cannot use %1: %2").arg(path, error));
+    Outcome<FileCameraMedia> probed = FileCameraMedia::probe(path);
+    if (probed)
+        media_ = std::move(probed).value();
+    else
+        logProblem(lcCapture, QStringLiteral("File camera: cannot use %1: %2").arg(path, probed.error()));
 }
 
 QList<CameraDescription> FileCameraBackend::cameras() const
@@ -35,14 +36,10 @@ std::optional<CameraDescription> FileCameraBackend::defaultCamera() const
     return cameraAt(CameraPosition::Back);
 }
 
-std::unique_ptr<CameraDevice> FileCameraBackend::open(const CameraDescription& camera, SessionPreset preset,
-                                                      QString* error)
+Outcome<std::unique_ptr<CameraDevice>> FileCameraBackend::open(const CameraDescription& camera, SessionPreset preset)
 {
-    if (!media_ || !this->camera(camera.id)) {
-        if (error)
-            *error = QStringLiteral("no such camera: ") + camera.id;
-        return nullptr;
-    }
+    if (!media_ || !this->camera(camera.id))
+        return Failure(QStringLiteral("no such camera: ") + camera.id);
     return std::make_unique<FileCameraDevice>(camera, preset, *media_);
 }
 
@@ -53,17 +50,14 @@ bool FileCameraBackend::torchOn(const QString& id) const
     return found != torch_.end() && found->second;
 }
 
-bool FileCameraBackend::setTorch(const QString& id, bool on, QString* error)
+Outcome<void> FileCameraBackend::setTorch(const QString& id, bool on)
 {
     const auto described = camera(id);
-    if (!described || !described->hasTorch) {
-        if (error)
-            *error = QStringLiteral("this camera has no torch");
-        return false;
-    }
+    if (!described || !described->hasTorch)
+        return Failure(QStringLiteral("this camera has no torch"));
     std::lock_guard lock(torchMutex_);
     torch_[id] = on;
-    return true;
+    return {};
 }
 
 FileCameraDevice::FileCameraDevice(CameraDescription description, SessionPreset preset, FileCameraMedia media)
@@ -82,12 +76,13 @@ QImage FileCameraDevice::pictureFrame(int index)
 {
     QImage& frame = frames_[size_t(index)];
     if (frame.isNull() && !unreadable_[size_t(index)]) {
-        QString error;
-        if (const auto picture = EffectImage::load(media_.pictures[index], &error))
+        const Outcome<EffectImage> picture = EffectImage::load(media_.pictures[index]);
+        if (picture)
             frame = frameForPreset(picture->upright().bitmap(), preset());
         if (frame.isNull()) {
             unreadable_[size_t(index)] = true;
-            logProblem(lcCapture, QStringLiteral("File camera: cannot read %1: %2").arg(media_.pictures[index], error));
+            logProblem(lcCapture,
+                       QStringLiteral("File camera: cannot read %1: %2").arg(media_.pictures[index], picture.error()));
         }
     }
     return frame;

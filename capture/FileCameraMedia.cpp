@@ -29,13 +29,9 @@ bool isVideo(const QString& path)
 
 } // namespace
 
-std::optional<FileCameraMedia> FileCameraMedia::probe(const QString& path, QString* error)
+Outcome<FileCameraMedia> FileCameraMedia::probe(const QString& path)
 {
-    auto failed = [error](const QString& why) -> std::optional<FileCameraMedia> {
-        if (error)
-            *error = why;
-        return std::nullopt;
-    };
+    auto failed = [](const QString& why) { return Failure(why); };
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists())
         return failed(QStringLiteral("no such file or folder"));

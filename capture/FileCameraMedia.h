@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "platform/Outcome.h"
+
 namespace gurnbox {
 
 // What a file camera plays: one picture, a folder of pictures (in name
@@ -19,7 +21,7 @@ struct FileCameraMedia {
     // Looks at the path without decoding it all; none, with the reason, for a
     // path that is missing, unreadable, an empty folder, or neither a picture
     // nor a video.
-    static std::optional<FileCameraMedia> probe(const QString& path, QString* error);
+    static Outcome<FileCameraMedia> probe(const QString& path);
 };
 
 } // namespace gurnbox

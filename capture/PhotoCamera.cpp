@@ -66,10 +66,9 @@ void PhotoCamera::switchCamera(CameraPosition position)
 
 void PhotoCamera::switchCamera(const CameraDescription& camera)
 {
-    QString error;
-    auto device = backend_.open(camera, SessionPreset::Photo, &error);
-    if (!device) {
-        logProblem(lcCapture, QStringLiteral("Error switching camera input: ") + error);
+    Outcome<std::unique_ptr<CameraDevice>> opened = backend_.open(camera, SessionPreset::Photo);
+    if (!opened) {
+        logProblem(lcCapture, QStringLiteral("Error switching camera input: ") + opened.error());
         return;
     }
     // Only a camera that is really in use decides the mirroring, so a failed
@@ -78,7 +77,7 @@ void PhotoCamera::switchCamera(const CameraDescription& camera)
     isUsingFrontCamera_ = camera.position != CameraPosition::Back;
     const bool wasRunning = isRunning();
     device_.reset();
-    device_ = std::move(device);
+    device_ = std::move(opened).value();
     device_->setFrameHandler([mailbox = mailbox_](const CameraFrame& frame) { mailbox->post(frame); });
     startDevice();
     emit cameraChanged();
@@ -99,14 +98,15 @@ void PhotoCamera::toggleTorch()
         logProblem(lcCapture, QStringLiteral("❌ Torch not available."));
         return;
     }
-    QString error;
     if (isFlashOn_) {
-        backend_.setTorch(device->id, false, &error);
+        // Off is what the user asked for; a torch that stays lit is the
+        // device's business and nothing the screen could mend.
+        (void)backend_.setTorch(device->id, false);
         isFlashOn_ = false;
-    } else if (backend_.setTorch(device->id, true, &error)) {
+    } else if (const Outcome<void> lit = backend_.setTorch(device->id, true); lit) {
         isFlashOn_ = true;
     } else {
-        logProblem(lcCapture, QStringLiteral("❌ Flash error: ") + error);
+        logProblem(lcCapture, QStringLiteral("❌ Flash error: ") + lit.error());
         return;
     }
     emit torchChanged();

@@ -80,7 +80,7 @@ std::vector<PhotoAsset> PicturesLibrary::fetchAssets(const QString& folder)
     return assets;
 }
 
-std::optional<EffectImage> PicturesLibrary::fullImage(const QString& path)
+Outcome<EffectImage> PicturesLibrary::fullImage(const QString& path)
 {
     return EffectImage::load(path);
 }

@@ -36,8 +36,8 @@ public:
     // Every image file below `folder`, newest first by creation date (ties
     // by path). Reads every file's header: run it off the main thread.
     static std::vector<PhotoAsset> fetchAssets(const QString& folder);
-    // The photo at full size with its orientation tag, or none.
-    static std::optional<EffectImage> fullImage(const QString& path);
+    // The photo at full size with its orientation tag.
+    static Outcome<EffectImage> fullImage(const QString& path);
     // A side x side aspect-fill thumbnail, upright, decoded small; null when
     // the file cannot be read.
     static QImage thumbnail(const QString& path, int side);

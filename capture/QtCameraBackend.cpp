@@ -74,15 +74,11 @@ std::optional<CameraDescription> QtCameraBackend::defaultCamera() const
     return camera(QString::fromUtf8(device.id()));
 }
 
-std::unique_ptr<CameraDevice> QtCameraBackend::open(const CameraDescription& camera, SessionPreset preset,
-                                                    QString* error)
+Outcome<std::unique_ptr<CameraDevice>> QtCameraBackend::open(const CameraDescription& camera, SessionPreset preset)
 {
     const auto found = device(camera.id);
-    if (!found) {
-        if (error)
-            *error = QStringLiteral("no such camera: ") + camera.id;
-        return nullptr;
-    }
+    if (!found)
+        return Failure(QStringLiteral("no such camera: ") + camera.id);
     return std::make_unique<QtCameraDevice>(camera, preset, *found);
 }
 
@@ -92,22 +88,16 @@ bool QtCameraBackend::torchOn(const QString& id) const
     return found && QCamera(*found).torchMode() == QCamera::TorchOn;
 }
 
-bool QtCameraBackend::setTorch(const QString& id, bool on, QString* error)
+Outcome<void> QtCameraBackend::setTorch(const QString& id, bool on)
 {
     const auto found = device(id);
     QCamera camera(found.value_or(QCameraDevice()));
-    if (!found || !camera.isTorchModeSupported(QCamera::TorchOn)) {
-        if (error)
-            *error = QStringLiteral("this camera has no torch");
-        return false;
-    }
+    if (!found || !camera.isTorchModeSupported(QCamera::TorchOn))
+        return Failure(QStringLiteral("this camera has no torch"));
     camera.setTorchMode(on ? QCamera::TorchOn : QCamera::TorchOff);
-    if (camera.error() != QCamera::NoError) {
-        if (error)
-            *error = camera.errorString();
-        return false;
-    }
-    return true;
+    if (camera.error() != QCamera::NoError)
+        return Failure(camera.errorString());
+    return {};
 }
 
 QtCameraDevice::QtCameraDevice(CameraDescription description, SessionPreset preset, QCameraDevice device)

@@ -20,9 +20,9 @@ public:
 
     QList<CameraDescription> cameras() const override;
     std::optional<CameraDescription> defaultCamera() const override;
-    std::unique_ptr<CameraDevice> open(const CameraDescription& camera, SessionPreset preset, QString* error) override;
+    Outcome<std::unique_ptr<CameraDevice>> open(const CameraDescription& camera, SessionPreset preset) override;
     bool torchOn(const QString& id) const override;
-    bool setTorch(const QString& id, bool on, QString* error) override;
+    Outcome<void> setTorch(const QString& id, bool on) override;
 
 private:
     std::optional<QCameraDevice> device(const QString& id) const;

@@ -27,14 +27,13 @@ bool VideoCamera::useCamera(CameraPosition position)
         logProblem(lcCapture, QStringLiteral("Camera not available."));
         return false;
     }
-    QString error;
-    auto device = backend_.open(*camera, options_.preset, &error);
-    if (!device) {
-        logProblem(lcCapture, QStringLiteral("Error switching camera input: ") + error);
+    Outcome<std::unique_ptr<CameraDevice>> opened = backend_.open(*camera, options_.preset);
+    if (!opened) {
+        logProblem(lcCapture, QStringLiteral("Error switching camera input: ") + opened.error());
         return false;
     }
     device_.reset();
-    device_ = std::move(device);
+    device_ = std::move(opened).value();
     position_ = position;
     live_->capturing = false; // a still asked of the old camera will not come
     const bool mirror = options_.horizontallyMirrorFrontCamera && position != CameraPosition::Back;

@@ -29,7 +29,7 @@ struct ResolvedEffect {
     QString uncataloguedClass;
 };
 
-std::optional<ResolvedEffect> resolveEffect(const QString& name, QString* error)
+Outcome<ResolvedEffect> resolveEffect(const QString& name)
 {
     const FilterEngine& engine = FilterEngine::instance();
     if (const FilterWrapper* f = engine.filterNamed(name))
@@ -49,9 +49,9 @@ std::optional<ResolvedEffect> resolveEffect(const QString& name, QString* error)
         displayNames << f.name;
     for (const auto& d : engine.distortions())
         displayNames << d.name;
-    *error = QStringLiteral("unknown effect \"%1\"; nearest: %2")
-                 .arg(name, nearestNames(name, {displayNames, gpu::FilterRegistry::shared().names()}).join(", "));
-    return std::nullopt;
+    return Failure(QStringLiteral("unknown effect \"%1\"; nearest: %2")
+                       .arg(name, nearestNames(name, {displayNames, gpu::FilterRegistry::shared().names()}).join(", ")),
+                   FailureKind::UnknownName);
 }
 
 // Why an effect that should have run gave no picture.
@@ -59,16 +59,15 @@ QString noImageReason(const QString& effectName)
 {
     const gpu::GpuContext& gpu = gpu::GpuContext::shared();
     if (!gpu.isAvailable())
-        return QStringLiteral("%1 could not run: no GL context (%2)").arg(effectName, gpu.failure());
+        return QStringLiteral("%1 could not run: no GL context (%2)").arg(effectName, gpu.availability().error());
     return QStringLiteral("%1 yielded no image").arg(effectName);
 }
 
-// The effect run once on the picture, or none with the reason in `error`.
+// The effect run once on the picture.
 // The picture is handed over whole, so its pixels go as soon as they are on
 // the GPU: a photo then lives at most three times at once (the texture, the
 // rendered frame and the picture read back).
-std::optional<EffectImage> applyResolved(const ResolvedEffect& effect, EffectImage picture, const QString& effectName,
-                                         QString* error)
+Outcome<EffectImage> applyResolved(const ResolvedEffect& effect, EffectImage picture, const QString& effectName)
 {
     // Big photos take seconds on a software renderer: say that work goes on.
     const ElapsedProgress progress(QStringLiteral("%1 on %2x%3")
@@ -90,8 +89,8 @@ std::optional<EffectImage> applyResolved(const ResolvedEffect& effect, EffectIma
         image = engine.applyEffect({QString(), c, c, std::nullopt}, std::move(picture), size);
     }
     if (!image)
-        *error = noImageReason(effectName);
-    return image;
+        return Failure(noImageReason(effectName));
+    return std::move(*image);
 }
 
 int runApply(const QStringList& args)
@@ -134,28 +133,28 @@ int runApply(const QStringList& args)
         return fail(ExitUsage, "apply: give either the effect with --effect NAME or the style with --style NAME");
     const QString inputPath = inputs.first();
     const QString outputPath = parser.value(output);
-    QString error;
-    if (!checkOutputPicture(outputPath, inputPath, &error))
-        return fail(ExitFailure, error);
+    if (const Outcome<void> writable = checkOutputPicture(outputPath, inputPath); !writable)
+        return fail(ExitFailure, writable.error());
     std::optional<ResolvedEffect> effectToApply;
     std::optional<StyleChoice> styleChoice;
     if (parser.isSet(style)) {
-        int exitCode = ExitUsage;
-        styleChoice = resolveStyle(parser.value(style), &exitCode, &error);
-        if (!styleChoice)
-            return fail(exitCode, error);
+        Outcome<StyleChoice> resolved = resolveStyle(parser.value(style));
+        if (!resolved)
+            return fail(resolved.kind() == FailureKind::UnknownName ? ExitUsage : ExitFailure, resolved.error());
+        styleChoice = std::move(resolved).value();
         if (styleChoice->route != StyleRoute::ImageEdit)
             effectToApply = ResolvedEffect{styleChoice->colourFilter, styleChoice->distortion, {}};
-        else if (const auto problem = missingImageEditKey())
-            return fail(ExitService, *problem);
+        else if (const Outcome<void> key = imageEditKeyPresent(); !key)
+            return fail(ExitService, key.error());
     } else {
-        effectToApply = resolveEffect(parser.value(effect), &error);
-        if (!effectToApply)
-            return fail(ExitUsage, error);
+        Outcome<ResolvedEffect> resolved = resolveEffect(parser.value(effect));
+        if (!resolved)
+            return fail(ExitUsage, resolved.error());
+        effectToApply = std::move(resolved).value();
     }
-    auto picture = readInputPicture(inputPath, &error);
+    Outcome<EffectImage> picture = readInputPicture(inputPath);
     if (!picture)
-        return fail(ExitFailure, error);
+        return fail(ExitFailure, picture.error());
     if (parser.isSet(thumb) && (picture->pixelSize().width() > thumbnailBounds.width() ||
                                 picture->pixelSize().height() > thumbnailBounds.height()))
         picture = EffectImage(picture->bitmap().scaled(thumbnailBounds, Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -168,29 +167,28 @@ int runApply(const QStringList& args)
     // With the picture on standard output, what the command says goes to
     // standard error.
     const bool pictureOnStdout = outputPath == standardStream;
-    const PictureWriter deliver = [&](const EffectImage& image) -> std::optional<QString> {
-        QString writeError;
-        if (!writeOutputPicture(image, outputPath, inputPath, &writeError))
-            return writeError;
+    const PictureWriter deliver = [&](const EffectImage& image) -> Outcome<void> {
+        if (Outcome<void> written = writeOutputPicture(image, outputPath, inputPath); !written)
+            return written;
         if (!pictureOnStdout)
             printLine(QStringLiteral("wrote %1").arg(outputPath));
         if (parser.isSet(save)) {
-            const auto record = saveResultToLibrary(image, styleName, &writeError);
+            const Outcome<PhotoModel> record = saveResultToLibrary(image, styleName);
             if (!record)
-                return writeError;
+                return record.failure();
             const QString saved =
                 QStringLiteral("saved %1 in the library as %2").arg(QString::number(record->id), *record->image);
             pictureOnStdout ? printNote(saved) : printLine(saved);
         }
-        return std::nullopt;
+        return {};
     };
     if (!effectToApply)
         return applyImageEditStyle(*styleChoice->item, *picture, deliver);
-    const auto result = applyResolved(*effectToApply, *std::exchange(picture, std::nullopt), styleName, &error);
+    const Outcome<EffectImage> result = applyResolved(*effectToApply, *std::exchange(picture, std::nullopt), styleName);
     if (!result)
-        return fail(ExitFailure, error);
-    if (const auto problem = deliver(*result))
-        return fail(ExitFailure, *problem);
+        return fail(ExitFailure, result.error());
+    if (const Outcome<void> delivered = deliver(*result); !delivered)
+        return fail(ExitFailure, delivered.error());
     return ExitOk;
 }
 

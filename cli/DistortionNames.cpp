@@ -6,7 +6,7 @@
 
 namespace gurnbox::cli {
 
-std::optional<QString> distortionClassNamed(const QString& name, QString* error)
+Outcome<QString> distortionClassNamed(const QString& name)
 {
     const FilterEngine& engine = FilterEngine::instance();
     if (const Distortion* d = engine.distortionNamed(name))
@@ -16,10 +16,9 @@ std::optional<QString> distortionClassNamed(const QString& name, QString* error)
     QStringList known;
     for (const auto& d : engine.distortions())
         known << d.name;
-    if (error)
-        *error =
-            QStringLiteral("unknown distortion \"%1\"; nearest: %2").arg(name, nearestNames(name, known).join(", "));
-    return std::nullopt;
+    return Failure(
+        QStringLiteral("unknown distortion \"%1\"; nearest: %2").arg(name, nearestNames(name, known).join(", ")),
+        FailureKind::UnknownName);
 }
 
 } // namespace gurnbox::cli

@@ -157,9 +157,8 @@ int exportPhoto(const SavedPhotoStore& store, const QStringList& args)
         return fail(ExitFailure, QStringLiteral("library export: record %1 names a file outside the library").arg(id));
     if (isSameFile(target, *source))
         return fail(ExitFailure, QStringLiteral("library export: %1 is the stored picture itself").arg(target));
-    QString error;
-    if (!checkOutputPicture(target, *source, &error))
-        return fail(ExitFailure, error);
+    if (const Outcome<void> writable = checkOutputPicture(target, *source); !writable)
+        return fail(ExitFailure, writable.error());
 
     QFile stored(*source);
     if (!stored.open(QIODevice::ReadOnly))
@@ -170,15 +169,16 @@ int exportPhoto(const SavedPhotoStore& store, const QStringList& args)
     const QString suffix = QFileInfo(target).suffix().toLower();
     if (suffix == "jpg" || suffix == "jpeg") {
         // The stored picture is a JPEG already: a copy loses nothing more.
-        if (!writeFileAtomically(target, bytes, &error))
-            return fail(ExitFailure, QStringLiteral("cannot write %1: %2").arg(target, error));
+        if (const Outcome<void> written = writeFileAtomically(target, bytes); !written)
+            return fail(ExitFailure, QStringLiteral("cannot write %1: %2").arg(target, written.error()));
     } else {
-        const auto picture = EffectImage::fromEncoded(bytes, &error);
+        const Outcome<EffectImage> picture = EffectImage::fromEncoded(bytes);
         if (!picture)
-            return fail(ExitFailure,
-                        QStringLiteral("library export: the picture of %1 cannot be decoded: %2").arg(id, error));
-        if (!writeOutputPicture(*picture, target, *source, &error))
-            return fail(ExitFailure, error);
+            return fail(
+                ExitFailure,
+                QStringLiteral("library export: the picture of %1 cannot be decoded: %2").arg(id, picture.error()));
+        if (const Outcome<void> written = writeOutputPicture(*picture, target, *source); !written)
+            return fail(ExitFailure, written.error());
     }
     if (target != standardStream)
         printLine(QStringLiteral("wrote %1").arg(target));

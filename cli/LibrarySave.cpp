@@ -6,7 +6,7 @@
 
 namespace gurnbox::cli {
 
-std::optional<PhotoModel> saveResultToLibrary(const EffectImage& result, const QString& styleName, QString* error)
+Outcome<PhotoModel> saveResultToLibrary(const EffectImage& result, const QString& styleName)
 {
     StyleCatalog catalog;
     catalog.loadStyleCatalog();
@@ -19,9 +19,10 @@ std::optional<PhotoModel> saveResultToLibrary(const EffectImage& result, const Q
     controller.selectedEffect = style;
     controller.isFromListingPage = false;
     auto record = controller.addResultToLibrary(PhotoSaveController::phoneSnapshot(result));
-    if (!record && error)
-        *error = QStringLiteral("could not keep the result in the library at %1").arg(store.files().documentsPath());
-    return record;
+    if (!record)
+        return Failure(
+            QStringLiteral("could not keep the result in the library at %1").arg(store.files().documentsPath()));
+    return std::move(*record);
 }
 
 } // namespace gurnbox::cli

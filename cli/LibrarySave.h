@@ -1,6 +1,5 @@
 #pragma once
 #include <QString>
-#include <optional>
 
 #include "library/PhotoModel.h"
 #include "platform/EffectImage.h"
@@ -12,6 +11,6 @@ namespace gurnbox::cli {
 // catalogue (a name it does not list is still used as the style's name,
 // with no prompt and an empty category), and the picture is drawn as the
 // default phone's save screen draws it for the library.
-std::optional<PhotoModel> saveResultToLibrary(const EffectImage& result, const QString& styleName, QString* error);
+Outcome<PhotoModel> saveResultToLibrary(const EffectImage& result, const QString& styleName);
 
 } // namespace gurnbox::cli

@@ -97,10 +97,9 @@ int runLive(const QStringList& args)
     if (parser.isSet(gridOption)) {
         effects = gridPageZero();
     } else {
-        QString error;
-        const auto className = distortionClassNamed(parser.value(effectOption), &error);
+        const Outcome<QString> className = distortionClassNamed(parser.value(effectOption));
         if (!className)
-            return fail(ExitUsage, "live: " + error);
+            return fail(ExitUsage, "live: " + className.error());
         effects.emplace_back(*className, gpu::FilterRegistry::shared().create(*className));
     }
     const QSize previewSize = parser.isSet(gridOption)

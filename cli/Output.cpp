@@ -67,7 +67,7 @@ const QStringList& outputFormats()
     return formats;
 }
 
-std::optional<EffectImage> readInputPicture(const QString& path, QString* error)
+Outcome<EffectImage> readInputPicture(const QString& path)
 {
     // A photo may be as large as the GPU that styles it can take.
     static const bool limitSet = [] {
@@ -76,42 +76,30 @@ std::optional<EffectImage> readInputPicture(const QString& path, QString* error)
     }();
     Q_UNUSED(limitSet);
     if (path == standardStream) {
-        QString reason;
-        auto image = EffectImage::fromEncoded(readStandardInput(), &reason);
-        if (!image && error)
-            *error = QStringLiteral("cannot read the picture on standard input: %1").arg(reason);
-        return image ? std::optional<EffectImage>(image->upright()) : std::nullopt;
+        const Outcome<EffectImage> image = EffectImage::fromEncoded(readStandardInput());
+        if (!image)
+            return Failure(QStringLiteral("cannot read the picture on standard input: %1").arg(image.error()));
+        return image->upright();
     }
-    if (!QFileInfo(path).isFile()) {
-        if (error)
-            *error = QStringLiteral("cannot read %1: no such file").arg(path);
-        return std::nullopt;
-    }
-    QString reason;
-    auto image = EffectImage::load(path, &reason);
-    if (!image) {
-        if (error)
-            *error = QStringLiteral("cannot read %1: %2").arg(path, reason);
-        return std::nullopt;
+    if (!QFileInfo(path).isFile())
+        return Failure(QStringLiteral("cannot read %1: no such file").arg(path));
+    QImage pixels;
+    double scale = 1;
+    {
+        const Outcome<EffectImage> image = EffectImage::load(path);
+        if (!image)
+            return Failure(QStringLiteral("cannot read %1: %2").arg(path, image.error()));
+        pixels = image->upright().bitmap();
+        scale = image->scale();
     }
     // In the layout the GPU upload takes, converted in place (the decoder's
     // own layout differs only in byte order): no second full-size copy.
-    QImage pixels = image->upright().bitmap();
-    const double scale = image->scale();
-    image.reset();
     if (pixels.format() == QImage::Format_RGB32 || pixels.format() == QImage::Format_ARGB32)
         pixels.convertTo(QImage::Format_RGBA8888);
     return EffectImage(std::move(pixels), scale);
 }
 
 namespace {
-
-bool setError(QString* error, const QString& text)
-{
-    if (error)
-        *error = text;
-    return false;
-}
 
 // Where a name leads once every symbolic link is followed: an existing
 // file's canonical path, else the canonical folder plus the name (a dangling
@@ -127,14 +115,14 @@ QString resolvedPath(const QString& path, int linksLeft = 16)
     return folder.isEmpty() ? info.absoluteFilePath() : folder + u'/' + info.fileName();
 }
 
-bool checkWritableFolder(const QString& folder, const QString& path, QString* error)
+Outcome<void> checkWritableFolder(const QString& folder, const QString& path)
 {
     const QFileInfo info(folder);
     if (!info.isDir())
-        return setError(error, QStringLiteral("cannot write %1: the folder %2 does not exist").arg(path, folder));
+        return Failure(QStringLiteral("cannot write %1: the folder %2 does not exist").arg(path, folder));
     if (!info.isWritable())
-        return setError(error, QStringLiteral("cannot write %1: the folder %2 is not writable").arg(path, folder));
-    return true;
+        return Failure(QStringLiteral("cannot write %1: the folder %2 is not writable").arg(path, folder));
+    return {};
 }
 
 } // namespace
@@ -145,51 +133,49 @@ bool isSameFile(const QString& a, const QString& b)
            resolvedPath(a) == resolvedPath(b);
 }
 
-bool checkOutputPicture(const QString& path, const QString& protectedPath, QString* error)
+Outcome<void> checkOutputPicture(const QString& path, const QString& protectedPath)
 {
     if (path == standardStream)
-        return true;
+        return {};
     if (isSameFile(path, protectedPath))
-        return setError(error, QStringLiteral("refusing to write over the input %1").arg(protectedPath));
+        return Failure(QStringLiteral("refusing to write over the input %1").arg(protectedPath));
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (!outputFormats().contains(suffix))
-        return setError(
-            error,
+        return Failure(
             QStringLiteral("cannot write %1: use a .png, .jpg, .webp, .tif or .ppm file name, or - for standard output")
                 .arg(path));
     if (QFileInfo(path).isDir())
-        return setError(error, QStringLiteral("cannot write %1: it is a folder").arg(path));
-    return checkWritableFolder(QFileInfo(resolvedPath(path)).absolutePath(), path, error);
+        return Failure(QStringLiteral("cannot write %1: it is a folder").arg(path));
+    return checkWritableFolder(QFileInfo(resolvedPath(path)).absolutePath(), path);
 }
 
-bool checkOutputFolder(const QString& folder, QString* error)
+Outcome<void> checkOutputFolder(const QString& folder)
 {
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
-        return setError(error, QStringLiteral("cannot create %1").arg(folder));
-    return checkWritableFolder(folder, folder, error);
+        return Failure(QStringLiteral("cannot create %1").arg(folder));
+    return checkWritableFolder(folder, folder);
 }
 
-bool writeOutputPicture(const EffectImage& image, const QString& path, const QString& protectedPath, QString* error)
+Outcome<void> writeOutputPicture(const EffectImage& image, const QString& path, const QString& protectedPath)
 {
-    if (!checkOutputPicture(path, protectedPath, error))
-        return false;
+    if (Outcome<void> writable = checkOutputPicture(path, protectedPath); !writable)
+        return writable;
     if (path == standardStream) {
         const QByteArray png = image.encoded("png");
         if (png.isEmpty())
-            return setError(error, QStringLiteral("cannot encode the picture as png"));
+            return Failure(QStringLiteral("cannot encode the picture as png"));
         if (!writeStandardOutput(png))
-            return setError(error, QStringLiteral("cannot write the picture to standard output"));
-        return true;
+            return Failure(QStringLiteral("cannot write the picture to standard output"));
+        return {};
     }
     const QString suffix = QFileInfo(path).suffix().toLower();
     const QString format = suffix == "jpeg" ? QStringLiteral("jpg") : suffix == "tif" ? QStringLiteral("tiff") : suffix;
     const QByteArray bytes = image.encoded(format.toLatin1().constData(), qualityFor(format));
     if (bytes.isEmpty())
-        return setError(error, QStringLiteral("cannot encode the picture as %1").arg(suffix));
-    QString reason;
-    if (!writeFileAtomically(path, bytes, &reason))
-        return setError(error, QStringLiteral("cannot write %1: %2").arg(path, reason));
-    return true;
+        return Failure(QStringLiteral("cannot encode the picture as %1").arg(suffix));
+    if (const Outcome<void> written = writeFileAtomically(path, bytes); !written)
+        return Failure(QStringLiteral("cannot write %1: %2").arg(path, written.error()));
+    return {};
 }
 
 } // namespace gurnbox::cli

@@ -25,11 +25,11 @@ const QStringList& outputFormats();
 
 // Reads a picture for a command (any format Qt reads, "-" for standard
 // input), drawn upright as a viewer shows it.
-std::optional<EffectImage> readInputPicture(const QString& path, QString* error);
+Outcome<EffectImage> readInputPicture(const QString& path);
 // Writes a picture upright, in the format of the file's extension,
 // atomically: a failed write leaves no partial file. Refuses to write over
 // `protectedPath` (the command's input). "-" writes PNG to standard output.
-bool writeOutputPicture(const EffectImage& image, const QString& path, const QString& protectedPath, QString* error);
+Outcome<void> writeOutputPicture(const EffectImage& image, const QString& path, const QString& protectedPath);
 
 // Whether a picture can be written to `path` when the work is done: its
 // folder exists and may be written, the name is no folder, its extension is
@@ -37,9 +37,9 @@ bool writeOutputPicture(const EffectImage& image, const QString& path, const QSt
 // `protectedPath` (the command's input), also not through a symbolic link.
 // Commands ask before they start, so no work (and no credit) is spent on a
 // result that could not be kept. "-" (standard output) always can.
-bool checkOutputPicture(const QString& path, const QString& protectedPath, QString* error);
+Outcome<void> checkOutputPicture(const QString& path, const QString& protectedPath);
 // The same for a folder a command writes into (created when missing).
-bool checkOutputFolder(const QString& folder, QString* error);
+Outcome<void> checkOutputFolder(const QString& folder);
 // Whether two names reach the same file once every symbolic link is
 // followed; also for a name whose file does not exist yet.
 bool isSameFile(const QString& a, const QString& b);

@@ -37,12 +37,11 @@ int runPreviews(const QStringList& args)
     // Without a GL context every preview would be the bare sample face.
     const gpu::GpuContext& gpu = gpu::GpuContext::shared();
     if (!gpu.isAvailable())
-        return fail(ExitFailure, QStringLiteral("previews: no GL context (%1)").arg(gpu.failure()));
+        return fail(ExitFailure, QStringLiteral("previews: no GL context (%1)").arg(gpu.availability().error()));
     const QDir root(parser.value(output));
-    QString error;
     for (const QString& folder : {root.filePath("distortions"), root.filePath("filters")})
-        if (!checkOutputFolder(folder, &error))
-            return fail(ExitFailure, error);
+        if (const Outcome<void> usable = checkOutputFolder(folder); !usable)
+            return fail(ExitFailure, usable.error());
 
     EffectDisplayLists lists(FilterEngine::instance());
     {
@@ -56,25 +55,29 @@ int runPreviews(const QStringList& args)
     }
 
     int written = 0, missing = 0;
-    auto write = [&](const std::optional<EffectImage>& image, const QString& path) {
+    auto write = [&](const std::optional<EffectImage>& image, const QString& path) -> Outcome<void> {
         if (!image) {
             ++missing;
-            return true;
+            return {};
         }
-        if (!writeOutputPicture(*image, path, QString(), &error))
-            return false;
+        if (Outcome<void> done = writeOutputPicture(*image, path, QString()); !done)
+            return done;
         ++written;
-        return true;
+        return {};
     };
     for (size_t i = 0; i < lists.arrDistortion.size(); ++i) {
         const auto& entry = lists.arrDistortion[i];
-        if (!write(entry.filteredImage, root.filePath("distortions/" + fileNameFor(int(i), entry.distortion->name))))
-            return fail(ExitFailure, error);
+        const Outcome<void> done =
+            write(entry.filteredImage, root.filePath("distortions/" + fileNameFor(int(i), entry.distortion->name)));
+        if (!done)
+            return fail(ExitFailure, done.error());
     }
     for (size_t i = 0; i < lists.arrEffect.size(); ++i) {
         const auto& entry = lists.arrEffect[i];
-        if (!write(entry.effectedImage, root.filePath("filters/" + fileNameFor(int(i), entry.effect->name))))
-            return fail(ExitFailure, error);
+        const Outcome<void> done =
+            write(entry.effectedImage, root.filePath("filters/" + fileNameFor(int(i), entry.effect->name)));
+        if (!done)
+            return fail(ExitFailure, done.error());
     }
     printLine(QStringLiteral("wrote %1 previews (%2 distortions, %3 filters) to %4")
                   .arg(written)

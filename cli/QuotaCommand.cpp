@@ -38,11 +38,11 @@ int runQuota(const QStringList& args)
     bool fetched = false;
     std::optional<Document> record;
     QString problem;
-    FirebaseService::shared().fetchUserDocuments("Users", credits.deviceId(), [&](auto documents, auto error) {
+    FirebaseService::shared().fetchUserDocuments("Users", credits.deviceId(), [&](const auto& documents) {
         if (documents && !documents->empty())
             record = documents->front();
         else
-            problem = error ? error->message : QStringLiteral("no record for this device");
+            problem = documents ? QStringLiteral("no record for this device") : documents.error();
         fetched = true;
     });
     waitFor(fetched);

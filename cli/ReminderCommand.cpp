@@ -47,9 +47,8 @@ void printStatus(const QJsonObject& status, bool json)
 int fire(StandardReminder& standard)
 {
     ReminderDelivery delivery(standard.requests, standard.notifier, companionProgram("gurnbox-app"));
-    QString error;
-    if (!delivery.deliver(&error))
-        return fail(ExitFailure, error);
+    if (const Outcome<void> delivered = delivery.deliver(); !delivered)
+        return fail(ExitFailure, delivered.error());
     bool done = false;
     QObject::connect(&delivery, &ReminderDelivery::finished, [&] { done = true; });
     while (!done)

@@ -82,9 +82,8 @@ int snapThroughDistortion(CameraBackend& backend, const CameraDescription& chose
     camera->stopCameraCapture();
     if (!photo)
         return fail(ExitFailure, "snap: the capture gave no picture");
-    QString error;
-    if (!writeOutputPicture(*photo, output, QString(), &error))
-        return fail(ExitFailure, error);
+    if (const Outcome<void> written = writeOutputPicture(*photo, output, QString()); !written)
+        return fail(ExitFailure, written.error());
     printLine(QStringLiteral("%1: %2 × %3 from %4 through %5")
                   .arg(output)
                   .arg(photo->pixelSize().width())
@@ -116,10 +115,10 @@ int runSnap(const QStringList& args)
 
     std::optional<QString> className;
     if (parser.isSet(effect)) {
-        QString error;
-        className = distortionClassNamed(parser.value(effect), &error);
-        if (!className)
-            return fail(ExitUsage, "snap: " + error);
+        Outcome<QString> named = distortionClassNamed(parser.value(effect));
+        if (!named)
+            return fail(ExitUsage, "snap: " + named.error());
+        className = std::move(named).value();
     }
 
     CameraBackend& backend = CameraBackend::shared();
@@ -169,9 +168,8 @@ int runSnap(const QStringList& args)
     if (!photo)
         return fail(ExitFailure, "snap: the capture gave no picture");
 
-    QString error;
-    if (!writeOutputPicture(*photo, parser.value(output), QString(), &error))
-        return fail(ExitFailure, error);
+    if (const Outcome<void> written = writeOutputPicture(*photo, parser.value(output), QString()); !written)
+        return fail(ExitFailure, written.error());
     printLine(QStringLiteral("%1: %2 × %3 from %4")
                   .arg(parser.value(output))
                   .arg(photo->pixelSize().width())

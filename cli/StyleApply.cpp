@@ -64,17 +64,15 @@ QStringList allStyleNames(const StyleCatalog& catalog)
 
 } // namespace
 
-std::optional<StyleChoice> resolveStyle(const QString& name, int* exitCode, QString* error)
+Outcome<StyleChoice> resolveStyle(const QString& name)
 {
     StyleCatalog catalog;
     catalog.loadStyleCatalog();
     const auto found = catalog.findItem(name);
-    if (!found.item) {
-        *exitCode = ExitUsage;
-        *error = QStringLiteral("unknown style \"%1\"; nearest: %2")
-                     .arg(name, nearestNames(name, allStyleNames(catalog)).join(", "));
-        return std::nullopt;
-    }
+    if (!found.item)
+        return Failure(QStringLiteral("unknown style \"%1\"; nearest: %2")
+                           .arg(name, nearestNames(name, allStyleNames(catalog)).join(", ")),
+                       FailureKind::UnknownName);
     StyleChoice choice;
     choice.item = found.item;
     choice.route = routeForCategory(found.category->categoryName);
@@ -86,25 +84,22 @@ std::optional<StyleChoice> resolveStyle(const QString& name, int* exitCode, QStr
         if (const FilterWrapper* f = colourFilterToApply(engine.filters(), name))
             choice.colourFilter = *f;
     }
-    if (choice.route != StyleRoute::ImageEdit && !choice.distortion && !choice.colourFilter) {
-        *exitCode = ExitFailure;
-        *error = QStringLiteral("the style \"%1\" has no effect in the effect catalogue").arg(name);
-        return std::nullopt;
-    }
+    if (choice.route != StyleRoute::ImageEdit && !choice.distortion && !choice.colourFilter)
+        return Failure(QStringLiteral("the style \"%1\" has no effect in the effect catalogue").arg(name));
     return choice;
 }
 
-std::optional<QString> missingImageEditKey()
+Outcome<void> imageEditKeyPresent()
 {
     if (!ImageEditSettings::apiKey().isEmpty())
-        return std::nullopt;
-    return QStringLiteral("no image-edit key: set OPENAI_API_KEY");
+        return {};
+    return Failure(QStringLiteral("no image-edit key: set OPENAI_API_KEY"));
 }
 
 int applyImageEditStyle(const CategoryItem& item, const EffectImage& picture, const PictureWriter& write)
 {
-    if (const auto problem = missingImageEditKey())
-        return fail(ExitService, *problem);
+    if (const Outcome<void> key = imageEditKeyPresent(); !key)
+        return fail(ExitService, key.error());
 
     CreditManager& credits = CreditManager::shared();
     bool recordChecked = false;
@@ -125,18 +120,16 @@ int applyImageEditStyle(const CategoryItem& item, const EffectImage& picture, co
     // this one.
     struct Answer {
         bool done = false;
-        std::optional<EffectImage> image;
-        std::optional<ServiceError> error;
+        std::optional<Outcome<EffectImage, ServiceError>> edited;
     };
     auto answer = std::make_shared<Answer>();
     auto client = std::make_shared<OpenAIImageEditAPI>();
     QObject* mainThread = QCoreApplication::instance();
-    const auto task = client->editImage(picture, item.gptPrompt, [answer, mainThread](auto image, auto error) {
+    const auto task = client->editImage(picture, item.gptPrompt, [answer, mainThread](auto edited) {
         QMetaObject::invokeMethod(
             mainThread,
-            [answer, image, error] {
-                answer->image = image;
-                answer->error = error;
+            [answer, edited = std::move(edited)] {
+                answer->edited = edited;
                 answer->done = true;
             },
             Qt::QueuedConnection);
@@ -167,10 +160,11 @@ int applyImageEditStyle(const CategoryItem& item, const EffectImage& picture, co
     std::signal(SIGINT, previousHandler == SIG_ERR ? SIG_DFL : previousHandler);
     progress.clear();
 
-    if (answer->error) {
+    const Outcome<EffectImage, ServiceError>& edited = *answer->edited;
+    if (!edited) {
         if (cancelRequested)
             return fail(ExitInterrupted, QStringLiteral("AI edit cancelled; no credit was used"));
-        return fail(ExitService, answer->error->localizedDescription);
+        return fail(ExitService, edited.failure().localizedDescription);
     }
 
     // The result is handed on only once it is paid for.
@@ -182,8 +176,8 @@ int applyImageEditStyle(const CategoryItem& item, const EffectImage& picture, co
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     if (!spent->allowed)
         return refused(*spent);
-    if (const auto writeError = write(*answer->image))
-        return fail(ExitFailure, *writeError);
+    if (const Outcome<void> written = write(*edited); !written)
+        return fail(ExitFailure, written.error());
     return ExitOk;
 }
 

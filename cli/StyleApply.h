@@ -19,20 +19,20 @@ struct StyleChoice {
     std::optional<FilterWrapper> colourFilter;
 };
 
-// The style named exactly `name` in the shipped catalogue. On failure
-// `exitCode` and `error` say why (unknown style, or a local style with no
-// effect behind it).
-std::optional<StyleChoice> resolveStyle(const QString& name, int* exitCode, QString* error);
+// The style named exactly `name` in the shipped catalogue. Fails with
+// UnknownName for a style it does not list, and plainly for a local style
+// with no effect behind it.
+Outcome<StyleChoice> resolveStyle(const QString& name);
 
-// "no image-edit key: set OPENAI_API_KEY" when neither OPENAI_API_KEY nor the
-// preference OpenAIAPIKey holds a key; none when there is one.
-std::optional<QString> missingImageEditKey();
+// Fails with "no image-edit key: set OPENAI_API_KEY" when neither
+// OPENAI_API_KEY nor the preference OpenAIAPIKey holds a key.
+Outcome<void> imageEditKeyPresent();
 
 // Runs an AI style on the picture: refuses at once without a key (exit 4), makes sure the device has its quota
 // record, checks the quota, uploads with progress on a terminal (Ctrl-C
 // cancels), and on success consumes the credit and hands the picture to
-// `write` (which returns an error text or none). Returns the exit code.
-using PictureWriter = std::function<std::optional<QString>(const EffectImage& picture)>;
+// `write`. Returns the exit code.
+using PictureWriter = std::function<Outcome<void>(const EffectImage& picture)>;
 int applyImageEditStyle(const CategoryItem& item, const EffectImage& picture, const PictureWriter& write);
 
 } // namespace gurnbox::cli

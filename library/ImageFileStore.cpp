@@ -85,11 +85,13 @@ std::optional<QString> ImageFileStore::saveImageFile(const EffectImage& image, c
         // another save (in this or another process) may take it meanwhile.
         for (int n = 1; n < 10000; ++n) {
             const QString fileName = stem + (n == 1 ? QString() : u'_' + QString::number(n)) + QStringLiteral(".jpg");
-            const NewFileOutcome outcome = writeNewFileAtomically(folder.filePath(fileName), jpeg, &error);
-            if (outcome == NewFileOutcome::Written)
+            const Outcome<void> written = writeNewFileAtomically(folder.filePath(fileName), jpeg);
+            if (written)
                 return fileName;
-            if (outcome == NewFileOutcome::Failed)
+            if (written.kind() != FailureKind::NameTaken) {
+                error = written.error();
                 break;
+            }
         }
     }
     logProblem(lcLibrary, QStringLiteral("Error saving image: %1").arg(error));

@@ -19,24 +19,16 @@ constexpr TextField textFields[] = {
     {"image", &PhotoModel::image},
 };
 
-bool fail(QString* error, const QString& text)
-{
-    if (error)
-        *error = text;
-    return false;
-}
-
-bool readId(const QJsonObject& object, qint64& id, QString* error)
+Outcome<qint64> readId(const QJsonObject& object)
 {
     const QJsonValue value = object.value(QStringLiteral("id"));
     if (!value.isDouble())
-        return fail(error, QStringLiteral("\"id\" missing or not a number"));
+        return Failure(QStringLiteral("\"id\" missing or not a number"));
     const double d = value.toDouble();
     // 2^63 is the first double outside a signed 64-bit integer.
     if (!std::isfinite(d) || std::trunc(d) != d || std::fabs(d) >= 9223372036854775808.0)
-        return fail(error, QStringLiteral("\"id\" is not a whole 64-bit number"));
-    id = value.toInteger(qint64(d));
-    return true;
+        return Failure(QStringLiteral("\"id\" is not a whole 64-bit number"));
+    return value.toInteger(qint64(d));
 }
 
 } // namespace
@@ -51,24 +43,22 @@ QJsonObject PhotoModel::toJson() const
     return object;
 }
 
-std::optional<PhotoModel> PhotoModel::fromJson(const QJsonValue& value, QString* error)
+Outcome<PhotoModel> PhotoModel::fromJson(const QJsonValue& value)
 {
-    if (!value.isObject()) {
-        fail(error, QStringLiteral("record is not an object"));
-        return std::nullopt;
-    }
+    if (!value.isObject())
+        return Failure(QStringLiteral("record is not an object"));
     const QJsonObject object = value.toObject();
+    const Outcome<qint64> id = readId(object);
+    if (!id)
+        return id.failure();
     PhotoModel photo;
-    if (!readId(object, photo.id, error))
-        return std::nullopt;
+    photo.id = *id;
     for (const auto& field : textFields) {
         const QJsonValue text = object.value(QLatin1String(field.key));
         if (text.isUndefined() || text.isNull())
             continue;
-        if (!text.isString()) {
-            fail(error, QStringLiteral("\"%1\" is not text").arg(QLatin1String(field.key)));
-            return std::nullopt;
-        }
+        if (!text.isString())
+            return Failure(QStringLiteral("\"%1\" is not text").arg(QLatin1String(field.key)));
         photo.*field.member = text.toString();
     }
     return photo;
@@ -93,24 +83,20 @@ qsizetype indexOfSavedPhoto(const QList<PhotoModel>& photos, const PhotoModel& p
     return -1;
 }
 
-std::optional<QList<PhotoModel>> decodePhotoList(const QByteArray& bytes, QString* error)
+Outcome<QList<PhotoModel>> decodePhotoList(const QByteArray& bytes)
 {
     QJsonParseError parseError{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        fail(error, parseError.errorString());
-        return std::nullopt;
-    }
-    if (!document.isArray()) {
-        fail(error, QStringLiteral("not a JSON array"));
-        return std::nullopt;
-    }
+    if (parseError.error != QJsonParseError::NoError)
+        return Failure(parseError.errorString());
+    if (!document.isArray())
+        return Failure(QStringLiteral("not a JSON array"));
     QList<PhotoModel> photos;
     for (const QJsonValue& value : document.array()) {
-        auto photo = PhotoModel::fromJson(value, error);
+        Outcome<PhotoModel> photo = PhotoModel::fromJson(value);
         if (!photo)
-            return std::nullopt;
-        photos.append(std::move(*photo));
+            return photo.failure();
+        photos.append(std::move(photo).value());
     }
     return photos;
 }

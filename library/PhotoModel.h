@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+#include "platform/Outcome.h"
+
 namespace gurnbox {
 
 // One saved picture of the library: its identity (whole seconds since 1970
@@ -25,7 +27,7 @@ struct PhotoModel {
     // Needs an integral "id"; the other keys may be missing or null. A key of
     // the wrong type fails the record rather than being dropped, so nothing
     // stored is lost by reading it.
-    static std::optional<PhotoModel> fromJson(const QJsonValue& value, QString* error = nullptr);
+    static Outcome<PhotoModel> fromJson(const QJsonValue& value);
 
     bool operator==(const PhotoModel&) const = default;
 };
@@ -39,7 +41,7 @@ qsizetype indexOfSavedPhoto(const QList<PhotoModel>& photos, const PhotoModel& p
 // The stored form of the library: one JSON array of records, newest first.
 QByteArray encodePhotoList(const QList<PhotoModel>& photos);
 // Any fault (not JSON, not an array, one bad record) fails the whole list.
-std::optional<QList<PhotoModel>> decodePhotoList(const QByteArray& bytes, QString* error = nullptr);
+Outcome<QList<PhotoModel>> decodePhotoList(const QByteArray& bytes);
 
 } // namespace gurnbox
 

@@ -43,26 +43,21 @@ QString AppInstanceChannel::standardPath()
     return QDir(runtime).filePath("gurnbox-app-" + QString::fromLatin1(key) + ".socket");
 }
 
-bool AppInstanceChannel::listen(QString* error)
+Outcome<void> AppInstanceChannel::listen()
 {
     if (server_.listen(socketPath_))
-        return true;
+        return {};
     if (server_.serverError() == QAbstractSocket::AddressInUseError) {
         QLocalSocket probe;
         probe.connectToServer(socketPath_);
-        if (probe.waitForConnected(500)) {
-            if (error)
-                *error = QStringLiteral("another Gurnbox app is running on this data folder");
-            return false;
-        }
+        if (probe.waitForConnected(500))
+            return Failure(QStringLiteral("another Gurnbox app is running on this data folder"));
         // Nobody answers: a socket left behind by an app that crashed.
         QLocalServer::removeServer(socketPath_);
         if (server_.listen(socketPath_))
-            return true;
+            return {};
     }
-    if (error)
-        *error = server_.errorString();
-    return false;
+    return Failure(server_.errorString());
 }
 
 void AppInstanceChannel::accept()

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include "platform/Outcome.h"
+
 namespace gurnbox {
 
 // Stands for the platform handing a running app what the user chose outside
@@ -19,9 +21,9 @@ public:
     // The socket of the current data folder.
     static QString standardPath();
 
-    // Starts listening; false (with why) when another app already listens
-    // or the socket cannot be made. A socket left by a crashed app is reused.
-    bool listen(QString* error = nullptr);
+    // Starts listening; fails when another app already listens or the
+    // socket cannot be made. A socket left by a crashed app is reused.
+    Outcome<void> listen();
 
     // Hands a message to the app listening on socketPath; true once it has
     // taken it.

@@ -10,14 +10,12 @@
 
 namespace gurnbox {
 
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error, FileAccess access)
+Outcome<void> writeFileAtomically(const QString& path, const QByteArray& bytes, FileAccess access)
 {
     QSaveFile file(path);
     auto failed = [&](const QString& reason) {
-        if (error)
-            *error = reason;
         file.cancelWriting();
-        return false;
+        return Failure(reason);
     };
     if (!file.open(QIODevice::WriteOnly))
         return failed(file.errorString());
@@ -27,36 +25,32 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         return failed(QString::fromLocal8Bit(std::strerror(errno)));
     if (file.write(bytes) != bytes.size() || !file.commit())
         return failed(file.errorString());
-    return true;
+    return {};
 }
 
-NewFileOutcome writeNewFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
+Outcome<void> writeNewFileAtomically(const QString& path, const QByteArray& bytes)
 {
+    const Failure nameTaken(QStringLiteral("%1 exists already").arg(path), FailureKind::NameTaken);
     const QFileInfo target(path);
     if (target.exists() || target.isSymLink())
-        return NewFileOutcome::NameTaken;
+        return nameTaken;
     QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.new-XXXXXX"));
     // A temporary file is private; the picture it becomes is as readable as
     // any file the program writes.
     if (!temporary.open() ||
         !temporary.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                                   QFileDevice::ReadOther) ||
-        temporary.write(bytes) != bytes.size() || !temporary.flush() || ::fsync(temporary.handle()) != 0) {
-        if (error)
-            *error = temporary.errorString();
-        return NewFileOutcome::Failed;
-    }
+        temporary.write(bytes) != bytes.size() || !temporary.flush() || ::fsync(temporary.handle()) != 0)
+        return Failure(temporary.errorString());
     // A hard link never replaces an existing name, which makes the check
     // and the creation one step even against another process.
     const QByteArray from = QFile::encodeName(temporary.fileName());
     const QByteArray to = QFile::encodeName(target.absoluteFilePath());
     if (::link(from.constData(), to.constData()) == 0)
-        return NewFileOutcome::Written;
+        return {};
     if (errno == EEXIST)
-        return NewFileOutcome::NameTaken;
-    if (error)
-        *error = QString::fromLocal8Bit(std::strerror(errno));
-    return NewFileOutcome::Failed;
+        return nameTaken;
+    return Failure(QString::fromLocal8Bit(std::strerror(errno)));
 }
 
 } // namespace gurnbox

@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "platform/Outcome.h"
+
 namespace gurnbox {
 
 // Who may read a file written here: the usual mode, or its owner only (for
@@ -12,23 +14,16 @@ enum class FileAccess {
 };
 
 // Writes the whole file or nothing: the bytes go to a temporary file beside
-// it, which replaces the old one only once everything is on disk. On failure
-// `error` (when given) says why and any old file is left as it was. With
-// OwnerOnly the file has mode 0600 from its first byte on.
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr,
-                         FileAccess access = FileAccess::Default);
-
-// What became of writing a file that must not exist yet.
-enum class NewFileOutcome {
-    Written,
-    NameTaken,
-    Failed
-};
+// it, which replaces the old one only once everything is on disk. A failure
+// says why and leaves any old file as it was. With OwnerOnly the file has
+// mode 0600 from its first byte on.
+Outcome<void> writeFileAtomically(const QString& path, const QByteArray& bytes,
+                                  FileAccess access = FileAccess::Default);
 
 // Writes a file under a name nobody has taken, whole or not at all: the
 // bytes go to a temporary file first, which is then linked under the name
 // only if no file (from this or another process) holds it already. A taken
-// name is left untouched and reported as NameTaken.
-NewFileOutcome writeNewFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// name is left untouched and fails with FailureKind::NameTaken.
+Outcome<void> writeNewFileAtomically(const QString& path, const QByteArray& bytes);
 
 } // namespace gurnbox

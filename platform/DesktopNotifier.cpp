@@ -44,13 +44,10 @@ bool DesktopNotifier::serverAvailable() const
     return activatable.isValid() && activatable.value().contains(service);
 }
 
-std::optional<uint> DesktopNotifier::notify(const DesktopNotification& notification, QString* error)
+Outcome<uint> DesktopNotifier::notify(const DesktopNotification& notification)
 {
-    if (!bus_.isConnected()) {
-        if (error)
-            *error = busProblem();
-        return std::nullopt;
-    }
+    if (!bus_.isConnected())
+        return Failure(busProblem());
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, "Notify");
     QVariantMap hints;
     // Custom categories carry a vendor prefix, as freedesktop.org's
@@ -61,11 +58,8 @@ std::optional<uint> DesktopNotifier::notify(const DesktopNotification& notificat
     call << QStringLiteral("Gurnbox") << uint(0) << QString::fromLatin1(kAppId) << notification.title
          << notification.body << actions << hints << int(-1);
     const QDBusReply<uint> reply = bus_.call(call, QDBus::Block, callTimeoutMs);
-    if (!reply.isValid()) {
-        if (error)
-            *error = reply.error().message();
-        return std::nullopt;
-    }
+    if (!reply.isValid())
+        return Failure(reply.error().message());
     return reply.value();
 }
 

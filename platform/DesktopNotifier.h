@@ -2,7 +2,8 @@
 #include <QDBusConnection>
 #include <QObject>
 #include <QString>
-#include <optional>
+
+#include "platform/Outcome.h"
 
 namespace gurnbox {
 
@@ -31,8 +32,8 @@ public:
     // is the desktop's answer to "may the app notify?".
     bool serverAvailable() const;
 
-    // Posts a notification; the server's id, or none with `error` said.
-    std::optional<uint> notify(const DesktopNotification& notification, QString* error = nullptr);
+    // Posts a notification; the server's id.
+    Outcome<uint> notify(const DesktopNotification& notification);
     // Takes a posted notification away.
     bool close(uint id);
 

@@ -61,25 +61,19 @@ int transformationFor(ImageOrientation o)
 
 std::atomic<int> largestSide{0};
 
-std::optional<EffectImage> readFrom(QImageReader& reader, QString* error)
+Outcome<EffectImage> readFrom(QImageReader& reader)
 {
     reader.setAutoTransform(false);
     const QSize size = reader.size();
     const int limit = largestSide;
-    if (limit > 0 && size.isValid() && (size.width() > limit || size.height() > limit)) {
-        if (error)
-            *error = QStringLiteral("the picture is %1x%2 pixels, more than the limit of %3 pixels a side")
-                         .arg(size.width())
-                         .arg(size.height())
-                         .arg(limit);
-        return std::nullopt;
-    }
+    if (limit > 0 && size.isValid() && (size.width() > limit || size.height() > limit))
+        return Failure(QStringLiteral("the picture is %1x%2 pixels, more than the limit of %3 pixels a side")
+                           .arg(size.width())
+                           .arg(size.height())
+                           .arg(limit));
     QImage image;
-    if (!reader.read(&image)) {
-        if (error)
-            *error = reader.errorString();
-        return std::nullopt;
-    }
+    if (!reader.read(&image))
+        return Failure(reader.errorString());
     return EffectImage(std::move(image), 1.0, orientationFromTransformation(reader.transformation()));
 }
 
@@ -136,19 +130,19 @@ void setLargestPictureSide(int pixels)
         QImageReader::setAllocationLimit(int(std::min<qint64>(megabytes, std::numeric_limits<int>::max())));
 }
 
-std::optional<EffectImage> EffectImage::load(const QString& path, QString* error)
+Outcome<EffectImage> EffectImage::load(const QString& path)
 {
     QImageReader reader(path);
-    return readFrom(reader, error);
+    return readFrom(reader);
 }
 
-std::optional<EffectImage> EffectImage::fromEncoded(const QByteArray& bytes, QString* error)
+Outcome<EffectImage> EffectImage::fromEncoded(const QByteArray& bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    return readFrom(reader, error);
+    return readFrom(reader);
 }
 
 namespace {
@@ -167,23 +161,17 @@ QImage forFormat(const QImage& image, const QByteArray& format)
 }
 } // namespace
 
-bool EffectImage::save(const QString& path, double quality, QString* error) const
+Outcome<void> EffectImage::save(const QString& path, double quality) const
 {
-    if (isNull()) {
-        if (error)
-            *error = QStringLiteral("no image to write");
-        return false;
-    }
+    if (isNull())
+        return Failure(QStringLiteral("no image to write"));
     const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
     QImageWriter writer(path, format);
     if (quality >= 0)
         writer.setQuality(int(quality * 100 + 0.5));
-    if (!writer.write(forFormat(upright().bitmap(), format))) {
-        if (error)
-            *error = writer.errorString();
-        return false;
-    }
-    return true;
+    if (!writer.write(forFormat(upright().bitmap(), format)))
+        return Failure(writer.errorString());
+    return {};
 }
 
 QByteArray EffectImage::encoded(const char* format, double quality) const

@@ -2,7 +2,8 @@
 #include <QImage>
 #include <QSizeF>
 #include <QString>
-#include <optional>
+
+#include "platform/Outcome.h"
 
 namespace gurnbox {
 
@@ -41,11 +42,11 @@ public:
 
     // Decodes PNG, JPEG, PPM and the other formats Qt reads. A JPEG keeps its
     // EXIF orientation as the tag; the pixels are left as stored.
-    static std::optional<EffectImage> load(const QString& path, QString* error = nullptr);
-    static std::optional<EffectImage> fromEncoded(const QByteArray& bytes, QString* error = nullptr);
+    static Outcome<EffectImage> load(const QString& path);
+    static Outcome<EffectImage> fromEncoded(const QByteArray& bytes);
     // Writes the picture upright; the format follows the file extension.
     // quality is 0..1 (JPEG only); negative picks the codec's default.
-    bool save(const QString& path, double quality = -1, QString* error = nullptr) const;
+    Outcome<void> save(const QString& path, double quality = -1) const;
     QByteArray encoded(const char* format, double quality = -1) const;
 
 private:

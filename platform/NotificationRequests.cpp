@@ -71,7 +71,7 @@ NotificationRequests::Lists NotificationRequests::read() const
     return lists;
 }
 
-bool NotificationRequests::write(const Lists& lists, QString* error) const
+Outcome<void> NotificationRequests::write(const Lists& lists) const
 {
     QJsonArray pending;
     for (const auto& request : lists.pending)
@@ -80,7 +80,7 @@ bool NotificationRequests::write(const Lists& lists, QString* error) const
     for (const auto& notification : lists.delivered)
         delivered.append(toJson(notification));
     const QJsonDocument document(QJsonObject{{"pending", pending}, {"delivered", delivered}});
-    return writeFileAtomically(filePath_, document.toJson(), error);
+    return writeFileAtomically(filePath_, document.toJson());
 }
 
 std::vector<NotificationRequest> NotificationRequests::pending() const
@@ -93,27 +93,27 @@ std::vector<DeliveredNotification> NotificationRequests::delivered() const
     return read().delivered;
 }
 
-bool NotificationRequests::add(const NotificationRequest& request, QString* error)
+Outcome<void> NotificationRequests::add(const NotificationRequest& request)
 {
     Lists lists = read();
     std::erase_if(lists.pending, [&](const auto& r) { return r.identifier == request.identifier; });
     lists.pending.push_back(request);
-    return write(lists, error);
+    return write(lists);
 }
 
-bool NotificationRequests::removePending(const QStringList& identifiers, QString* error)
+Outcome<void> NotificationRequests::removePending(const QStringList& identifiers)
 {
     Lists lists = read();
     std::erase_if(lists.pending, [&](const auto& r) { return identifiers.contains(r.identifier); });
-    return write(lists, error);
+    return write(lists);
 }
 
-bool NotificationRequests::recordDelivered(const DeliveredNotification& notification, QString* error)
+Outcome<void> NotificationRequests::recordDelivered(const DeliveredNotification& notification)
 {
     Lists lists = read();
     std::erase_if(lists.delivered, [&](const auto& d) { return d.identifier == notification.identifier; });
     lists.delivered.push_back(notification);
-    return write(lists, error);
+    return write(lists);
 }
 
 std::vector<DeliveredNotification> NotificationRequests::removeDelivered(const QStringList& identifiers)
@@ -126,7 +126,8 @@ std::vector<DeliveredNotification> NotificationRequests::removeDelivered(const Q
     if (removed.empty())
         return removed;
     std::erase_if(lists.delivered, [&](const auto& d) { return identifiers.contains(d.identifier); });
-    write(lists, nullptr);
+    // A record left behind only has its notification closed once more later.
+    (void)write(lists);
     return removed;
 }
 

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "platform/Outcome.h"
+
 namespace gurnbox {
 
 // A notification waiting for its calendar trigger: every day at hour:minute.
@@ -38,11 +40,11 @@ public:
     std::vector<NotificationRequest> pending() const;
     std::vector<DeliveredNotification> delivered() const;
 
-    // Adds a request (replacing one with the same identifier); false with
-    // `error` said when the file cannot be written.
-    bool add(const NotificationRequest& request, QString* error = nullptr);
-    bool removePending(const QStringList& identifiers, QString* error = nullptr);
-    bool recordDelivered(const DeliveredNotification& notification, QString* error = nullptr);
+    // Adds a request (replacing one with the same identifier); fails when the
+    // file cannot be written.
+    Outcome<void> add(const NotificationRequest& request);
+    Outcome<void> removePending(const QStringList& identifiers);
+    Outcome<void> recordDelivered(const DeliveredNotification& notification);
     // Drops the delivered records with these identifiers and returns them
     // (so their notifications can be taken off the screen).
     std::vector<DeliveredNotification> removeDelivered(const QStringList& identifiers);
@@ -55,7 +57,7 @@ private:
         std::vector<DeliveredNotification> delivered;
     };
     Lists read() const;
-    bool write(const Lists& lists, QString* error) const;
+    Outcome<void> write(const Lists& lists) const;
 
     QString filePath_;
 };

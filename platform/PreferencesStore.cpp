@@ -173,10 +173,10 @@ void PreferencesStore::exclusive(const std::function<void()>& work)
 void PreferencesStore::persistLocked()
 {
     QDir().mkpath(QFileInfo(filePath_).absolutePath());
-    QString error;
-    if (!writeFileAtomically(filePath_, QJsonDocument(values_).toJson(QJsonDocument::Indented), &error,
-                             FileAccess::OwnerOnly))
-        logProblem(lcPlatform, QStringLiteral("Preferences not saved: %1").arg(error));
+    const Outcome<void> written =
+        writeFileAtomically(filePath_, QJsonDocument(values_).toJson(QJsonDocument::Indented), FileAccess::OwnerOnly);
+    if (!written)
+        logProblem(lcPlatform, QStringLiteral("Preferences not saved: %1").arg(written.error()));
 }
 
 } // namespace gurnbox

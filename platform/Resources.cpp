@@ -69,8 +69,8 @@ std::optional<EffectImage> Resources::image(const QString& name)
     for (const auto& candidate : candidates) {
         const QString file = path(candidate);
         if (!file.isEmpty())
-            if (auto image = EffectImage::load(file))
-                return image;
+            if (const Outcome<EffectImage> image = EffectImage::load(file))
+                return *image;
     }
     return std::nullopt;
 }

@@ -80,79 +80,82 @@ QString SystemdUserTimer::execLine(const QStringList& words)
     return quoted.join(' ');
 }
 
-std::optional<QString> SystemdUserTimer::systemctl(const QStringList& args, QString* output) const
+Outcome<void> SystemdUserTimer::systemctl(const QStringList& args, QString* output) const
 {
     QProcess process;
     process.start(systemctl_, QStringList{"--user"} + args);
     if (!process.waitForStarted(systemctlTimeoutMs))
-        return QStringLiteral("%1 cannot be run").arg(systemctl_);
+        return Failure(QStringLiteral("%1 cannot be run").arg(systemctl_));
     if (!process.waitForFinished(systemctlTimeoutMs)) {
         process.kill();
         process.waitForFinished();
-        return QStringLiteral("%1 --user %2 did not answer").arg(systemctl_, args.join(' '));
+        return Failure(QStringLiteral("%1 --user %2 did not answer").arg(systemctl_, args.join(' ')));
     }
     const QString out = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
     if (output)
         *output = out;
     if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
-        return std::nullopt;
+        return {};
     QString why = QString::fromUtf8(process.readAllStandardError()).trimmed().section('\n', 0, 0);
     if (why.isEmpty())
         why = out.isEmpty() ? QStringLiteral("%1 --user %2 failed").arg(systemctl_, args.join(' ')) : out;
-    return why;
+    return Failure(why);
 }
 
-std::optional<QString> SystemdUserTimer::managerProblem() const
+Outcome<void> SystemdUserTimer::managerAvailable() const
 {
-    if (auto problem = systemctl({"show-environment"}))
-        return QStringLiteral("no systemd user manager (%1)").arg(*problem);
-    return std::nullopt;
+    if (const Outcome<void> shown = systemctl({"show-environment"}); !shown)
+        return Failure(QStringLiteral("no systemd user manager (%1)").arg(shown.error()));
+    return {};
 }
 
-std::optional<QString> SystemdUserTimer::install(int hour, int minute)
+Outcome<void> SystemdUserTimer::install(int hour, int minute)
 {
-    if (auto problem = managerProblem())
-        return problem;
+    if (Outcome<void> manager = managerAvailable(); !manager)
+        return manager;
     const QString timer = timerUnit(hour, minute);
     const QString service = serviceUnit();
     // The same units, already enabled: nothing to do.
     QString enabled;
     if (readFile(timerPath()) == timer && readFile(servicePath()) == service &&
-        !systemctl({"is-enabled", unitName_ + ".timer"}, &enabled) && enabled == "enabled")
-        return std::nullopt;
+        systemctl({"is-enabled", unitName_ + ".timer"}, &enabled) && enabled == "enabled")
+        return {};
     if (!QDir().mkpath(unitFolder()))
-        return QStringLiteral("cannot create %1").arg(unitFolder());
-    QString error;
-    if (!writeFileAtomically(servicePath(), service.toUtf8(), &error) ||
-        !writeFileAtomically(timerPath(), timer.toUtf8(), &error))
-        return error;
-    if (auto problem = systemctl({"daemon-reload"}))
-        return problem;
+        return Failure(QStringLiteral("cannot create %1").arg(unitFolder()));
+    if (Outcome<void> written = writeFileAtomically(servicePath(), service.toUtf8()); !written)
+        return written;
+    if (Outcome<void> written = writeFileAtomically(timerPath(), timer.toUtf8()); !written)
+        return written;
+    if (Outcome<void> reloaded = systemctl({"daemon-reload"}); !reloaded)
+        return reloaded;
     return systemctl({"enable", "--now", unitName_ + ".timer"});
 }
 
-std::optional<QString> SystemdUserTimer::remove()
+Outcome<void> SystemdUserTimer::remove()
 {
     if (!QFile::exists(timerPath()) && !QFile::exists(servicePath()))
-        return std::nullopt;
-    std::optional<QString> problem;
-    if (!managerProblem())
-        problem = systemctl({"disable", "--now", unitName_ + ".timer"});
+        return {};
+    Outcome<void> disabled;
+    if (managerAvailable())
+        disabled = systemctl({"disable", "--now", unitName_ + ".timer"});
     QFile::remove(timerPath());
     QFile::remove(servicePath());
-    if (!managerProblem())
-        systemctl({"daemon-reload"});
-    return problem;
+    // Only tidies the manager's view of the deleted files; the timer is off
+    // already or there is no manager to tell.
+    if (managerAvailable())
+        (void)systemctl({"daemon-reload"});
+    return disabled;
 }
 
 QString SystemdUserTimer::status() const
 {
-    if (auto problem = managerProblem())
-        return "not installed: " + *problem;
+    if (const Outcome<void> manager = managerAvailable(); !manager)
+        return "not installed: " + manager.error();
     if (!QFile::exists(timerPath()))
         return QStringLiteral("not installed: no timer in %1").arg(unitFolder());
+    // A disabled timer fails `is-enabled`; its output says which state it is in.
     QString enabled;
-    systemctl({"is-enabled", unitName_ + ".timer"}, &enabled);
+    (void)systemctl({"is-enabled", unitName_ + ".timer"}, &enabled);
     if (enabled != "enabled")
         return QStringLiteral("not installed: the timer is %1").arg(enabled.isEmpty() ? "not enabled" : enabled);
     return QStringLiteral("installed");

@@ -1,7 +1,8 @@
 #pragma once
 #include <QString>
 #include <QStringList>
-#include <optional>
+
+#include "platform/Outcome.h"
 
 namespace gurnbox {
 
@@ -30,20 +31,20 @@ public:
     // run as they are.
     static QString execLine(const QStringList& words);
 
-    // Writes, reloads and enables the timer for every day at hour:minute;
-    // none when done, else why not.
-    std::optional<QString> install(int hour, int minute);
-    // Stops and disables the timer and deletes both files; none when done.
-    std::optional<QString> remove();
+    // Writes, reloads and enables the timer for every day at hour:minute.
+    Outcome<void> install(int hour, int minute);
+    // Stops and disables the timer and deletes both files.
+    Outcome<void> remove();
     // "installed", or "not installed: <why>".
     QString status() const;
 
     void setCommand(const QStringList& command) { command_ = command; }
 
 private:
-    // Runs `systemctl --user args`; none when it succeeded, else why not.
-    std::optional<QString> systemctl(const QStringList& args, QString* output = nullptr) const;
-    std::optional<QString> managerProblem() const;
+    // Runs `systemctl --user args`; `output` gets what it printed, also
+    // when it failed (`is-enabled` says "disabled" through a failure).
+    Outcome<void> systemctl(const QStringList& args, QString* output = nullptr) const;
+    Outcome<void> managerAvailable() const;
 
     QString unitName_;
     QStringList command_;

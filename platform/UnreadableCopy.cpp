@@ -7,26 +7,23 @@
 
 namespace gurnbox {
 
-std::optional<QString> keepUnreadableCopy(const QString& folder, const QString& stem, const QByteArray& bytes)
+Outcome<QString> keepUnreadableCopy(const QString& folder, const QString& stem, const QByteArray& bytes)
 {
     const QDir dir(folder);
     if (!dir.mkpath(QStringLiteral(".")))
-        return std::nullopt;
+        return Failure(QStringLiteral("cannot create %1").arg(folder));
     const QString base =
         stem + u'-' + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss.zzz'Z'"));
     for (int n = 1; n < 1000; ++n) {
         const QString path =
             dir.filePath(base + (n == 1 ? QString() : u'-' + QString::number(n)) + QStringLiteral(".unreadable"));
-        switch (writeNewFileAtomically(path, bytes)) {
-        case NewFileOutcome::Written:
+        const Outcome<void> written = writeNewFileAtomically(path, bytes);
+        if (written)
             return path;
-        case NewFileOutcome::NameTaken:
-            continue;
-        case NewFileOutcome::Failed:
-            return std::nullopt;
-        }
+        if (written.kind() != FailureKind::NameTaken)
+            return written.failure();
     }
-    return std::nullopt;
+    return Failure(QStringLiteral("no free name for %1 in %2").arg(base, folder));
 }
 
 } // namespace gurnbox

@@ -1,15 +1,15 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
-#include <optional>
+
+#include "platform/Outcome.h"
 
 namespace gurnbox {
 
 // Keeps stored bytes that could not be read, exactly as they were, in a new
 // file "<stem>-<UTC time stamp>.unreadable" of `folder` before anything may
 // be written over them. Every copy gets a name of its own: a later
-// corruption never replaces an earlier copy. Returns the copy's path, or
-// none when it could not be written.
-std::optional<QString> keepUnreadableCopy(const QString& folder, const QString& stem, const QByteArray& bytes);
+// corruption never replaces an earlier copy. Returns the copy's path.
+Outcome<QString> keepUnreadableCopy(const QString& folder, const QString& stem, const QByteArray& bytes);
 
 } // namespace gurnbox

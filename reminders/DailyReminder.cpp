@@ -50,7 +50,9 @@ void DailyReminder::removeOurs(const QStringList& identifiers)
 {
     if (identifiers.isEmpty())
         return;
-    requests_.removePending(identifiers);
+    // A list that cannot be written now fails the add that follows, which
+    // says so.
+    (void)requests_.removePending(identifiers);
     for (const auto& delivered : requests_.removeDelivered(identifiers))
         if (notifier_ && delivered.serverId != 0)
             notifier_->close(delivered.serverId);
@@ -75,20 +77,19 @@ void DailyReminder::scheduleDailyReminder()
         logProblem(
             lcApp,
             "Notifications: no notification server on the session bus; the reminder is kept for when there is one");
-    QString error;
-    if (!requests_.add(request, &error)) {
+    if (!requests_.add(request)) {
         logProblem(lcApp, "Error found while adding notification request");
         return;
     }
-    if (auto problem = timer_.install(hour, minute))
-        logProblem(lcApp, "Reminder: the desktop timer could not be installed: " + *problem);
+    if (const Outcome<void> installed = timer_.install(hour, minute); !installed)
+        logProblem(lcApp, "Reminder: the desktop timer could not be installed: " + installed.error());
 }
 
 void DailyReminder::cancel()
 {
     removeOurs(ourIdentifiers(requests_.pending()));
-    if (auto problem = timer_.remove())
-        logProblem(lcApp, "Reminder: the desktop timer could not be removed: " + *problem);
+    if (const Outcome<void> removed = timer_.remove(); !removed)
+        logProblem(lcApp, "Reminder: the desktop timer could not be removed: " + removed.error());
 }
 
 QJsonObject DailyReminder::status() const

@@ -23,37 +23,32 @@ ReminderDelivery::ReminderDelivery(NotificationRequests& requests, DesktopNotifi
     connect(&notifier_, &DesktopNotifier::closed, this, [this](uint id, uint) { onClosed(id); });
 }
 
-bool ReminderDelivery::deliver(QString* error)
+Outcome<void> ReminderDelivery::deliver()
 {
     std::optional<NotificationRequest> reminder;
     for (const auto& request : requests_.pending())
         if (request.category == DailyReminder::category)
             reminder = request;
-    if (!reminder) {
-        if (error)
-            *error = QStringLiteral("no reminder is scheduled");
-        return false;
-    }
+    if (!reminder)
+        return Failure(QStringLiteral("no reminder is scheduled"));
     // Yesterday's notification, if still shown, makes way for today's.
     for (const auto& old : requests_.removeDelivered({reminder->identifier}))
         if (old.serverId != 0)
             notifier_.close(old.serverId);
 
-    QString why;
-    serverId_ = notifier_.notify(
-        DesktopNotification{reminder->title, reminder->body, reminder->category, QStringLiteral("Open the booth")},
-        &why);
-    if (!serverId_) {
-        if (error)
-            *error = QStringLiteral("the notification could not be shown: %1").arg(why);
-        return false;
-    }
+    const Outcome<uint> shown = notifier_.notify(
+        DesktopNotification{reminder->title, reminder->body, reminder->category, QStringLiteral("Open the booth")});
+    if (!shown)
+        return Failure(QStringLiteral("the notification could not be shown: %1").arg(shown.error()));
+    serverId_ = *shown;
     identifier_ = reminder->identifier;
     category_ = reminder->category;
-    requests_.recordDelivered(
+    // The record only lets tomorrow's run take this notification off the
+    // screen; the reminder itself is shown either way.
+    (void)requests_.recordDelivered(
         DeliveredNotification{identifier_, category_, *serverId_, QDateTime::currentDateTimeUtc()});
     wait_.start(maximumWaitMs_);
-    return true;
+    return {};
 }
 
 void ReminderDelivery::onAction(uint id, const QString& actionKey)

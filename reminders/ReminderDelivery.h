@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <optional>
 
+#include "platform/Outcome.h"
+
 namespace gurnbox {
 
 class DesktopNotifier;
@@ -20,9 +22,9 @@ public:
     ReminderDelivery(NotificationRequests& requests, DesktopNotifier& notifier, QString appProgram,
                      QObject* parent = nullptr);
 
-    // Posts the reminder; false with `error` said when there is no pending
-    // reminder or the server cannot be reached.
-    bool deliver(QString* error = nullptr);
+    // Posts the reminder; fails when there is no pending reminder or the
+    // server cannot be reached.
+    Outcome<void> deliver();
     // How long to wait for a click when the server never closes the
     // notification (shorter than a day, so the next day's run is not held up).
     void setMaximumWait(int milliseconds) { maximumWaitMs_ = milliseconds; }

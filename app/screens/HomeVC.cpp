@@ -491,9 +491,8 @@ void HomeVC::btnToggleFlash()
     const auto camera = backend_.defaultCamera();
     if (!camera || !camera->hasTorch)
         return;
-    QString error;
-    if (!backend_.setTorch(camera->id, !backend_.torchOn(camera->id), &error))
-        logProblem(lcApp, QStringLiteral("Torch could not be used: ") + error);
+    if (const Outcome<void> set = backend_.setTorch(camera->id, !backend_.torchOn(camera->id)); !set)
+        logProblem(lcApp, QStringLiteral("Torch could not be used: ") + set.error());
     emit torchChanged();
 }
 

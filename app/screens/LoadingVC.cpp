@@ -131,16 +131,15 @@ void LoadingVC::startRequest(const QuotaResult& quota)
     }
     QPointer<LoadingVC> self(this);
     AppDelegate* app = &this->app();
-    imageEditTask_ = app->aiEdits().editImage(
-        *selectedImage, prompt,
-        [self, app, quota](std::optional<EffectImage> image, std::optional<ServiceError> error) {
+    imageEditTask_ =
+        app->aiEdits().editImage(*selectedImage, prompt, [self, app, quota](Outcome<EffectImage, ServiceError> edited) {
             // The answer may come on the network thread; it is taken on the main one.
-            app->queue().after(0, nullptr, [self, app, quota, image, error] {
-                if (error) {
+            app->queue().after(0, nullptr, [self, app, quota, edited = std::move(edited)] {
+                if (!edited) {
                     if (self)
                         if (auto* navigation = self->navigationController())
                             navigation->popScreen(self, true);
-                    const QString message = error->localizedDescription;
+                    const QString message = edited.failure().localizedDescription;
                     app->queue().after(errorAlertSeconds, app, [app, message] {
                         showAlert(*app, QStringLiteral("Error"), message, QStringLiteral("Okay"), {}, topMost(*app));
                     });
@@ -151,7 +150,7 @@ void LoadingVC::startRequest(const QuotaResult& quota)
                     QStringLiteral("✅ API responded %1").arg(QDateTime::currentMSecsSinceEpoch() / 1000.0, 0, 'f', 3));
                 if (self) {
                     self->imageEditTask_.reset();
-                    self->apiImage = image;
+                    self->apiImage = *edited;
                     self->isImageReady = true;
                 }
                 if (quota.documentId && quota.credits)

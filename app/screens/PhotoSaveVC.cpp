@@ -123,18 +123,18 @@ void PhotoSaveVC::btnDownload()
 {
     app().haptics().impactSoft();
     pictureToExport([this](const EffectImage& picture) {
-        QString error;
-        const bool saved = app().albumWriter().write(picture, &error).has_value();
+        Outcome<void> saved;
+        if (const Outcome<QString> written = app().albumWriter().write(picture); !written)
+            saved = written.failure();
         // The platform reports the outcome later, never inside the call.
-        app().queue().after(
-            0, this, [this, saved, error] { didFinishSaving(saved ? std::nullopt : std::optional<QString>(error)); });
+        app().queue().after(0, this, [this, saved] { didFinishSaving(saved); });
     });
 }
 
-void PhotoSaveVC::didFinishSaving(const std::optional<QString>& error)
+void PhotoSaveVC::didFinishSaving(const Outcome<void>& saved)
 {
-    if (error)
-        showAlert(app(), QStringLiteral("Save error"), *error, QStringLiteral("OK"), {}, this);
+    if (!saved)
+        showAlert(app(), QStringLiteral("Save error"), saved.error(), QStringLiteral("OK"), {}, this);
     else
         showAlert(app(), QStringLiteral("Saved!"), QStringLiteral("Image saved to your photos."), QStringLiteral("OK"),
                   {}, this);

@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/Outcome.h"
+
 #include "app/ParentViewController.h"
 #include "library/PhotoModel.h"
 #include "library/PhotoSaveController.h"
@@ -67,7 +69,7 @@ public:
     Q_INVOKABLE void btnHome();
     Q_INVOKABLE void btnBack();
     // Completion of the album write.
-    void didFinishSaving(const std::optional<QString>& error);
+    void didFinishSaving(const Outcome<void>& saved);
 
     void viewWillAppear() override;
 

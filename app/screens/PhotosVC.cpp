@@ -117,9 +117,9 @@ void PhotosVC::selectPhoto(int index)
         return;
     const QString path = allPhotos[size_t(index)].path;
     setBusy(true);
-    runInBackground<std::optional<EffectImage>>(
+    runInBackground<Outcome<EffectImage>>(
         this, [path] { return PicturesLibrary::fullImage(path); },
-        [this](std::optional<EffectImage> photo) {
+        [this](Outcome<EffectImage> photo) {
             setBusy(false);
             routePhoto(photo, PhotoSource::library);
         });
@@ -157,9 +157,9 @@ void PhotosVC::albumPicked(const QUrl& file)
         return;
     const QString path = file.toLocalFile();
     setBusy(true);
-    runInBackground<std::optional<EffectImage>>(
+    runInBackground<Outcome<EffectImage>>(
         this, [path] { return EffectImage::load(path); },
-        [this](std::optional<EffectImage> photo) {
+        [this](Outcome<EffectImage> photo) {
             setBusy(false);
             if (!photo || photo->isNull()) {
                 logLine(lcCapture, "UNKNOWN PHOTO SELECTION....... ");
@@ -190,7 +190,7 @@ void PhotosVC::folderChosen(const QUrl& folder)
     });
 }
 
-void PhotosVC::routePhoto(const std::optional<EffectImage>& photo, PhotoSource source)
+void PhotosVC::routePhoto(const Outcome<EffectImage>& photo, PhotoSource source)
 {
     if (!photo || photo->isNull()) {
         logProblem(lcCapture, "Failed to fetch UIImage");

@@ -70,7 +70,7 @@ public:
     // The camera screen's photo, after it has closed.
     void didSelectPhoto(const EffectImage& photo);
     // Sends the photo on, by the style's category and the photo's source.
-    void routePhoto(const std::optional<EffectImage>& photo, PhotoSource source);
+    void routePhoto(const Outcome<EffectImage>& photo, PhotoSource source);
 
     void viewWillAppear() override;
 

@@ -81,9 +81,8 @@ bool ShareSheetVC::saveAs(const QString& path)
     if (QFileInfo(target).suffix().isEmpty())
         target += ".jpg";
     QDir().mkpath(QFileInfo(target).absolutePath());
-    QString error;
-    if (!image_.save(target, 0.95, &error)) {
-        setStatus(QStringLiteral("Could not save: ") + error);
+    if (const Outcome<void> saved = image_.save(target, 0.95); !saved) {
+        setStatus(QStringLiteral("Could not save: ") + saved.error());
         return false;
     }
     return completed(QStringLiteral("Saved to ") + target);

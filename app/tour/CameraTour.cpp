@@ -14,9 +14,15 @@ class NoCameras : public CameraBackend {
 public:
     QList<CameraDescription> cameras() const override { return {}; }
     std::optional<CameraDescription> defaultCamera() const override { return std::nullopt; }
-    std::unique_ptr<CameraDevice> open(const CameraDescription&, SessionPreset, QString*) override { return nullptr; }
+    Outcome<std::unique_ptr<CameraDevice>> open(const CameraDescription& camera, SessionPreset) override
+    {
+        return Failure(QStringLiteral("no such camera: ") + camera.id);
+    }
     bool torchOn(const QString&) const override { return false; }
-    bool setTorch(const QString&, bool, QString*) override { return false; }
+    Outcome<void> setTorch(const QString&, bool) override
+    {
+        return Failure(QStringLiteral("this camera has no torch"));
+    }
 };
 
 CameraVC* presentCamera(TourContext& tour, CameraBackend& backend)

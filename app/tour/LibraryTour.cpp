@@ -80,12 +80,12 @@ void tourSaveAndLibrary(TourContext& tour)
     if (auto* sheet = qobject_cast<ShareSheetVC*>(save->presentedViewController()))
         sheet->dismiss(false);
     TourContext::settle(0.4);
-    save->didFinishSaving(std::nullopt);
+    save->didFinishSaving({});
     tour.shot("11-saved-alert", "saved alert");
     if (auto* alert = qobject_cast<AlertVC*>(save->presentedViewController()))
         alert->dismiss(false);
     TourContext::settle(0.4);
-    save->didFinishSaving(QStringLiteral("The folder /media/photos cannot be created."));
+    save->didFinishSaving(Failure(QStringLiteral("The folder /media/photos cannot be created.")));
     tour.shot("12-save-error-alert", "save error alert");
     if (auto* alert = qobject_cast<AlertVC*>(save->presentedViewController()))
         alert->dismiss(false);

@@ -77,15 +77,20 @@ std::optional<EffectImage> PreviewCache::load(const QString& list, int index) co
     const QString file = fileFor(list, index);
     if (!QFileInfo::exists(file))
         return std::nullopt;
-    return EffectImage::load(file);
+    // One that cannot be read is rendered again, as if it were missing.
+    Outcome<EffectImage> preview = EffectImage::load(file);
+    if (!preview)
+        return std::nullopt;
+    return std::move(preview).value();
 }
 
 void PreviewCache::store(const QString& list, int index, const EffectImage& preview) const
 {
     // Zlib's fastest level: at its default level, compressing the previews
     // cost a cold launch as much as compiling every shader, to save a few
-    // kilobytes a file. Still lossless, and as quick to read back.
-    writeFileAtomically(fileFor(list, index), preview.encoded("png", fastestPngQuality));
+    // kilobytes a file. Still lossless, and as quick to read back. A preview
+    // that cannot be kept is only rendered again at the next launch.
+    (void)writeFileAtomically(fileFor(list, index), preview.encoded("png", fastestPngQuality));
 }
 
 } // namespace gurnbox

@@ -80,34 +80,25 @@ QVariant toVariant(plist_t node, int depth)
 
 } // namespace
 
-std::optional<QVariant> parsePropertyList(const QByteArray& bytes, QString* error)
+Outcome<QVariant> parsePropertyList(const QByteArray& bytes)
 {
-    if (bytes.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("empty property list");
-        return std::nullopt;
-    }
+    if (bytes.isEmpty())
+        return Failure(QStringLiteral("empty property list"));
     plist_t root = nullptr;
     plist_from_memory(bytes.constData(), uint32_t(bytes.size()), &root);
-    if (!root) {
-        if (error)
-            *error = QStringLiteral("not a property list");
-        return std::nullopt;
-    }
+    if (!root)
+        return Failure(QStringLiteral("not a property list"));
     QVariant out = toVariant(root, 0);
     plist_free(root);
     return out;
 }
 
-std::optional<QVariant> readPropertyList(const QString& path, QString* error)
+Outcome<QVariant> readPropertyList(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return std::nullopt;
-    }
-    return parsePropertyList(file.readAll(), error);
+    if (!file.open(QIODevice::ReadOnly))
+        return Failure(file.errorString());
+    return parsePropertyList(file.readAll());
 }
 
 } // namespace gurnbox

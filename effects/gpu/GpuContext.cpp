@@ -62,17 +62,17 @@ GpuContext::GpuContext()
     auto started = ready.get_future();
     thread_ = std::thread([this, &ready] {
         threadId_ = std::this_thread::get_id();
-        createContext();
+        availability_ = createContext();
         ready.set_value();
         threadMain();
     });
     thread_.detach();
     started.wait();
-    if (!available_)
-        logLine(lcGpu, QStringLiteral("GPU unavailable: %1").arg(failure_));
+    if (!availability_)
+        logLine(lcGpu, QStringLiteral("GPU unavailable: %1").arg(availability_.error()));
 }
 
-void GpuContext::createContext()
+Outcome<void> GpuContext::createContext()
 {
     const char* clientExtensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
     auto getPlatformDisplay =
@@ -86,15 +86,11 @@ void GpuContext::createContext()
         display = deviceDisplay(getPlatformDisplay, clientExtensions);
     if (display == EGL_NO_DISPLAY && pinned.isEmpty())
         display = eglGetDisplay(EGL_DEFAULT_DISPLAY);
-    if (display == EGL_NO_DISPLAY) {
-        failure_ = QStringLiteral("no EGL display");
-        return;
-    }
+    if (display == EGL_NO_DISPLAY)
+        return Failure(QStringLiteral("no EGL display"));
     EGLint major = 0, minor = 0;
-    if (!eglInitialize(display, &major, &minor)) {
-        failure_ = QStringLiteral("eglInitialize failed (0x%1)").arg(eglGetError(), 0, 16);
-        return;
-    }
+    if (!eglInitialize(display, &major, &minor))
+        return Failure(QStringLiteral("eglInitialize failed (0x%1)").arg(eglGetError(), 0, 16));
     eglBindAPI(EGL_OPENGL_ES_API);
 
     // No window and no pbuffer: everything renders into framebuffer objects,
@@ -113,20 +109,14 @@ void GpuContext::createContext()
                                        EGL_NONE};
     EGLConfig config = nullptr;
     EGLint configs = 0;
-    if (!eglChooseConfig(display, configAttributes, &config, 1, &configs) || configs == 0) {
-        failure_ = QStringLiteral("no EGL config for OpenGL ES 2");
-        return;
-    }
+    if (!eglChooseConfig(display, configAttributes, &config, 1, &configs) || configs == 0)
+        return Failure(QStringLiteral("no EGL config for OpenGL ES 2"));
     const EGLint contextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
     EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttributes);
-    if (context == EGL_NO_CONTEXT) {
-        failure_ = QStringLiteral("eglCreateContext failed (0x%1)").arg(eglGetError(), 0, 16);
-        return;
-    }
-    if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
-        failure_ = QStringLiteral("eglMakeCurrent without a surface failed (0x%1)").arg(eglGetError(), 0, 16);
-        return;
-    }
+    if (context == EGL_NO_CONTEXT)
+        return Failure(QStringLiteral("eglCreateContext failed (0x%1)").arg(eglGetError(), 0, 16));
+    if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context))
+        return Failure(QStringLiteral("eglMakeCurrent without a surface failed (0x%1)").arg(eglGetError(), 0, 16));
     description_ = QStringLiteral("%1 / %2 / %3")
                        .arg(reinterpret_cast<const char*>(glGetString(GL_VENDOR)),
                             reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
@@ -138,7 +128,7 @@ void GpuContext::createContext()
     glDisable(GL_BLEND);
     programs_ = std::make_unique<ProgramCache>();
     framebuffers_ = std::make_unique<FramebufferPool>();
-    available_ = true;
+    return {};
 }
 
 void GpuContext::threadMain()

@@ -7,6 +7,8 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/Outcome.h"
+
 namespace gurnbox::gpu {
 
 class ProgramCache;
@@ -23,9 +25,9 @@ class GpuContext {
 public:
     static GpuContext& shared();
 
-    bool isAvailable() const { return available_; }
-    // Why the context could not be made (empty when available).
-    QString failure() const { return failure_; }
+    // Whether the context was made, or why not.
+    const Outcome<void>& availability() const { return availability_; }
+    bool isAvailable() const { return availability_.ok(); }
     // "vendor / renderer / version" of the GL implementation in use.
     QString description() const { return description_; }
     int maxTextureSize() const { return maxTextureSize_; }
@@ -44,15 +46,14 @@ public:
 private:
     GpuContext();
     void threadMain();
-    void createContext();
+    Outcome<void> createContext();
 
     std::thread thread_;
     std::thread::id threadId_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> work_;
-    bool available_ = false;
-    QString failure_;
+    Outcome<void> availability_;
     QString description_;
     int maxTextureSize_ = 0;
     std::unique_ptr<ProgramCache> programs_;

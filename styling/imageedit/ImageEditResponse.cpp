@@ -24,7 +24,7 @@ ServiceError decodingError(int code, const QString& text)
 
 } // namespace
 
-std::variant<ImageEditResponse, ServiceError> ImageEditResponse::decode(const QByteArray& body)
+Outcome<ImageEditResponse, ServiceError> ImageEditResponse::decode(const QByteArray& body)
 {
     QJsonParseError parseError{};
     const QJsonDocument doc = QJsonDocument::fromJson(body, &parseError);
@@ -66,17 +66,17 @@ std::optional<ErrorResponse> ErrorResponse::decode(const QByteArray& body)
     return ErrorResponse{{message.toString(), type.toString()}};
 }
 
-std::variant<EffectImage, ServiceError> interpretImageEditBody(const QByteArray& body)
+Outcome<EffectImage, ServiceError> interpretImageEditBody(const QByteArray& body)
 {
     if (body.isEmpty())
         return OpenAIImageEditAPI::clientError(QStringLiteral("No data received from server"));
-    auto decoded = ImageEditResponse::decode(body);
-    if (auto* response = std::get_if<ImageEditResponse>(&decoded)) {
+    const auto decoded = ImageEditResponse::decode(body);
+    if (decoded) {
         const ServiceError invalid =
             OpenAIImageEditAPI::clientError(QStringLiteral("Invalid image data from response"));
-        if (response->data.empty())
+        if (decoded->data.empty())
             return invalid;
-        const auto bytes = strictBase64Decode(response->data.front().b64_json);
+        const auto bytes = strictBase64Decode(decoded->data.front().b64_json);
         if (!bytes)
             return invalid;
         auto image = EffectImage::fromEncoded(*bytes);
@@ -86,7 +86,7 @@ std::variant<EffectImage, ServiceError> interpretImageEditBody(const QByteArray&
     }
     if (auto error = ErrorResponse::decode(body))
         return OpenAIImageEditAPI::clientError(error->error.message);
-    return std::get<ServiceError>(decoded);
+    return decoded.failure();
 }
 
 } // namespace gurnbox

@@ -2,10 +2,10 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
-#include <variant>
 #include <vector>
 
 #include "platform/EffectImage.h"
+#include "platform/Outcome.h"
 #include "styling/imageedit/ServiceError.h"
 
 namespace gurnbox {
@@ -19,7 +19,7 @@ struct ImageData {
 struct ImageEditResponse {
     std::vector<ImageData> data;
     // The record, or the decoding error (domain decodingErrorDomain).
-    static std::variant<ImageEditResponse, ServiceError> decode(const QByteArray& body);
+    static Outcome<ImageEditResponse, ServiceError> decode(const QByteArray& body);
 };
 
 struct ErrorDetail {
@@ -34,6 +34,6 @@ struct ErrorResponse {
 
 // Judges a body that arrived without a transport error: the edited picture,
 // or the error the caller gets (see OpenAIImageEditAPI).
-std::variant<EffectImage, ServiceError> interpretImageEditBody(const QByteArray& body);
+Outcome<EffectImage, ServiceError> interpretImageEditBody(const QByteArray& body);
 
 } // namespace gurnbox

@@ -26,15 +26,18 @@ struct ImageEditTransfer {
     bool timedOut = false;
     QPointer<QNetworkReply> reply;
 
-    void finish(std::optional<EffectImage> image, std::optional<ServiceError> error)
+    void finish(Outcome<EffectImage, ServiceError> edited)
     {
         if (finished.exchange(true))
             return;
-        if (error && !apiKey.isEmpty())
-            error->localizedDescription.replace(apiKey, QStringLiteral("[API key]"));
+        if (!edited && !apiKey.isEmpty()) {
+            ServiceError error = edited.failure();
+            error.localizedDescription.replace(apiKey, QStringLiteral("[API key]"));
+            edited = std::move(error);
+        }
         auto done = std::move(completion);
         completion = nullptr;
-        done(std::move(image), std::move(error));
+        done(std::move(edited));
     }
 };
 
@@ -67,7 +70,7 @@ void startTransfer(const std::shared_ptr<ImageEditTransfer>& transfer, const QNe
                    const QByteArray& body, ImageEditTimeouts timeouts)
 {
     if (transfer->cancelled)
-        return transfer->finish(std::nullopt, cancellationError());
+        return transfer->finish(cancellationError());
 
     // A manager per transfer, like a session per call; it and its reply go
     // when the transfer ends.
@@ -95,17 +98,12 @@ void startTransfer(const std::shared_ptr<ImageEditTransfer>& transfer, const QNe
     QObject::connect(reply, &QNetworkReply::finished, manager, [transfer, reply, manager] {
         manager->deleteLater();
         if (transfer->cancelled)
-            return transfer->finish(std::nullopt, cancellationError());
+            return transfer->finish(cancellationError());
         if (transfer->timedOut)
-            return transfer->finish(std::nullopt, timeoutError());
+            return transfer->finish(timeoutError());
         if (isTransportError(*reply))
-            return transfer->finish(std::nullopt,
-                                    ServiceError{networkErrorDomain, int(reply->error()), reply->errorString()});
-        auto outcome = interpretImageEditBody(reply->readAll());
-        if (auto* image = std::get_if<EffectImage>(&outcome))
-            transfer->finish(std::move(*image), std::nullopt);
-        else
-            transfer->finish(std::nullopt, std::get<ServiceError>(outcome));
+            return transfer->finish(ServiceError{networkErrorDomain, int(reply->error()), reply->errorString()});
+        transfer->finish(interpretImageEditBody(reply->readAll()));
     });
 }
 
@@ -150,7 +148,7 @@ std::shared_ptr<ImageEditTask> OpenAIImageEditAPI::editImage(const EffectImage& 
 {
     const QByteArray png = image.encoded("png");
     if (png.isEmpty()) {
-        completion(std::nullopt, clientError(QStringLiteral("Failed to encode UIImage as PNG")));
+        completion(clientError(QStringLiteral("Failed to encode UIImage as PNG")));
         return nullptr;
     }
     const QString boundary = makeMultipartBoundary();

@@ -30,8 +30,8 @@ struct ImageEditTimeouts {
 
 class OpenAIImageEditAPI : public std::enable_shared_from_this<OpenAIImageEditAPI> {
 public:
-    // Exactly one of the two is present.
-    using EditCompletion = std::function<void(std::optional<EffectImage> image, std::optional<ServiceError> error)>;
+    // The edited picture, or the error whose domain and code say what failed.
+    using EditCompletion = std::function<void(Outcome<EffectImage, ServiceError> edited)>;
 
     // Key and service from the settings (ImageEditSettings).
     OpenAIImageEditAPI();

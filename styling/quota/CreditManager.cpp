@@ -105,18 +105,18 @@ CreditManager& CreditManager::shared()
 void CreditManager::ensureUserRecord(std::function<void()> finished)
 {
     std::weak_ptr<int> alive = alive_;
-    db_.fetchUserDocuments(usersCollection, deviceId_, [this, alive, finished](auto documents, auto error) {
+    db_.fetchUserDocuments(usersCollection, deviceId_, [this, alive, finished](const auto& documents) {
         if (alive.expired())
             return;
         auto done = [finished] {
             if (finished)
                 finished();
         };
-        if (error) {
-            logProblem(lcQuota, QStringLiteral("Error: ") + error->message);
+        if (!documents) {
+            logProblem(lcQuota, QStringLiteral("Error: ") + documents.error());
             return done();
         }
-        if (documents && !documents->empty()) {
+        if (!documents->empty()) {
             logLine(lcQuota, QStringLiteral("✅ Existing user found"));
             return done();
         }
@@ -127,11 +127,11 @@ void CreditManager::ensureUserRecord(std::function<void()> finished)
             {"lastApiCall", 0.0},
             {"lastCreditReset", dayOf(QDateTime::currentDateTime())},
         };
-        db_.addDocument(usersCollection, record, true, [this, alive, done](auto writeError) {
+        db_.addDocument(usersCollection, record, true, [this, alive, done](const Outcome<void>& written) {
             if (alive.expired())
                 return;
-            if (writeError) {
-                logProblem(lcQuota, QStringLiteral("❌ Error creating user: ") + writeError->message);
+            if (!written) {
+                logProblem(lcQuota, QStringLiteral("❌ Error creating user: ") + written.error());
             } else {
                 preferences_.set(preference::credits, totalAllowedCredits);
                 logLine(lcQuota, QStringLiteral("✅ User initialized"));
@@ -153,7 +153,7 @@ void CreditManager::refuse(const QuotaCompletion& completion, QuotaBlockReason r
 void CreditManager::checkQuota(QuotaCompletion completion)
 {
     std::weak_ptr<int> alive = alive_;
-    db_.fetchUserDocuments(usersCollection, deviceId_, [this, alive, completion](auto documents, auto) {
+    db_.fetchUserDocuments(usersCollection, deviceId_, [this, alive, completion](const auto& documents) {
         if (alive.expired())
             return;
         if (!documents || documents->empty())
@@ -164,13 +164,14 @@ void CreditManager::checkQuota(QuotaCompletion completion)
         const QVariantMap stamp{{"timestamp", FirebaseService::serverTimestamp()}};
         // The write's own error does not matter: only reading the time back
         // decides whether the server time is known.
-        db_.setDocument("ServerTime", "now", stamp, false, [=, this](auto) {
+        db_.setDocument("ServerTime", "now", stamp, false, [=, this](const Outcome<void>&) {
             if (alive.expired())
                 return;
-            db_.getDocument("ServerTime", "now", [=, this](auto timeDocument, auto) {
+            db_.getDocument("ServerTime", "now", [=, this](const auto& timeDocument) {
                 if (alive.expired())
                     return;
-                const QVariant timestamp = timeDocument ? timeDocument->fields.value("timestamp") : QVariant();
+                const QVariant timestamp =
+                    timeDocument && *timeDocument ? (*timeDocument)->fields.value("timestamp") : QVariant();
                 if (timestamp.typeId() != QMetaType::QDateTime || !timestamp.toDateTime().isValid())
                     return refuse(completion, QuotaBlockReason::serverTimeUnavailable,
                                   QStringLiteral("Could not verify server time."));
@@ -234,7 +235,8 @@ void CreditManager::consumeCredit(const QString& documentId, int credits, const 
             logLine(lcQuota, line);
             return fields;
         };
-        db_.runTransaction(usersCollection, documentId, change, [=, this](bool written, auto error) {
+        db_.runTransaction(usersCollection, documentId, change, [=, this](const Outcome<bool>& outcome) {
+            const bool written = outcome && *outcome;
             if (alive.expired())
                 return;
             QuotaResult result;

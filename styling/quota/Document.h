@@ -20,19 +20,6 @@ struct ServerTimestamp {
     bool operator==(const ServerTimestamp&) const = default;
 };
 
-// A failed store operation, as the caller sees it.
-struct StoreError {
-    QString message;
-};
-
-// A value or the error that prevented it.
-template <typename T>
-struct StoreOutcome {
-    T value{};
-    std::optional<StoreError> error;
-    bool ok() const { return !error.has_value(); }
-};
-
 } // namespace gurnbox
 
 Q_DECLARE_METATYPE(gurnbox::ServerTimestamp)

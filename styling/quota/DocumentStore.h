@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/Outcome.h"
 #include "styling/quota/Document.h"
 
 namespace gurnbox {
@@ -18,21 +19,20 @@ public:
     virtual ~DocumentStore() = default;
 
     // Documents of `collection` whose field equals value, oldest first.
-    virtual StoreOutcome<std::vector<Document>> query(const QString& collection, const QString& field,
-                                                      const QVariant& value) = 0;
+    virtual Outcome<std::vector<Document>> query(const QString& collection, const QString& field,
+                                                 const QVariant& value) = 0;
     // The document, or none when it does not exist.
-    virtual StoreOutcome<std::optional<Document>> read(const QString& collection, const QString& id) = 0;
+    virtual Outcome<std::optional<Document>> read(const QString& collection, const QString& id) = 0;
     // Writes the document, creating it when absent. Without merge the
     // fields replace the whole document; with merge they replace only the
     // fields named. ServerTimestamp values become the store's current time.
-    virtual std::optional<StoreError> write(const QString& collection, const QString& id, const QVariantMap& fields,
-                                            bool merge) = 0;
+    virtual Outcome<void> write(const QString& collection, const QString& id, const QVariantMap& fields,
+                                bool merge) = 0;
     // Replaces the named fields of an existing document; an error when the
     // document does not exist.
-    virtual std::optional<StoreError> update(const QString& collection, const QString& id,
-                                             const QVariantMap& fields) = 0;
+    virtual Outcome<void> update(const QString& collection, const QString& id, const QVariantMap& fields) = 0;
     // The store's own clock (the database server's, for a shared store).
-    virtual StoreOutcome<QDateTime> serverTime() = 0;
+    virtual Outcome<QDateTime> serverTime() = 0;
 
     // Decides the changes to a document from its current fields (none when
     // it does not exist) and the store's clock: the fields to replace, or
@@ -43,7 +43,7 @@ public:
     // as one step: no other writer, in this process or another, comes between
     // the read and the write. The value tells whether anything was written;
     // changes to a document that does not exist are an error.
-    virtual StoreOutcome<bool> updateAtomically(const QString& collection, const QString& id, const Change& change) = 0;
+    virtual Outcome<bool> updateAtomically(const QString& collection, const QString& id, const Change& change) = 0;
     // Which backend this is, for log lines ("SQLite", "PostgreSQL").
     virtual QString kind() const = 0;
 

@@ -39,21 +39,15 @@ std::optional<QJsonObject> encodeValue(const QVariant& value, const QDateTime& n
     }
 }
 
-std::optional<QJsonObject> encode(const QVariantMap& fields, const QDateTime& now, QString* error)
+Outcome<QJsonObject> encode(const QVariantMap& fields, const QDateTime& now)
 {
     QJsonObject object;
     for (auto it = fields.begin(); it != fields.end(); ++it) {
-        if (!isValidFieldName(it.key())) {
-            if (error)
-                *error = QStringLiteral("Unsupported field name: %1").arg(it.key());
-            return std::nullopt;
-        }
+        if (!isValidFieldName(it.key()))
+            return Failure(QStringLiteral("Unsupported field name: %1").arg(it.key()));
         const auto encoded = encodeValue(it.value(), now);
-        if (!encoded) {
-            if (error)
-                *error = QStringLiteral("Unsupported value for field %1").arg(it.key());
-            return std::nullopt;
-        }
+        if (!encoded)
+            return Failure(QStringLiteral("Unsupported value for field %1").arg(it.key()));
         object.insert(it.key(), *encoded);
     }
     return object;

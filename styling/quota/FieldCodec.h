@@ -5,6 +5,8 @@
 #include <QVariantMap>
 #include <optional>
 
+#include "platform/Outcome.h"
+
 namespace gurnbox {
 
 // Stores field values as JSON that keeps their type: every value is an
@@ -17,9 +19,9 @@ namespace FieldCodec {
 // they can be used in a JSON path without quoting rules of their own.
 bool isValidFieldName(const QString& name);
 
-// Encodes the fields; ServerTimestamp values become `now`. None when a
-// field name or a value type is not supported (`error` says which).
-std::optional<QJsonObject> encode(const QVariantMap& fields, const QDateTime& now, QString* error);
+// Encodes the fields; ServerTimestamp values become `now`. Fails on a field
+// name or a value type that is not supported, saying which.
+Outcome<QJsonObject> encode(const QVariantMap& fields, const QDateTime& now);
 std::optional<QJsonObject> encodeValue(const QVariant& value, const QDateTime& now);
 // Decodes what encode wrote; values of an unknown shape are left out.
 QVariantMap decode(const QJsonObject& object);

@@ -25,26 +25,17 @@ void deliver(std::function<void()> step)
 // A store that could not be opened at all answers every call with why.
 class UnavailableStore : public DocumentStore {
 public:
-    explicit UnavailableStore(StoreError error) : error_(std::move(error)) {}
-    StoreOutcome<std::vector<Document>> query(const QString&, const QString&, const QVariant&) override
-    {
-        return {{}, error_};
-    }
-    StoreOutcome<std::optional<Document>> read(const QString&, const QString&) override { return {{}, error_}; }
-    std::optional<StoreError> write(const QString&, const QString&, const QVariantMap&, bool) override
-    {
-        return error_;
-    }
-    std::optional<StoreError> update(const QString&, const QString&, const QVariantMap&) override { return error_; }
-    StoreOutcome<QDateTime> serverTime() override { return {{}, error_}; }
-    StoreOutcome<bool> updateAtomically(const QString&, const QString&, const Change&) override
-    {
-        return {false, error_};
-    }
+    explicit UnavailableStore(Failure failure) : failure_(std::move(failure)) {}
+    Outcome<std::vector<Document>> query(const QString&, const QString&, const QVariant&) override { return failure_; }
+    Outcome<std::optional<Document>> read(const QString&, const QString&) override { return failure_; }
+    Outcome<void> write(const QString&, const QString&, const QVariantMap&, bool) override { return failure_; }
+    Outcome<void> update(const QString&, const QString&, const QVariantMap&) override { return failure_; }
+    Outcome<QDateTime> serverTime() override { return failure_; }
+    Outcome<bool> updateAtomically(const QString&, const QString&, const Change&) override { return failure_; }
     QString kind() const override { return QStringLiteral("unavailable"); }
 
 private:
-    StoreError error_;
+    Failure failure_;
 };
 
 } // namespace
@@ -95,7 +86,7 @@ void FirebaseService::withStore(std::function<void(DocumentStore&)> work)
         run();
 }
 
-std::shared_ptr<DocumentStore> FirebaseService::openConfiguredStore(QString* error)
+std::shared_ptr<DocumentStore> FirebaseService::openConfiguredStore()
 {
     const QString configured = qEnvironmentVariable("GURNBOX_DOCSTORE");
     std::shared_ptr<SqlDocumentStore> store;
@@ -105,20 +96,15 @@ std::shared_ptr<DocumentStore> FirebaseService::openConfiguredStore(QString* err
         const QUrl url(configured);
         if (url.scheme() != QLatin1String("postgresql") && url.scheme() != QLatin1String("postgres")) {
             // The URL itself is not repeated: it may carry a password.
-            const StoreError problem{QStringLiteral("GURNBOX_DOCSTORE must be a postgresql:// URL")};
+            const Failure problem(QStringLiteral("GURNBOX_DOCSTORE must be a postgresql:// URL"));
             logProblem(lcQuota, QStringLiteral("Document store: ") + problem.message);
-            if (error)
-                *error = problem.message;
             return std::make_shared<UnavailableStore>(problem);
         }
         store = std::make_shared<PostgresDocumentStore>(url);
     }
-    if (store->openError()) {
+    if (!store->opened())
         logProblem(lcQuota,
-                   QStringLiteral("Document store %1 unavailable: %2").arg(store->kind(), store->openError()->message));
-        if (error)
-            *error = store->openError()->message;
-    }
+                   QStringLiteral("Document store %1 unavailable: %2").arg(store->kind(), store->opened().error()));
     return store;
 }
 
@@ -133,14 +119,9 @@ void FirebaseService::fetchUserDocuments(const QString& collection, const QStrin
     logLine(lcQuota, QStringLiteral("Device ID: ") + deviceId);
     withStore([=](DocumentStore& store) {
         auto outcome = store.query(collection, QStringLiteral("deviceId"), deviceId);
-        if (!outcome.ok())
-            logProblem(lcQuota, QStringLiteral("Error getting documents: ") + outcome.error->message);
-        deliver([completion, outcome = std::move(outcome)] {
-            if (outcome.ok())
-                completion(outcome.value, std::nullopt);
-            else
-                completion(std::nullopt, outcome.error);
-        });
+        if (!outcome)
+            logProblem(lcQuota, QStringLiteral("Error getting documents: ") + outcome.error());
+        deliver([completion, outcome = std::move(outcome)] { completion(outcome); });
     });
 }
 
@@ -148,8 +129,8 @@ void FirebaseService::addDocument(const QString& collection, const QVariantMap& 
                                   WriteCompletion completion)
 {
     withStore([=](DocumentStore& store) {
-        auto error = store.write(collection, DocumentStore::generateId(), fields, merge);
-        deliver([completion, error] { completion(error); });
+        auto written = store.write(collection, DocumentStore::generateId(), fields, merge);
+        deliver([completion, written] { completion(written); });
     });
 }
 
@@ -157,8 +138,8 @@ void FirebaseService::updateDocument(const QString& collection, const QString& d
                                      WriteCompletion completion)
 {
     withStore([=](DocumentStore& store) {
-        auto error = store.update(collection, documentId, fields);
-        deliver([completion, error] { completion(error); });
+        auto written = store.update(collection, documentId, fields);
+        deliver([completion, written] { completion(written); });
     });
 }
 
@@ -166,8 +147,8 @@ void FirebaseService::setDocument(const QString& collection, const QString& docu
                                   bool merge, WriteCompletion completion)
 {
     withStore([=](DocumentStore& store) {
-        auto error = store.write(collection, documentId, fields, merge);
-        deliver([completion, error] { completion(error); });
+        auto written = store.write(collection, documentId, fields, merge);
+        deliver([completion, written] { completion(written); });
     });
 }
 
@@ -175,12 +156,7 @@ void FirebaseService::getDocument(const QString& collection, const QString& docu
 {
     withStore([=](DocumentStore& store) {
         auto outcome = store.read(collection, documentId);
-        deliver([completion, outcome = std::move(outcome)] {
-            if (outcome.ok())
-                completion(outcome.value, std::nullopt);
-            else
-                completion(std::nullopt, outcome.error);
-        });
+        deliver([completion, outcome = std::move(outcome)] { completion(outcome); });
     });
 }
 
@@ -189,7 +165,7 @@ void FirebaseService::runTransaction(const QString& collection, const QString& d
 {
     withStore([=](DocumentStore& store) {
         auto outcome = store.updateAtomically(collection, documentId, change);
-        deliver([completion, outcome] { completion(outcome.value, outcome.error); });
+        deliver([completion, outcome] { completion(outcome); });
     });
 }
 

@@ -19,11 +19,12 @@ namespace gurnbox {
 // application object (a bare tool) the calls run on the caller's thread.
 class FirebaseService {
 public:
-    using DocumentsCompletion =
-        std::function<void(std::optional<std::vector<Document>> documents, std::optional<StoreError> error)>;
-    using DocumentCompletion = std::function<void(std::optional<Document> document, std::optional<StoreError> error)>;
-    using WriteCompletion = std::function<void(std::optional<StoreError> error)>;
-    using TransactionCompletion = std::function<void(bool written, std::optional<StoreError> error)>;
+    using DocumentsCompletion = std::function<void(const Outcome<std::vector<Document>>& documents)>;
+    // The document, or none when it does not exist.
+    using DocumentCompletion = std::function<void(const Outcome<std::optional<Document>>& document)>;
+    using WriteCompletion = std::function<void(const Outcome<void>& written)>;
+    // Whether anything was written.
+    using TransactionCompletion = std::function<void(const Outcome<bool>& written)>;
     // Opens the store; called once, on the thread that then uses it (a
     // database connection belongs to the thread that made it).
     using StoreOpener = std::function<std::shared_ptr<DocumentStore>()>;
@@ -37,8 +38,9 @@ public:
     static FirebaseService& shared();
     // The store the environment asks for: PostgreSQL when GURNBOX_DOCSTORE
     // holds a postgresql:// URL, else the SQLite file "documents.sqlite" in
-    // the data folder. A URL of another scheme is an error.
-    static std::shared_ptr<DocumentStore> openConfiguredStore(QString* error = nullptr);
+    // the data folder. A URL of another scheme, or a store that does not
+    // open, gives a store that fails every call with the reason.
+    static std::shared_ptr<DocumentStore> openConfiguredStore();
 
     // Documents of the collection whose "deviceId" equals deviceId.
     void fetchUserDocuments(const QString& collection, const QString& deviceId, DocumentsCompletion completion);

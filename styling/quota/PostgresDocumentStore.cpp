@@ -72,13 +72,12 @@ QString PostgresDocumentStore::serverTimeSql() const
     return QStringLiteral("SELECT CAST(FLOOR(EXTRACT(EPOCH FROM clock_timestamp()) * 1000) AS BIGINT)");
 }
 
-StoreOutcome<std::vector<Document>> PostgresDocumentStore::query(const QString& collection, const QString& field,
-                                                                 const QVariant& value)
+Outcome<std::vector<Document>> PostgresDocumentStore::query(const QString& collection, const QString& field,
+                                                            const QVariant& value)
 {
-    QString problem;
-    const auto probe = FieldCodec::encode({{field, value}}, {}, &problem);
+    const Outcome<QJsonObject> probe = FieldCodec::encode({{field, value}}, {});
     if (!probe)
-        return {{}, StoreError{problem}};
+        return probe.failure();
     // Containment finds documents whose field holds the same typed value,
     // and the GIN index on fields serves it.
     return documents(QStringLiteral("SELECT id, CAST(fields AS TEXT) FROM %1 WHERE collection = ? "
@@ -87,12 +86,12 @@ StoreOutcome<std::vector<Document>> PostgresDocumentStore::query(const QString& 
                      {collection, QString::fromUtf8(QJsonDocument(*probe).toJson(QJsonDocument::Compact))});
 }
 
-std::optional<StoreError> PostgresDocumentStore::write(const QString& collection, const QString& id,
-                                                       const QVariantMap& fields, bool merge)
+Outcome<void> PostgresDocumentStore::write(const QString& collection, const QString& id, const QVariantMap& fields,
+                                           bool merge)
 {
     const auto json = encodeFields(fields);
-    if (!json.ok())
-        return json.error;
+    if (!json)
+        return json.failure();
     const QString onConflict = merge ? QStringLiteral("%1.fields || EXCLUDED.fields").arg(QLatin1String(table))
                                      : QStringLiteral("EXCLUDED.fields");
     QSqlQuery query(database());
@@ -100,25 +99,25 @@ std::optional<StoreError> PostgresDocumentStore::write(const QString& collection
                QStringLiteral("INSERT INTO %1 (collection, id, fields) VALUES (?, ?, CAST(? AS JSONB)) "
                               "ON CONFLICT (collection, id) DO UPDATE SET fields = %2")
                    .arg(QLatin1String(table), onConflict),
-               {collection, id, json.value});
+               {collection, id, *json});
 }
 
-std::optional<StoreError> PostgresDocumentStore::update(const QString& collection, const QString& id,
-                                                        const QVariantMap& fields)
+Outcome<void> PostgresDocumentStore::update(const QString& collection, const QString& id, const QVariantMap& fields)
 {
     const auto json = encodeFields(fields);
-    if (!json.ok())
-        return json.error;
+    if (!json)
+        return json.failure();
     QSqlQuery query(database());
-    if (auto error =
-            run(query,
-                QStringLiteral("UPDATE %1 SET fields = fields || CAST(? AS JSONB) WHERE collection = ? AND id = ?")
-                    .arg(QLatin1String(table)),
-                {json.value, collection, id}))
-        return error;
+    Outcome<void> updated =
+        run(query,
+            QStringLiteral("UPDATE %1 SET fields = fields || CAST(? AS JSONB) WHERE collection = ? AND id = ?")
+                .arg(QLatin1String(table)),
+            {*json, collection, id});
+    if (!updated)
+        return updated;
     if (query.numRowsAffected() < 1)
-        return StoreError{QStringLiteral("No document to update: %1/%2").arg(collection, id)};
-    return std::nullopt;
+        return Failure(QStringLiteral("No document to update: %1/%2").arg(collection, id));
+    return {};
 }
 
 } // namespace gurnbox

@@ -12,11 +12,10 @@ class PostgresDocumentStore : public SqlDocumentStore {
 public:
     explicit PostgresDocumentStore(const QUrl& url);
 
-    StoreOutcome<std::vector<Document>> query(const QString& collection, const QString& field,
-                                              const QVariant& value) override;
-    std::optional<StoreError> write(const QString& collection, const QString& id, const QVariantMap& fields,
-                                    bool merge) override;
-    std::optional<StoreError> update(const QString& collection, const QString& id, const QVariantMap& fields) override;
+    Outcome<std::vector<Document>> query(const QString& collection, const QString& field,
+                                         const QVariant& value) override;
+    Outcome<void> write(const QString& collection, const QString& id, const QVariantMap& fields, bool merge) override;
+    Outcome<void> update(const QString& collection, const QString& id, const QVariantMap& fields) override;
     QString kind() const override { return QStringLiteral("PostgreSQL"); }
 
 protected:

@@ -10,9 +10,9 @@
 namespace gurnbox {
 namespace {
 
-StoreError errorOf(const QSqlError& error)
+Failure errorOf(const QSqlError& error)
 {
-    return {error.text().trimmed()};
+    return Failure(error.text().trimmed());
 }
 
 } // namespace
@@ -35,18 +35,18 @@ void SqlDocumentStore::open(const QString& driver, const std::function<void(QSql
     connectionName_ = QStringLiteral("gurnbox-docstore-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     QSqlDatabase db = QSqlDatabase::addDatabase(driver, connectionName_);
     if (!db.isValid()) {
-        openError_ = StoreError{QStringLiteral("The %1 driver is not available").arg(driver)};
+        opened_ = Failure(QStringLiteral("The %1 driver is not available").arg(driver));
         return;
     }
     configure(db);
     if (!db.open()) {
-        openError_ = errorOf(db.lastError());
+        opened_ = errorOf(db.lastError());
         return;
     }
     for (const QString& statement : schema) {
         QSqlQuery query(db);
         if (!query.exec(statement)) {
-            openError_ = errorOf(query.lastError());
+            opened_ = errorOf(query.lastError());
             return;
         }
     }
@@ -57,127 +57,125 @@ QSqlDatabase SqlDocumentStore::database() const
     return QSqlDatabase::database(connectionName_, false);
 }
 
-std::optional<StoreError> SqlDocumentStore::run(QSqlQuery& query, const QString& sql, const QVariantList& values)
+Outcome<void> SqlDocumentStore::run(QSqlQuery& query, const QString& sql, const QVariantList& values)
 {
-    if (openError_)
-        return openError_;
+    if (!opened_)
+        return opened_;
     if (!query.prepare(sql))
         return errorOf(query.lastError());
     for (const QVariant& value : values)
         query.addBindValue(value);
     if (!query.exec())
         return errorOf(query.lastError());
-    return std::nullopt;
+    return {};
 }
 
-StoreOutcome<std::vector<Document>> SqlDocumentStore::documents(const QString& sql, const QVariantList& values)
+Outcome<std::vector<Document>> SqlDocumentStore::documents(const QString& sql, const QVariantList& values)
 {
     QSqlQuery query(database());
     query.setForwardOnly(true);
-    if (auto error = run(query, sql, values))
-        return {{}, error};
+    if (Outcome<void> ran = run(query, sql, values); !ran)
+        return ran.failure();
     std::vector<Document> found;
     while (query.next()) {
         const QJsonDocument json = QJsonDocument::fromJson(query.value(1).toString().toUtf8());
         found.push_back({query.value(0).toString(), FieldCodec::decode(json.object())});
     }
-    return {std::move(found), std::nullopt};
+    return found;
 }
 
-StoreOutcome<std::optional<Document>> SqlDocumentStore::read(const QString& collection, const QString& id)
+Outcome<std::optional<Document>> SqlDocumentStore::read(const QString& collection, const QString& id)
 {
     auto outcome = documents(QStringLiteral("SELECT id, CAST(fields AS TEXT) FROM %1 WHERE collection = ? AND id = ?")
                                  .arg(QLatin1String(table)),
                              {collection, id});
-    if (!outcome.ok())
-        return {std::nullopt, outcome.error};
-    if (outcome.value.empty())
-        return {std::nullopt, std::nullopt};
-    return {outcome.value.front(), std::nullopt};
+    if (!outcome)
+        return outcome.failure();
+    if (outcome->empty())
+        return std::optional<Document>();
+    return std::optional<Document>(outcome->front());
 }
 
-StoreOutcome<QDateTime> SqlDocumentStore::serverTime()
+Outcome<QDateTime> SqlDocumentStore::serverTime()
 {
     QSqlQuery query(database());
-    if (auto error = run(query, serverTimeSql(), {}))
-        return {{}, error};
+    if (Outcome<void> ran = run(query, serverTimeSql(), {}); !ran)
+        return ran.failure();
     if (!query.next())
-        return {{}, StoreError{QStringLiteral("The store gave no time")}};
-    return {QDateTime::fromMSecsSinceEpoch(query.value(0).toLongLong(), Qt::UTC), std::nullopt};
+        return Failure(QStringLiteral("The store gave no time"));
+    return QDateTime::fromMSecsSinceEpoch(query.value(0).toLongLong(), Qt::UTC);
 }
 
-std::optional<StoreError> SqlDocumentStore::beginExclusive()
+Outcome<void> SqlDocumentStore::beginExclusive()
 {
     QSqlDatabase db = database();
     if (!db.transaction())
         return errorOf(db.lastError());
-    return std::nullopt;
+    return {};
 }
 
-StoreOutcome<bool> SqlDocumentStore::updateAtomically(const QString& collection, const QString& id,
-                                                      const Change& change)
+Outcome<bool> SqlDocumentStore::updateAtomically(const QString& collection, const QString& id, const Change& change)
 {
-    if (openError_)
-        return {false, openError_};
-    if (auto error = beginExclusive())
-        return {false, error};
-    auto finish = [this](std::optional<StoreError> error, bool written) -> StoreOutcome<bool> {
+    if (!opened_)
+        return opened_.failure();
+    if (Outcome<void> begun = beginExclusive(); !begun)
+        return begun.failure();
+    auto finish = [this](const Outcome<void>& step, bool written) -> Outcome<bool> {
         QSqlDatabase db = database();
-        if (error) {
+        if (!step) {
             db.rollback();
-            return {false, error};
+            return step.failure();
         }
         if (!db.commit())
-            return {false, errorOf(db.lastError())};
-        return {written, std::nullopt};
+            return errorOf(db.lastError());
+        return written;
     };
 
     auto current = documents(QStringLiteral("SELECT id, CAST(fields AS TEXT) FROM %1 WHERE collection = ? AND id = ?%2")
                                  .arg(QLatin1String(table), rowLockClause()),
                              {collection, id});
-    if (!current.ok())
-        return finish(current.error, false);
+    if (!current)
+        return finish(current.failure(), false);
     auto now = serverTime();
-    if (!now.ok())
-        return finish(now.error, false);
+    if (!now)
+        return finish(now.failure(), false);
     std::optional<Document> document;
-    if (!current.value.empty())
-        document = current.value.front();
-    const std::optional<QVariantMap> changes = change(document, now.value);
+    if (!current->empty())
+        document = current->front();
+    const std::optional<QVariantMap> changes = change(document, *now);
     if (!changes)
-        return finish(std::nullopt, false);
+        return finish({}, false);
     if (!document)
-        return finish(StoreError{QStringLiteral("No document to update: %1/%2").arg(collection, id)}, false);
+        return finish(Failure(QStringLiteral("No document to update: %1/%2").arg(collection, id)), false);
 
     QVariantMap fields = document->fields;
     for (auto it = changes->cbegin(); it != changes->cend(); ++it)
         fields.insert(it.key(), it.value());
     const auto json = encodeFields(fields);
-    if (!json.ok())
-        return finish(json.error, false);
+    if (!json)
+        return finish(json.failure(), false);
     QSqlQuery query(database());
-    auto error = run(query,
-                     QStringLiteral("UPDATE %1 SET fields = %2 WHERE collection = ? AND id = ?")
-                         .arg(QLatin1String(table), jsonParameter()),
-                     {json.value, collection, id});
+    const Outcome<void> updated = run(query,
+                                      QStringLiteral("UPDATE %1 SET fields = %2 WHERE collection = ? AND id = ?")
+                                          .arg(QLatin1String(table), jsonParameter()),
+                                      {*json, collection, id});
     query.finish();
-    return finish(error, !error);
+    return finish(updated, updated.ok());
 }
 
-StoreOutcome<QString> SqlDocumentStore::encodeFields(const QVariantMap& fields)
+Outcome<QString> SqlDocumentStore::encodeFields(const QVariantMap& fields)
 {
     QDateTime now;
     if (FieldCodec::containsServerTimestamp(fields)) {
         auto time = serverTime();
-        if (!time.ok())
-            return {{}, time.error};
-        now = time.value;
+        if (!time)
+            return time.failure();
+        now = *time;
     }
-    QString problem;
-    const auto encoded = FieldCodec::encode(fields, now, &problem);
+    const Outcome<QJsonObject> encoded = FieldCodec::encode(fields, now);
     if (!encoded)
-        return {{}, StoreError{problem}};
-    return {QString::fromUtf8(QJsonDocument(*encoded).toJson(QJsonDocument::Compact)), std::nullopt};
+        return encoded.failure();
+    return QString::fromUtf8(QJsonDocument(*encoded).toJson(QJsonDocument::Compact));
 }
 
 QString DocumentStore::generateId()

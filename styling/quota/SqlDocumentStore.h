@@ -15,13 +15,12 @@ class SqlDocumentStore : public DocumentStore {
 public:
     ~SqlDocumentStore() override;
 
-    StoreOutcome<std::optional<Document>> read(const QString& collection, const QString& id) override;
-    StoreOutcome<QDateTime> serverTime() override;
-    StoreOutcome<bool> updateAtomically(const QString& collection, const QString& id, const Change& change) override;
+    Outcome<std::optional<Document>> read(const QString& collection, const QString& id) override;
+    Outcome<QDateTime> serverTime() override;
+    Outcome<bool> updateAtomically(const QString& collection, const QString& id, const Change& change) override;
 
-    // The error that kept the store from opening, if any; every call then
-    // reports it.
-    const std::optional<StoreError>& openError() const { return openError_; }
+    // Whether the store opened; when it did not, every call reports why.
+    const Outcome<void>& opened() const { return opened_; }
 
 protected:
     // Opens a connection with the given Qt Sql driver and runs the schema
@@ -29,15 +28,15 @@ protected:
     void open(const QString& driver, const std::function<void(QSqlDatabase&)>& configure, const QStringList& schema);
     QSqlDatabase database() const;
     // Prepares and runs the statement with the values bound in order.
-    std::optional<StoreError> run(QSqlQuery& query, const QString& sql, const QVariantList& values);
-    StoreOutcome<std::vector<Document>> documents(const QString& sql, const QVariantList& values);
+    Outcome<void> run(QSqlQuery& query, const QString& sql, const QVariantList& values);
+    Outcome<std::vector<Document>> documents(const QString& sql, const QVariantList& values);
     // The JSON text of the fields, or the error; ServerTimestamp values are
     // resolved against this store's clock.
-    StoreOutcome<QString> encodeFields(const QVariantMap& fields);
+    Outcome<QString> encodeFields(const QVariantMap& fields);
     // The statement giving the store's clock as milliseconds since 1970.
     virtual QString serverTimeSql() const = 0;
     // Starts a transaction that holds its write lock from the start.
-    virtual std::optional<StoreError> beginExclusive();
+    virtual Outcome<void> beginExclusive();
     // What a read inside that transaction adds to lock the row it reads.
     virtual QString rowLockClause() const { return {}; }
     // A bound parameter that holds the fields' JSON text.
@@ -47,7 +46,7 @@ protected:
 
 private:
     QString connectionName_;
-    std::optional<StoreError> openError_;
+    Outcome<void> opened_;
 };
 
 } // namespace gurnbox

@@ -27,20 +27,20 @@ QString SqliteDocumentStore::serverTimeSql() const
     return QStringLiteral("SELECT CAST(ROUND((julianday('now') - 2440587.5) * 86400000.0) AS INTEGER)");
 }
 
-std::optional<StoreError> SqliteDocumentStore::beginExclusive()
+Outcome<void> SqliteDocumentStore::beginExclusive()
 {
     QSqlQuery begin(database());
     return run(begin, QStringLiteral("BEGIN IMMEDIATE"), {});
 }
 
-StoreOutcome<std::vector<Document>> SqliteDocumentStore::query(const QString& collection, const QString& field,
-                                                               const QVariant& value)
+Outcome<std::vector<Document>> SqliteDocumentStore::query(const QString& collection, const QString& field,
+                                                          const QVariant& value)
 {
     if (!FieldCodec::isValidFieldName(field))
-        return {{}, StoreError{QStringLiteral("Unsupported field name: %1").arg(field)}};
+        return Failure(QStringLiteral("Unsupported field name: %1").arg(field));
     const auto encoded = FieldCodec::encodeValue(value, {});
     if (!encoded || encoded->contains(QLatin1String("nullValue")))
-        return {{}, StoreError{QStringLiteral("Unsupported query value for field %1").arg(field)}};
+        return Failure(QStringLiteral("Unsupported query value for field %1").arg(field));
     const QString type = encoded->begin().key();
     const QJsonValue raw = encoded->begin().value();
     // json_extract gives JSON true/false as 1/0 and numbers as numbers.
@@ -52,8 +52,7 @@ StoreOutcome<std::vector<Document>> SqliteDocumentStore::query(const QString& co
                      {collection, path, bound});
 }
 
-std::optional<StoreError> SqliteDocumentStore::replace(const QString& collection, const QString& id,
-                                                       const QString& json)
+Outcome<void> SqliteDocumentStore::replace(const QString& collection, const QString& id, const QString& json)
 {
     QSqlQuery query(database());
     return run(query,
@@ -63,50 +62,50 @@ std::optional<StoreError> SqliteDocumentStore::replace(const QString& collection
                {collection, id, json});
 }
 
-std::optional<StoreError> SqliteDocumentStore::write(const QString& collection, const QString& id,
-                                                     const QVariantMap& fields, bool merge)
+Outcome<void> SqliteDocumentStore::write(const QString& collection, const QString& id, const QVariantMap& fields,
+                                         bool merge)
 {
     if (merge)
         return mergeInto(collection, id, fields, false);
     const auto json = encodeFields(fields);
-    if (!json.ok())
-        return json.error;
-    return replace(collection, id, json.value);
+    if (!json)
+        return json.failure();
+    return replace(collection, id, *json);
 }
 
-std::optional<StoreError> SqliteDocumentStore::update(const QString& collection, const QString& id,
-                                                      const QVariantMap& fields)
+Outcome<void> SqliteDocumentStore::update(const QString& collection, const QString& id, const QVariantMap& fields)
 {
     return mergeInto(collection, id, fields, true);
 }
 
-std::optional<StoreError> SqliteDocumentStore::mergeInto(const QString& collection, const QString& id,
-                                                         const QVariantMap& fields, bool mustExist)
+Outcome<void> SqliteDocumentStore::mergeInto(const QString& collection, const QString& id, const QVariantMap& fields,
+                                             bool mustExist)
 {
     const auto json = encodeFields(fields);
-    if (!json.ok())
-        return json.error;
-    if (auto error = beginExclusive())
-        return error;
-    auto finish = [this](std::optional<StoreError> error) {
+    if (!json)
+        return json.failure();
+    if (Outcome<void> begun = beginExclusive(); !begun)
+        return begun;
+    auto finish = [this](const Outcome<void>& step) {
         QSqlQuery end(database());
-        const auto endError = run(end, error ? QStringLiteral("ROLLBACK") : QStringLiteral("COMMIT"), {});
-        return error ? error : endError;
+        const Outcome<void> ended = run(end, step ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"), {});
+        return step ? ended : step;
     };
 
     QSqlQuery current(database());
-    if (auto error = run(
-            current, QStringLiteral("SELECT fields FROM %1 WHERE collection = ? AND id = ?").arg(QLatin1String(table)),
-            {collection, id}))
-        return finish(error);
+    const Outcome<void> selected =
+        run(current, QStringLiteral("SELECT fields FROM %1 WHERE collection = ? AND id = ?").arg(QLatin1String(table)),
+            {collection, id});
+    if (!selected)
+        return finish(selected);
     QJsonObject merged;
     if (current.next())
         merged = QJsonDocument::fromJson(current.value(0).toString().toUtf8()).object();
     else if (mustExist)
-        return finish(StoreError{QStringLiteral("No document to update: %1/%2").arg(collection, id)});
+        return finish(Failure(QStringLiteral("No document to update: %1/%2").arg(collection, id)));
     current.finish();
 
-    const QJsonObject changes = QJsonDocument::fromJson(json.value.toUtf8()).object();
+    const QJsonObject changes = QJsonDocument::fromJson(json->toUtf8()).object();
     for (auto it = changes.begin(); it != changes.end(); ++it)
         merged.insert(it.key(), it.value());
     return finish(replace(collection, id, QString::fromUtf8(QJsonDocument(merged).toJson(QJsonDocument::Compact))));

@@ -56,19 +56,19 @@ public:
             edit->cancelled = true;
             // As the web client does: a cancelled upload ends in its error.
             if (auto done = std::exchange(edit->completion, nullptr))
-                done(std::nullopt, ServiceError{networkErrorDomain, QNetworkReply::OperationCanceledError,
-                                                QStringLiteral("Operation canceled")});
+                done(ServiceError{networkErrorDomain, QNetworkReply::OperationCanceledError,
+                                  QStringLiteral("Operation canceled")});
         });
     }
     void answer(size_t index, const EffectImage& picture)
     {
         if (auto done = std::exchange(edits.at(index)->completion, nullptr))
-            done(picture, std::nullopt);
+            done(picture);
     }
     void fail(size_t index, const QString& message)
     {
         if (auto done = std::exchange(edits.at(index)->completion, nullptr))
-            done(std::nullopt, OpenAIImageEditAPI::clientError(message));
+            done(OpenAIImageEditAPI::clientError(message));
     }
 };
 

@@ -133,7 +133,7 @@ TEST_F(AppEndToEndTest, FreshResultIsStoredAsThePictureAloneWhateverLiesOverIt)
         std::function<void(PhotoSaveVC&)> open;
     } cases[] = {
         {"the delete panel", [](PhotoSaveVC& save) { save.btnDelete(); }},
-        {"the saved alert", [](PhotoSaveVC& save) { save.didFinishSaving(std::nullopt); }},
+        {"the saved alert", [](PhotoSaveVC& save) { save.didFinishSaving({}); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.over);

@@ -258,7 +258,9 @@ TEST_F(LibraryScreensTest, ExportFromTheLibraryUsesTheStoredPictureAsRead)
     const auto record = store(100, QString("Cartoon"), "Toon");
     launchPastOnboarding();
     auto* save = new PhotoSaveVC(*app);
-    save->selectedImage = EffectImage::load(*library->files().imageFilePath(*record.image));
+    const auto stored = EffectImage::load(*library->files().imageFilePath(*record.image));
+    ASSERT_TRUE(stored);
+    save->selectedImage = *stored;
     save->photoModel = record;
     rootStack()->pushViewController(save, false);
     save->btnShare();

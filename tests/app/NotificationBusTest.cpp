@@ -164,7 +164,7 @@ TEST_F(NotificationBusTest, ClickingTheReminderMakesTheRunningAppShowTheBoothAsI
     serveNotifications();
     notifications.clickWhenShown = true;
     NotificationRequests requests(NotificationRequests::standardPath());
-    requests.add(pendingReminder());
+    ASSERT_TRUE(requests.add(pendingReminder()));
 
     PreferencesStore preferences(dir.filePath("preferences.json"));
     preferences.setBool("isOnBoardingScreenAppeared", true);
@@ -212,8 +212,9 @@ TEST_F(NotificationBusTest, ReschedulingTakesTheLastDeliveredReminderOffTheScree
 {
     serveNotifications();
     NotificationRequests requests(dir.filePath("notifications.json"));
-    requests.add(pendingReminder());
-    requests.recordDelivered(DeliveredNotification{pendingReminder().identifier, "RandomNotification", 7, {}});
+    ASSERT_TRUE(requests.add(pendingReminder()));
+    ASSERT_TRUE(
+        requests.recordDelivered(DeliveredNotification{pendingReminder().identifier, "RandomNotification", 7, {}}));
     SystemdUserTimer timer("gurnbox-reminder", {"gurnbox"}, dir.filePath("config"), "/nonexistent/systemctl");
     DesktopNotifier notifier(*clientBus);
     DailyReminder reminder(requests, timer, &notifier);

@@ -22,7 +22,8 @@ class CameraSourceTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(gpu::GpuContext::shared().isAvailable()) << gpu::GpuContext::shared().failure().toStdString();
+        ASSERT_TRUE(gpu::GpuContext::shared().isAvailable())
+            << gpu::GpuContext::shared().availability().error().toStdString();
     }
     // Waits for frames rendered after this call.
     bool waitForFrames(const gpu::GpuFilterPtr& filter, quint64 more = 2)

@@ -61,9 +61,10 @@ std::optional<EffectImage> still(CameraDevice& device, bool flash = false, bool*
 std::unique_ptr<CameraDevice> started(FileCameraBackend& backend, const QString& id,
                                       SessionPreset preset = SessionPreset::Photo)
 {
-    auto device = backend.open(*backend.camera(id), preset, nullptr);
-    if (!device)
+    auto opened = backend.open(*backend.camera(id), preset);
+    if (!opened)
         return nullptr;
+    auto device = std::move(opened).value();
     std::atomic<bool> done = false;
     QString error = "unanswered";
     device->start([&](const QString& e) {
@@ -240,8 +241,9 @@ TEST(FileCamera, AFileThatLooksLikeAVideoButIsNotFailsWithALine)
         EXPECT_TRUE(log.containsPrefix("File camera: cannot use"));
         return;
     }
-    auto device = backend.open(*backend.camera("front"), SessionPreset::Photo, nullptr);
-    ASSERT_TRUE(device);
+    auto opened = backend.open(*backend.camera("front"), SessionPreset::Photo);
+    ASSERT_TRUE(opened);
+    auto device = std::move(opened).value();
     device->start();
     EXPECT_TRUE(QTest::qWaitFor([&] { return log.containsPrefix("File camera: cannot play " + fake); }, 5000))
         << log.lines().join('\n').toStdString();
@@ -253,13 +255,11 @@ TEST(FileCamera, OnlyTheBackCameraHasATorchAndItsStateIsKept)
 {
     CameraMedia media;
     FileCameraBackend backend(media.picture());
-    QString error;
-    EXPECT_FALSE(backend.setTorch("front", true, &error));
-    EXPECT_EQ(error, "this camera has no torch");
+    EXPECT_EQ(backend.setTorch("front", true).error(), "this camera has no torch");
     EXPECT_FALSE(backend.torchOn("front"));
-    EXPECT_TRUE(backend.setTorch("back", true, &error));
+    EXPECT_TRUE(backend.setTorch("back", true));
     EXPECT_TRUE(backend.torchOn("back"));
-    EXPECT_TRUE(backend.setTorch("back", false, &error));
+    EXPECT_TRUE(backend.setTorch("back", false));
     EXPECT_FALSE(backend.torchOn("back"));
     EXPECT_EQ(backend.defaultCamera()->id, "back");
 

@@ -58,7 +58,8 @@ std::vector<Case> everyColourFilterAndStylisedEffect()
 
 TEST(BigPictureLook, FourTimesTheSampleFaceScaledDownLooksLikeTheSampleFaceResult)
 {
-    ASSERT_TRUE(gpu::GpuContext::shared().isAvailable()) << gpu::GpuContext::shared().failure().toStdString();
+    ASSERT_TRUE(gpu::GpuContext::shared().isAvailable())
+        << gpu::GpuContext::shared().availability().error().toStdString();
     Resources::setRoot(QStringLiteral(GURNBOX_SOURCE_DIR "/resources"));
     const auto face = Resources::image("Face1");
     ASSERT_TRUE(face);

@@ -67,9 +67,9 @@ TEST(PhotoModel, ADamagedListFailsAsAWhole)
         R"([{"id":1,"image":{"path":"a.jpg"}}])",
     };
     for (const char* json : cases) {
-        QString error;
-        EXPECT_FALSE(decodePhotoList(json, &error)) << json;
-        EXPECT_FALSE(error.isEmpty()) << json;
+        const auto decoded = decodePhotoList(json);
+        EXPECT_FALSE(decoded) << json;
+        EXPECT_FALSE(decoded.error().isEmpty()) << json;
     }
     const auto empty = decodePhotoList("[]");
     ASSERT_TRUE(empty);

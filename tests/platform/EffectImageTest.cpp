@@ -80,9 +80,9 @@ TEST(EffectImage, SavesInTheFormatOfTheExtension)
         ASSERT_TRUE(back) << suffix;
         EXPECT_EQ(back->pixelSize(), QSize(12, 16)) << "written upright: " << suffix;
     }
-    QString error;
-    EXPECT_FALSE(image.save(dir.filePath("missing/dir/out.png"), -1, &error));
-    EXPECT_FALSE(error.isEmpty());
+    const auto saved = image.save(dir.filePath("missing/dir/out.png"));
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(saved.error().isEmpty());
     EXPECT_FALSE(EffectImage::load(dir.filePath("nothing.png")));
 }
 

@@ -87,8 +87,8 @@ TEST(PushMessageTable, ThirtyEntriesTheLastRepeatingTheFirstWithTheirOwnApostrop
 
 TEST_F(DailyReminderTest, SchedulingAgainLeavesOnePendingReminderWithAFreshTextAndKeepsOthers)
 {
-    requests.add(NotificationRequest{"other", "SomethingElse", "t", "b", 8, 30, true});
-    requests.add(NotificationRequest{"stale", "RandomNotification", "old", "old", 19, 0, true});
+    ASSERT_TRUE(requests.add(NotificationRequest{"other", "SomethingElse", "t", "b", 8, 30, true}));
+    ASSERT_TRUE(requests.add(NotificationRequest{"stale", "RandomNotification", "old", "old", 19, 0, true}));
     QSet<QString> texts;
     for (int i = 0; i < 20; ++i) {
         LogCapture log;

@@ -29,26 +29,33 @@ QByteArray pngOf(const QImage& image)
     return bytes;
 }
 
-struct Outcome {
+struct EditResult {
     int calls = 0;
     std::optional<EffectImage> image;
     std::optional<ServiceError> error;
     bool onCallerThread = false;
+
+    void take(const gurnbox::Outcome<EffectImage, ServiceError>& edited)
+    {
+        if (edited)
+            image = *edited;
+        else
+            error = edited.failure();
+    }
 };
 
 class ImageEditTest : public testing::Test {
 protected:
     // Runs one edit and waits for its completion.
-    std::shared_ptr<Outcome> edit(const EffectImage& image, const QString& prompt,
-                                  ImageEditTimeouts timeouts = ImageEditTimeouts())
+    std::shared_ptr<EditResult> edit(const EffectImage& image, const QString& prompt,
+                                     ImageEditTimeouts timeouts = ImageEditTimeouts())
     {
-        auto outcome = std::make_shared<Outcome>();
+        auto outcome = std::make_shared<EditResult>();
         auto client = std::make_shared<OpenAIImageEditAPI>(key, ImageEditSettingsRoot(), timeouts);
         QThread* caller = QThread::currentThread();
-        task = client->editImage(image, prompt, [outcome, caller](auto image, auto error) {
+        task = client->editImage(image, prompt, [outcome, caller](auto edited) {
             outcome->onCallerThread = QThread::currentThread() == caller;
-            outcome->image = std::move(image);
-            outcome->error = std::move(error);
+            outcome->take(edited);
             ++outcome->calls;
         });
         EXPECT_TRUE(test::waitUntil([&] { return outcome->calls > 0; }));
@@ -199,11 +206,10 @@ TEST(ImageEditSettingsTest, EndpointFollowsTheServiceRoot)
 TEST_F(ImageEditTest, CancellingGivesOneCompletionWithTheCancellationError)
 {
     server.setReply({200, {}, true});
-    auto outcome = std::make_shared<Outcome>();
+    auto outcome = std::make_shared<EditResult>();
     OpenAIImageEditAPI client(key, ImageEditSettingsRoot());
-    task = client.editImage(EffectImage(test::gradientImage(16, 16)), "x", [outcome](auto image, auto error) {
-        outcome->image = image;
-        outcome->error = error;
+    task = client.editImage(EffectImage(test::gradientImage(16, 16)), "x", [outcome](auto edited) {
+        outcome->take(edited);
         ++outcome->calls;
     });
     ASSERT_TRUE(test::waitUntil([&] { return !server.requests().isEmpty(); }));
@@ -232,10 +238,10 @@ TEST_F(ImageEditTest, TransportFailuresArePassedOn)
     closed.listen(QHostAddress::LocalHost);
     const quint16 port = closed.serverPort();
     closed.close();
-    auto refused = std::make_shared<Outcome>();
+    auto refused = std::make_shared<EditResult>();
     OpenAIImageEditAPI client(key, QUrl(QStringLiteral("http://127.0.0.1:%1/v1/images/edits").arg(port)));
-    task = client.editImage(EffectImage(test::gradientImage(8, 8)), "x", [refused](auto, auto error) {
-        refused->error = error;
+    task = client.editImage(EffectImage(test::gradientImage(8, 8)), "x", [refused](auto edited) {
+        refused->take(edited);
         ++refused->calls;
     });
     ASSERT_TRUE(test::waitUntil([&] { return refused->calls > 0; }));
@@ -279,9 +285,9 @@ TEST_F(ImageEditTest, UnencodablePictureFailsBeforeReturning)
     int calls = 0;
     std::optional<ServiceError> error;
     OpenAIImageEditAPI client(key, ImageEditSettingsRoot());
-    const auto handle = client.editImage(EffectImage(), "x", [&](auto image, auto e) {
-        EXPECT_FALSE(image);
-        error = e;
+    const auto handle = client.editImage(EffectImage(), "x", [&](auto edited) {
+        ASSERT_FALSE(edited);
+        error = edited.failure();
         ++calls;
     });
     EXPECT_EQ(handle, nullptr);

@@ -40,24 +40,21 @@ std::string backendName(const testing::TestParamInfo<Backend>& info)
 class ForwardingStore : public DocumentStore {
 public:
     explicit ForwardingStore(std::shared_ptr<DocumentStore> inner) : inner_(std::move(inner)) {}
-    StoreOutcome<std::vector<Document>> query(const QString& c, const QString& f, const QVariant& v) override
+    Outcome<std::vector<Document>> query(const QString& c, const QString& f, const QVariant& v) override
     {
         return inner_->query(c, f, v);
     }
-    StoreOutcome<std::optional<Document>> read(const QString& c, const QString& id) override
-    {
-        return inner_->read(c, id);
-    }
-    std::optional<StoreError> write(const QString& c, const QString& id, const QVariantMap& f, bool m) override
+    Outcome<std::optional<Document>> read(const QString& c, const QString& id) override { return inner_->read(c, id); }
+    Outcome<void> write(const QString& c, const QString& id, const QVariantMap& f, bool m) override
     {
         return inner_->write(c, id, f, m);
     }
-    std::optional<StoreError> update(const QString& c, const QString& id, const QVariantMap& f) override
+    Outcome<void> update(const QString& c, const QString& id, const QVariantMap& f) override
     {
         return inner_->update(c, id, f);
     }
-    StoreOutcome<QDateTime> serverTime() override { return inner_->serverTime(); }
-    StoreOutcome<bool> updateAtomically(const QString& c, const QString& id, const Change& change) override
+    Outcome<QDateTime> serverTime() override { return inner_->serverTime(); }
+    Outcome<bool> updateAtomically(const QString& c, const QString& id, const Change& change) override
     {
         return inner_->updateAtomically(c, id, change);
     }
@@ -72,10 +69,10 @@ protected:
 class ClocklessStore : public ForwardingStore {
 public:
     using ForwardingStore::ForwardingStore;
-    StoreOutcome<std::optional<Document>> read(const QString& c, const QString& id) override
+    Outcome<std::optional<Document>> read(const QString& c, const QString& id) override
     {
         if (c == "ServerTime")
-            return {std::nullopt, std::nullopt};
+            return std::optional<Document>();
         return inner_->read(c, id);
     }
 };
@@ -88,7 +85,7 @@ public:
         : ForwardingStore(std::move(inner)), seenOn_(seenOn)
     {
     }
-    StoreOutcome<std::vector<Document>> query(const QString& c, const QString& f, const QVariant& v) override
+    Outcome<std::vector<Document>> query(const QString& c, const QString& f, const QVariant& v) override
     {
         seenOn_ = QThread::currentThread();
         QThread::msleep(500);
@@ -112,7 +109,7 @@ protected:
                              << socketFolder.toStdString();
         }
         store = openStore();
-        ASSERT_FALSE(store->openError()) << store->openError()->message.toStdString();
+        ASSERT_TRUE(store->opened()) << store->opened().error().toStdString();
     }
 
     // A connection of its own to the test's database: the test's `store`
@@ -142,46 +139,46 @@ TEST_P(DocumentStoreTest, Operations)
 {
     const QString device = freshDevice();
     // Overwrite replaces the whole document; merge keeps unnamed fields.
-    ASSERT_FALSE(
+    ASSERT_TRUE(
         store->write("Users", device + "a", {{"deviceId", device}, {"credits", qint64(3)}, {"note", "x"}}, false));
-    ASSERT_FALSE(store->write("Users", device + "a", {{"credits", qint64(4)}, {"deviceId", device}}, false));
+    ASSERT_TRUE(store->write("Users", device + "a", {{"credits", qint64(4)}, {"deviceId", device}}, false));
     auto a = store->read("Users", device + "a");
-    ASSERT_TRUE(a.ok() && a.value);
-    EXPECT_FALSE(a.value->fields.contains("note"));
-    ASSERT_FALSE(store->write("Users", device + "a", {{"note", "y"}}, true));
+    ASSERT_TRUE(a.ok() && *a);
+    EXPECT_FALSE((*a)->fields.contains("note"));
+    ASSERT_TRUE(store->write("Users", device + "a", {{"note", "y"}}, true));
     a = store->read("Users", device + "a");
-    EXPECT_EQ(a.value->fields.value("credits").toLongLong(), 4);
-    EXPECT_EQ(a.value->fields.value("note").toString(), "y");
+    EXPECT_EQ((*a)->fields.value("credits").toLongLong(), 4);
+    EXPECT_EQ((*a)->fields.value("note").toString(), "y");
 
     // Integers and doubles keep their types; a changed type replaces the old.
-    ASSERT_FALSE(store->update("Users", device + "a", {{"credits", 4.0}, {"lastApiCall", qint64(7)}}));
+    ASSERT_TRUE(store->update("Users", device + "a", {{"credits", 4.0}, {"lastApiCall", qint64(7)}}));
     a = store->read("Users", device + "a");
-    EXPECT_EQ(a.value->fields.value("credits").typeId(), QMetaType::Double);
-    EXPECT_EQ(a.value->fields.value("lastApiCall").typeId(), QMetaType::LongLong);
+    EXPECT_EQ((*a)->fields.value("credits").typeId(), QMetaType::Double);
+    EXPECT_EQ((*a)->fields.value("lastApiCall").typeId(), QMetaType::LongLong);
 
     // Updating a document that does not exist fails and creates nothing.
-    EXPECT_TRUE(store->update("Users", device + "missing", {{"credits", qint64(1)}}));
-    EXPECT_FALSE(store->read("Users", device + "missing").value);
+    EXPECT_FALSE(store->update("Users", device + "missing", {{"credits", qint64(1)}}));
+    EXPECT_FALSE(*store->read("Users", device + "missing"));
 
     // A query returns matches oldest first, and a value is only ever data.
-    ASSERT_FALSE(store->write("Users", device + "b", {{"deviceId", device}}, false));
+    ASSERT_TRUE(store->write("Users", device + "b", {{"deviceId", device}}, false));
     auto found = store->query("Users", "deviceId", device);
     ASSERT_TRUE(found.ok());
-    ASSERT_EQ(found.value.size(), 2u);
-    EXPECT_EQ(found.value[0].id, device + "a");
-    EXPECT_EQ(found.value[1].id, device + "b");
+    ASSERT_EQ(found->size(), 2u);
+    EXPECT_EQ((*found)[0].id, device + "a");
+    EXPECT_EQ((*found)[1].id, device + "b");
     found = store->query("Users", "deviceId", device + "' OR '1'='1");
-    ASSERT_TRUE(found.ok()) << found.error->message.toStdString();
-    EXPECT_TRUE(found.value.empty());
+    ASSERT_TRUE(found.ok()) << found.error().toStdString();
+    EXPECT_TRUE(found->empty());
     EXPECT_FALSE(store->query("Users", "deviceId') OR (1=1", device).ok());
 
     // The server timestamp is the store's clock at the write.
     const qint64 before = QDateTime::currentMSecsSinceEpoch();
-    ASSERT_FALSE(store->write("ServerTime", "now", {{"timestamp", FirebaseService::serverTimestamp()}}, false));
+    ASSERT_TRUE(store->write("ServerTime", "now", {{"timestamp", FirebaseService::serverTimestamp()}}, false));
     const qint64 after = QDateTime::currentMSecsSinceEpoch();
     const auto stamp = store->read("ServerTime", "now");
-    ASSERT_TRUE(stamp.value);
-    const QDateTime time = stamp.value->fields.value("timestamp").toDateTime();
+    ASSERT_TRUE(stamp && *stamp);
+    const QDateTime time = (*stamp)->fields.value("timestamp").toDateTime();
     EXPECT_GE(time.toMSecsSinceEpoch(), before - 1000);
     EXPECT_LE(time.toMSecsSinceEpoch(), after + 1000);
 }
@@ -332,7 +329,7 @@ TEST_P(QuotaTest, EdgeCases)
             QVariantMap fields = record(s, today, yesterday);
             fields.insert("deviceId", device);
             ids << DocumentStore::generateId();
-            ASSERT_FALSE(store->write("Users", ids.last(), fields, false));
+            ASSERT_TRUE(store->write("Users", ids.last(), fields, false));
         }
         preferences->remove("Credits");
         FirebaseService service(
@@ -364,7 +361,7 @@ TEST_P(QuotaTest, EdgeCases)
             EXPECT_FALSE(preferences->contains("Credits"));
         // A check never changes the user's record.
         for (int i = 0; i < ids.size(); ++i)
-            EXPECT_EQ(store->read("Users", ids[i]).value->fields, [&] {
+            EXPECT_EQ((*store->read("Users", ids[i]))->fields, [&] {
                 QVariantMap f = c.records[i](s, today, yesterday);
                 f.insert("deviceId", device);
                 return f;
@@ -395,16 +392,15 @@ TEST_P(QuotaTest, UserRecordIsCreatedOnceAndCreditsAreConsumed)
         EXPECT_TRUE(log.contains("✅ Existing user found"));
     }
     auto records = store->query("Users", "deviceId", device);
-    ASSERT_EQ(records.value.size(), 1u);
-    const QVariantMap created = records.value[0].fields;
+    ASSERT_EQ(records->size(), 1u);
+    const QVariantMap created = (*records)[0].fields;
     EXPECT_EQ(created.value("credits"), QVariant(qint64(20)));
     EXPECT_EQ(created.value("lastApiCall"), QVariant(0.0));
     EXPECT_EQ(created.value("lastCreditReset"), QDate::currentDate().toString("yyyy-MM-dd"));
 
     // Yesterday's empty allowance: the check grants the new day's 20, and the
     // edit writes 19 with today's date.
-    ASSERT_FALSE(
-        store->update("Users", records.value[0].id, {{"credits", qint64(0)}, {"lastCreditReset", "2001-01-01"}}));
+    ASSERT_TRUE(store->update("Users", (*records)[0].id, {{"credits", qint64(0)}, {"lastCreditReset", "2001-01-01"}}));
     freshServerSecond();
     const QuotaResult result = check(manager);
     ASSERT_TRUE(result.allowed);
@@ -427,15 +423,15 @@ TEST_P(QuotaTest, UserRecordIsCreatedOnceAndCreditsAreConsumed)
     EXPECT_TRUE(log.contains("✅ Credit consumed."));
     EXPECT_EQ(homeUpdates, 1);
     EXPECT_EQ(preferences->intValue("Credits"), 19);
-    const QVariantMap after = store->read("Users", records.value[0].id).value->fields;
+    const QVariantMap after = (*store->read("Users", (*records)[0].id))->fields;
     EXPECT_EQ(after.value("credits"), QVariant(qint64(19)));
     EXPECT_EQ(after.value("lastApiCall"), QVariant(deviceTime));
     EXPECT_EQ(after.value("lastCreditReset"), *result.today);
 
     // The edit just recorded (device time far in the past) does not hold up
     // the next check, but one stamped now does.
-    ASSERT_FALSE(
-        store->update("Users", records.value[0].id, {{"lastApiCall", double(QDateTime::currentSecsSinceEpoch())}}));
+    ASSERT_TRUE(
+        store->update("Users", (*records)[0].id, {{"lastApiCall", double(QDateTime::currentSecsSinceEpoch())}}));
     EXPECT_EQ(check(manager).blockReason, QuotaBlockReason::tooSoon);
 }
 
@@ -471,7 +467,7 @@ TEST_P(QuotaTest, EditsRunningAtOnceEachPayAndTheSpacingHolds)
     const QString device = freshDevice();
     const QString id = DocumentStore::generateId();
     const QString today = QDateTime::currentDateTime().toString("yyyy-MM-dd");
-    ASSERT_FALSE(store->write(
+    ASSERT_TRUE(store->write(
         "Users", id, {{"deviceId", device}, {"credits", qint64(5)}, {"lastCreditReset", today}, {"lastApiCall", 0.0}},
         false));
 
@@ -507,14 +503,14 @@ TEST_P(QuotaTest, EditsRunningAtOnceEachPayAndTheSpacingHolds)
             EXPECT_EQ(r->blockReason, QuotaBlockReason::tooSoon);
         }
     }
-    EXPECT_EQ(store->read("Users", id).value->fields.value("credits"), QVariant(qint64(5 - paid)));
+    EXPECT_EQ((*store->read("Users", id))->fields.value("credits"), QVariant(qint64(5 - paid)));
     EXPECT_EQ(log.lines().count("-=-=-=-=- UPDATE CREDIT -=-=-=-=-"), 2 * paid);
 }
 
 TEST_P(DocumentStoreTest, AtomicUpdatesFromSeveralConnectionsAllCount)
 {
     const QString id = DocumentStore::generateId();
-    ASSERT_FALSE(store->write("Counters", id, {{"count", qint64(0)}}, false));
+    ASSERT_TRUE(store->write("Counters", id, {{"count", qint64(0)}}, false));
     // Increments from several threads, each with its own connection: a lost
     // update would leave the count short.
     constexpr int threads = 4, each = 10;
@@ -528,7 +524,7 @@ TEST_P(DocumentStoreTest, AtomicUpdatesFromSeveralConnectionsAllCount)
                     own->updateAtomically("Counters", id, [](const std::optional<Document>& current, const QDateTime&) {
                         return std::optional<QVariantMap>({{"count", current->fields.value("count").toLongLong() + 1}});
                     });
-                if (!outcome.ok() || !outcome.value)
+                if (!outcome.ok() || !*outcome)
                     ++failures;
             }
         }));
@@ -537,12 +533,12 @@ TEST_P(DocumentStoreTest, AtomicUpdatesFromSeveralConnectionsAllCount)
     for (auto& worker : workers)
         worker->wait();
     EXPECT_EQ(failures, 0);
-    EXPECT_EQ(store->read("Counters", id).value->fields.value("count"), QVariant(qint64(threads * each)));
+    EXPECT_EQ((*store->read("Counters", id))->fields.value("count"), QVariant(qint64(threads * each)));
 
     // Declining changes nothing; a missing document is an error once there is a change.
     auto declined = store->updateAtomically("Counters", id, [](auto, auto) { return std::optional<QVariantMap>(); });
     EXPECT_TRUE(declined.ok());
-    EXPECT_FALSE(declined.value);
+    EXPECT_FALSE(*declined);
     auto missing = store->updateAtomically("Counters", "absent", [](auto, auto) {
         return std::optional<QVariantMap>({{"count", qint64(1)}});
     });

@@ -23,14 +23,11 @@ public:
                 kept << camera;
         return kept;
     }
-    std::unique_ptr<CameraDevice> open(const CameraDescription& camera, SessionPreset preset, QString* error) override
+    Outcome<std::unique_ptr<CameraDevice>> open(const CameraDescription& camera, SessionPreset preset) override
     {
-        if (failing.contains(camera.id)) {
-            if (error)
-                *error = QStringLiteral("access denied");
-            return nullptr;
-        }
-        return FileCameraBackend::open(camera, preset, error);
+        if (failing.contains(camera.id))
+            return Failure(QStringLiteral("access denied"));
+        return FileCameraBackend::open(camera, preset);
     }
 };
 

@@ -24,7 +24,8 @@ class DistortionEdges : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(gpu::GpuContext::shared().isAvailable()) << gpu::GpuContext::shared().failure().toStdString();
+        ASSERT_TRUE(gpu::GpuContext::shared().isAvailable())
+            << gpu::GpuContext::shared().availability().error().toStdString();
     }
 
     static QImage render(gpu::GpuFilter& effect, const QImage& input)

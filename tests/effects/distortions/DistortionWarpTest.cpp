@@ -96,7 +96,8 @@ class DistortionWarps : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(gpu::GpuContext::shared().isAvailable()) << gpu::GpuContext::shared().failure().toStdString();
+        ASSERT_TRUE(gpu::GpuContext::shared().isAvailable())
+            << gpu::GpuContext::shared().availability().error().toStdString();
         registerDistortionEffects(registry);
     }
     gpu::FilterRegistry registry;

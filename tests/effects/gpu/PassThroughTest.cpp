@@ -8,7 +8,8 @@ using namespace gurnbox;
 
 TEST(PassThrough, IsPixelIdentical)
 {
-    ASSERT_TRUE(gpu::GpuContext::shared().isAvailable()) << gpu::GpuContext::shared().failure().toStdString();
+    ASSERT_TRUE(gpu::GpuContext::shared().isAvailable())
+        << gpu::GpuContext::shared().availability().error().toStdString();
     const QImage input = test::gradientImage(301, 257);
     auto effect = std::make_shared<NormalEffect>();
     auto output = effect->imageByFilteringImage(EffectImage(input));

@@ -21,7 +21,8 @@ class MeshRendering : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(gpu::GpuContext::shared().isAvailable()) << gpu::GpuContext::shared().failure().toStdString();
+        ASSERT_TRUE(gpu::GpuContext::shared().isAvailable())
+            << gpu::GpuContext::shared().availability().error().toStdString();
     }
 
     // Pushes one camera frame with the given rotation through the filter.

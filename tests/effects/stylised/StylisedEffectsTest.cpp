@@ -25,7 +25,8 @@ class Stylised : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(gpu::GpuContext::shared().isAvailable()) << gpu::GpuContext::shared().failure().toStdString();
+        ASSERT_TRUE(gpu::GpuContext::shared().isAvailable())
+            << gpu::GpuContext::shared().availability().error().toStdString();
     }
     static QImage filtered(const gpu::GpuFilterPtr& filter, const QImage& input)
     {
