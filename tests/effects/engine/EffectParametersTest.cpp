@@ -66,7 +66,8 @@ std::vector<double> components(const QVariant& value, Kind kind)
 
 TEST(EffectParameters, EveryClassAnswersToExactlyItsDescriptionAndStartsAtItsDefaults)
 {
-    ASSERT_TRUE(gpu::GpuContext::shared().isAvailable()) << gpu::GpuContext::shared().failure().toStdString();
+    ASSERT_TRUE(gpu::GpuContext::shared().isAvailable())
+        << gpu::GpuContext::shared().availability().error().toStdString();
     int described = 0;
     for (const std::string& name : registeredClasses()) {
         SCOPED_TRACE(name);
@@ -135,7 +136,8 @@ class EveryEffectClass : public testing::TestWithParam<std::string> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(gpu::GpuContext::shared().isAvailable()) << gpu::GpuContext::shared().failure().toStdString();
+        ASSERT_TRUE(gpu::GpuContext::shared().isAvailable())
+            << gpu::GpuContext::shared().availability().error().toStdString();
         const auto face = Resources::image("Face1");
         ASSERT_TRUE(face);
         picture = EffectImage(face->bitmap().scaled(90, 120, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
