@@ -8,6 +8,8 @@ packages=(
   build-essential cmake ninja-build pkg-config ccache
   # the checked code style (tools/format.sh, the `format` test)
   clang-format
+  # the shader check: every GLSL file compiled as GLSL ES (glslangValidator)
+  glslang-tools
   # application platform
   qt6-base-dev qt6-declarative-dev qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools
   libqt6sql6-sqlite libqt6sql6-psql libqt6svg6

@@ -102,4 +102,12 @@ void ProgramCache::clear()
     programs_.clear();
 }
 
+std::vector<std::pair<std::string, std::string>> ProgramCache::sources() const
+{
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const auto& entry : programs_)
+        texts.push_back(entry.first);
+    return texts;
+}
+
 } // namespace gurnbox::gpu

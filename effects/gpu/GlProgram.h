@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace gurnbox::gpu {
 
@@ -35,6 +37,9 @@ class ProgramCache {
 public:
     std::shared_ptr<GlProgram> program(const std::string& vertexSource, const std::string& fragmentSource);
     void clear();
+    // The vertex and fragment texts of every program made so far, failed
+    // ones included: what the shader check hands to an offline compiler.
+    std::vector<std::pair<std::string, std::string>> sources() const;
 
 private:
     std::map<std::pair<std::string, std::string>, std::shared_ptr<GlProgram>> programs_;
