@@ -1,23 +1,16 @@
 #include "effects/distortions/DistortionGlsl.h"
 
+#include "effects/distortions/Warp.glsl.h"
+#include "effects/gpu/ShaderSlots.h"
+
 namespace gurnbox::glsl {
 
 std::string warpShader(std::initializer_list<std::string_view> pieces)
 {
-    std::string text = R"(
-precision highp float;
-varying highp vec2 textureCoordinate;
-uniform sampler2D inputImageTexture;
-)";
+    std::string joined;
     for (std::string_view piece : pieces)
-        text += piece;
-    text += R"(
-void main()
-{
-    gl_FragColor = texture2D(inputImageTexture, warp(textureCoordinate));
-}
-)";
-    return text;
+        joined += piece;
+    return gpu::fillShaderSlots(Warp, {{"pieces", joined}});
 }
 
 } // namespace gurnbox::glsl

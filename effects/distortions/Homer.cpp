@@ -1,19 +1,9 @@
 #include "effects/distortions/Homer.h"
 
 #include "effects/distortions/DistortionGlsl.h"
+#include "effects/distortions/Homer.glsl.h"
 
 namespace gurnbox {
-namespace {
-constexpr std::string_view warp = R"(
-uniform highp vec2 center;
-vec2 warp(vec2 p)
-{
-    vec2 n = (2.0 * p - 1.0) - (2.0 * center - 1.0);
-    n.x = cartoonBulge(n.x, 0.5, 0.25);
-    return (n + 2.0 * center - 1.0) / 2.0 + 0.5;
-}
-)";
-} // namespace
 
 const gpu::EffectParameters& Homer::parameters()
 {
@@ -24,7 +14,7 @@ const gpu::EffectParameters& Homer::parameters()
     return list;
 }
 
-Homer::Homer() : DistortionEffect(glsl::warpShader({glsl::cartoonBulge, warp}))
+Homer::Homer() : DistortionEffect(glsl::warpShader({glsl::CartoonBulge, glsl::Homer}))
 {
     declareParameters(parameters());
 }

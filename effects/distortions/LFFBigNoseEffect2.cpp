@@ -1,32 +1,9 @@
 #include "effects/distortions/LFFBigNoseEffect2.h"
 
 #include "effects/distortions/DistortionGlsl.h"
+#include "effects/distortions/LFFBigNoseEffect2.glsl.h"
 
 namespace gurnbox {
-namespace {
-constexpr std::string_view warp = R"(
-uniform highp vec2 center;
-uniform highp float radius;
-uniform highp float scale;
-vec2 warp(vec2 p)
-{
-    vec2 v = p - center;
-    float d = length(v);
-    vec2 q = p;
-    if (d < radius) {
-        float k = 1.0 - scale * (radius - d) / radius;
-        q.y = center.y + v.y * k * k;
-    }
-    vec2 c2 = vec2(center.x + 0.15, center.y);
-    float d2 = distance(p, c2);
-    if (d2 < 1.2 * radius) {
-        float k = 1.0 - 1.2 * scale * (1.2 * radius - d2) / radius;
-        q = c2 + (q - c2) * (k * k);
-    }
-    return q;
-}
-)";
-} // namespace
 
 const gpu::EffectParameters& LFFBigNoseEffect2::parameters()
 {
@@ -41,7 +18,7 @@ const gpu::EffectParameters& LFFBigNoseEffect2::parameters()
     return list;
 }
 
-LFFBigNoseEffect2::LFFBigNoseEffect2() : DistortionEffect(glsl::warpShader({warp}))
+LFFBigNoseEffect2::LFFBigNoseEffect2() : DistortionEffect(glsl::warpShader({glsl::LFFBigNoseEffect2}))
 {
     declareParameters(parameters());
 }

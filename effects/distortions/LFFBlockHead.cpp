@@ -1,23 +1,9 @@
 #include "effects/distortions/LFFBlockHead.h"
 
 #include "effects/distortions/DistortionGlsl.h"
+#include "effects/distortions/LFFBlockHead.glsl.h"
 
 namespace gurnbox {
-namespace {
-constexpr std::string_view warp = R"(
-uniform highp vec2 center;
-uniform highp float radius;
-vec2 warp(vec2 p)
-{
-    vec2 v = p - center;
-    float dx = abs(p.x - center.x);
-    float dy = abs(p.y - center.y);
-    if (dx < radius && dy < 0.99 * radius)
-        return center + vec2(v.x * (0.8 * dx + 0.1) * 2.0, v.y * (0.8 * dy + 0.1) * 2.0);
-    return p;
-}
-)";
-} // namespace
 
 const gpu::EffectParameters& LFFBlockHead::parameters()
 {
@@ -30,7 +16,7 @@ const gpu::EffectParameters& LFFBlockHead::parameters()
     return list;
 }
 
-LFFBlockHead::LFFBlockHead() : DistortionEffect(glsl::warpShader({warp}))
+LFFBlockHead::LFFBlockHead() : DistortionEffect(glsl::warpShader({glsl::LFFBlockHead}))
 {
     declareParameters(parameters());
 }

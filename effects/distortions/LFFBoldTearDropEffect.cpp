@@ -1,27 +1,9 @@
 #include "effects/distortions/LFFBoldTearDropEffect.h"
 
 #include "effects/distortions/DistortionGlsl.h"
+#include "effects/distortions/LFFBoldTearDropEffect.glsl.h"
 
 namespace gurnbox {
-namespace {
-constexpr std::string_view warp = R"(
-uniform highp vec2 center;
-uniform highp float radius;
-uniform highp float scale;
-vec2 warp(vec2 p)
-{
-    vec2 u = p - center;
-    if (u.x < radius)
-        u.y = u.y * (1.0 - scale * (u.x - radius) / radius);
-    if (u.x > 0.1) {
-        float k = 1.0 - 0.3 * (u.x - 0.1) / u.x;
-        u.x = u.x * k;
-        u.y = u.y * k * k;
-    }
-    return center + u;
-}
-)";
-} // namespace
 
 const gpu::EffectParameters& LFFBoldTearDropEffect::parameters()
 {
@@ -34,7 +16,7 @@ const gpu::EffectParameters& LFFBoldTearDropEffect::parameters()
     return list;
 }
 
-LFFBoldTearDropEffect::LFFBoldTearDropEffect() : DistortionEffect(glsl::warpShader({warp}))
+LFFBoldTearDropEffect::LFFBoldTearDropEffect() : DistortionEffect(glsl::warpShader({glsl::LFFBoldTearDropEffect}))
 {
     declareParameters(parameters());
 }

@@ -1,21 +1,9 @@
 #include "effects/distortions/LFFBugEyedEffect.h"
 
 #include "effects/distortions/DistortionGlsl.h"
+#include "effects/distortions/LFFBugEyedEffect.glsl.h"
 
 namespace gurnbox {
-namespace {
-constexpr std::string_view warp = R"(
-uniform highp vec2 leftEyeCenter;
-uniform highp vec2 rightEyeCenter;
-uniform highp float radius;
-uniform highp float scale;
-vec2 warp(vec2 p)
-{
-    vec2 q = magnifyLens(p, p, leftEyeCenter, radius, scale);
-    return magnifyLens(q, p, rightEyeCenter, radius, scale);
-}
-)";
-} // namespace
 
 const gpu::EffectParameters& LFFBugEyedEffect::parameters()
 {
@@ -30,7 +18,7 @@ const gpu::EffectParameters& LFFBugEyedEffect::parameters()
     return list;
 }
 
-LFFBugEyedEffect::LFFBugEyedEffect() : DistortionEffect(glsl::warpShader({glsl::lens, warp}))
+LFFBugEyedEffect::LFFBugEyedEffect() : DistortionEffect(glsl::warpShader({glsl::Lens, glsl::LFFBugEyedEffect}))
 {
     declareParameters(parameters());
 }

@@ -2,23 +2,9 @@
 
 #include "effects/distortions/DistortionGlsl.h"
 #include "effects/distortions/LFFBugEyedEffect.h"
+#include "effects/distortions/LFFBuggyEffect.glsl.h"
 
 namespace gurnbox {
-namespace {
-constexpr std::string_view warp = R"(
-uniform highp vec2 leftEyeCenter;
-uniform highp vec2 rightEyeCenter;
-uniform highp vec2 noseCenter;
-uniform highp float radius;
-uniform highp float scale;
-vec2 warp(vec2 p)
-{
-    vec2 q = magnifyLens(p, p, leftEyeCenter, radius, scale);
-    q = magnifyLens(q, p, rightEyeCenter, radius, scale);
-    return magnifyLens(q, p, noseCenter, radius, scale);
-}
-)";
-} // namespace
 
 const gpu::EffectParameters& LFFBuggyEffect::parameters()
 {
@@ -29,7 +15,7 @@ const gpu::EffectParameters& LFFBuggyEffect::parameters()
     return list;
 }
 
-LFFBuggyEffect::LFFBuggyEffect() : DistortionEffect(glsl::warpShader({glsl::lens, warp}))
+LFFBuggyEffect::LFFBuggyEffect() : DistortionEffect(glsl::warpShader({glsl::Lens, glsl::LFFBuggyEffect}))
 {
     declareParameters(parameters());
 }

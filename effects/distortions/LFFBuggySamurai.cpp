@@ -2,24 +2,9 @@
 
 #include "effects/distortions/DistortionGlsl.h"
 #include "effects/distortions/LFFBuggyEffect.h"
+#include "effects/distortions/LFFBuggySamurai.glsl.h"
 
 namespace gurnbox {
-namespace {
-constexpr std::string_view warp = R"(
-uniform highp vec2 leftEyeCenter;
-uniform highp vec2 rightEyeCenter;
-uniform highp vec2 noseCenter;
-uniform highp float radius;
-uniform highp float scale;
-vec2 warp(vec2 p)
-{
-    vec2 q = magnifyLens(p, p, leftEyeCenter, radius, scale);
-    q = magnifyLens(q, p, rightEyeCenter, radius, scale);
-    q = magnifyLens(q, p, noseCenter, radius, scale);
-    return samuraiWave(q);
-}
-)";
-} // namespace
 
 const gpu::EffectParameters& LFFBuggySamurai::parameters()
 {
@@ -27,7 +12,8 @@ const gpu::EffectParameters& LFFBuggySamurai::parameters()
     return LFFBuggyEffect::parameters();
 }
 
-LFFBuggySamurai::LFFBuggySamurai() : DistortionEffect(glsl::warpShader({glsl::lens, glsl::samuraiWave, warp}))
+LFFBuggySamurai::LFFBuggySamurai()
+    : DistortionEffect(glsl::warpShader({glsl::Lens, glsl::SamuraiWave, glsl::LFFBuggySamurai}))
 {
     declareParameters(parameters());
 }

@@ -1,18 +1,9 @@
 #include "effects/distortions/LFFCosinusWaves.h"
 
 #include "effects/distortions/DistortionGlsl.h"
+#include "effects/distortions/LFFCosinusWaves.glsl.h"
 
 namespace gurnbox {
-namespace {
-constexpr std::string_view warp = R"(
-uniform highp vec2 center;
-vec2 warp(vec2 p)
-{
-    vec2 v = p - center;
-    return center + vec2(v.x - cos(v.y * 3.14 * 6.0) / 12.0, v.y);
-}
-)";
-} // namespace
 
 const gpu::EffectParameters& LFFCosinusWaves::parameters()
 {
@@ -23,7 +14,7 @@ const gpu::EffectParameters& LFFCosinusWaves::parameters()
     return list;
 }
 
-LFFCosinusWaves::LFFCosinusWaves() : DistortionEffect(glsl::warpShader({warp}))
+LFFCosinusWaves::LFFCosinusWaves() : DistortionEffect(glsl::warpShader({glsl::LFFCosinusWaves}))
 {
     declareParameters(parameters());
 }

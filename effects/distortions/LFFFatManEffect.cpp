@@ -1,26 +1,9 @@
 #include "effects/distortions/LFFFatManEffect.h"
 
 #include "effects/distortions/DistortionGlsl.h"
+#include "effects/distortions/LFFFatManEffect.glsl.h"
 
 namespace gurnbox {
-namespace {
-constexpr std::string_view warp = R"(
-uniform highp vec2 center;
-uniform highp float radius;
-uniform highp float scale;
-vec2 warp(vec2 p)
-{
-    vec2 v = p - center;
-    float dx = abs(p.x - center.x);
-    float dy = abs(p.y - center.y);
-    if (dx < radius && dy < 0.99 * radius) {
-        float k = 1.0 - scale * (radius - dx) / radius;
-        return vec2(p.x, center.y + v.y * k * k);
-    }
-    return p;
-}
-)";
-} // namespace
 
 const gpu::EffectParameters& LFFFatManEffect::parameters()
 {
@@ -35,7 +18,8 @@ const gpu::EffectParameters& LFFFatManEffect::parameters()
 
 LFFFatManEffect::LFFFatManEffect() : LFFFatManEffect(parameters()) {}
 
-LFFFatManEffect::LFFFatManEffect(const gpu::EffectParameters& parameters) : DistortionEffect(glsl::warpShader({warp}))
+LFFFatManEffect::LFFFatManEffect(const gpu::EffectParameters& parameters)
+    : DistortionEffect(glsl::warpShader({glsl::LFFFatManEffect}))
 {
     declareParameters(parameters);
 }

@@ -1,25 +1,9 @@
 #include "effects/distortions/LFFFishEye.h"
 
 #include "effects/distortions/DistortionGlsl.h"
+#include "effects/distortions/LFFFishEye.glsl.h"
 
 namespace gurnbox {
-namespace {
-constexpr std::string_view warp = R"(
-uniform highp vec2 center;
-uniform highp float radius;
-uniform highp float scale;
-vec2 warp(vec2 p)
-{
-    vec2 v = p - center;
-    float d = length(v);
-    if (d < radius) {
-        float t = scale * (radius - d) / radius;
-        return center + vec2(v.x * (1.0 - 0.5 * t), v.y * (1.0 - 1.5 * t));
-    }
-    return p;
-}
-)";
-} // namespace
 
 const gpu::EffectParameters& LFFFishEye::parameters()
 {
@@ -33,7 +17,7 @@ const gpu::EffectParameters& LFFFishEye::parameters()
     return list;
 }
 
-LFFFishEye::LFFFishEye() : DistortionEffect(glsl::warpShader({warp}))
+LFFFishEye::LFFFishEye() : DistortionEffect(glsl::warpShader({glsl::LFFFishEye}))
 {
     declareParameters(parameters());
 }

@@ -1,23 +1,9 @@
 #include "effects/distortions/LFFHeadPinchEffect.h"
 
 #include "effects/distortions/DistortionGlsl.h"
+#include "effects/distortions/LFFHeadPinchEffect.glsl.h"
 
 namespace gurnbox {
-namespace {
-constexpr std::string_view warp = R"(
-uniform highp vec2 center;
-uniform highp float radius;
-uniform highp float scale;
-vec2 warp(vec2 p)
-{
-    vec2 v = p - center;
-    float d = length(v);
-    if (d < radius)
-        return center + v * (1.0 + scale * (0.5 - d) / 0.5);
-    return p;
-}
-)";
-} // namespace
 
 const gpu::EffectParameters& LFFHeadPinchEffect::parameters()
 {
@@ -30,7 +16,7 @@ const gpu::EffectParameters& LFFHeadPinchEffect::parameters()
     return list;
 }
 
-LFFHeadPinchEffect::LFFHeadPinchEffect() : DistortionEffect(glsl::warpShader({warp}))
+LFFHeadPinchEffect::LFFHeadPinchEffect() : DistortionEffect(glsl::warpShader({glsl::LFFHeadPinchEffect}))
 {
     declareParameters(parameters());
 }

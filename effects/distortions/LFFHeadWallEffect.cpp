@@ -1,23 +1,9 @@
 #include "effects/distortions/LFFHeadWallEffect.h"
 
 #include "effects/distortions/DistortionGlsl.h"
+#include "effects/distortions/LFFHeadWallEffect.glsl.h"
 
 namespace gurnbox {
-namespace {
-constexpr std::string_view warp = R"(
-uniform highp vec2 center;
-uniform highp float radius;
-uniform highp float scale;
-vec2 warp(vec2 p)
-{
-    vec2 v = p - center;
-    float d = length(v);
-    if (d < radius)
-        return center + v * (0.6 + scale * (0.5 - d) / 0.5);
-    return p;
-}
-)";
-} // namespace
 
 const gpu::EffectParameters& LFFHeadWallEffect::parameters()
 {
@@ -31,7 +17,7 @@ const gpu::EffectParameters& LFFHeadWallEffect::parameters()
     return list;
 }
 
-LFFHeadWallEffect::LFFHeadWallEffect() : DistortionEffect(glsl::warpShader({warp}))
+LFFHeadWallEffect::LFFHeadWallEffect() : DistortionEffect(glsl::warpShader({glsl::LFFHeadWallEffect}))
 {
     declareParameters(parameters());
 }

@@ -1,20 +1,9 @@
 #include "effects/distortions/LFFHourGlassEffect.h"
 
 #include "effects/distortions/DistortionGlsl.h"
+#include "effects/distortions/LFFHourGlassEffect.glsl.h"
 
 namespace gurnbox {
-namespace {
-constexpr std::string_view warp = R"(
-uniform highp vec2 center;
-uniform highp float radius;
-uniform highp float scale;
-vec2 warp(vec2 p)
-{
-    vec2 q = rowWave(p, cos((p.x - 0.5) * 2.0 * 3.14));
-    return magnifyLens(q, p, center, radius, scale);
-}
-)";
-} // namespace
 
 const gpu::EffectParameters& LFFHourGlassEffect::parameters()
 {
@@ -28,7 +17,8 @@ const gpu::EffectParameters& LFFHourGlassEffect::parameters()
     return list;
 }
 
-LFFHourGlassEffect::LFFHourGlassEffect() : DistortionEffect(glsl::warpShader({glsl::lens, glsl::rowWave, warp}))
+LFFHourGlassEffect::LFFHourGlassEffect()
+    : DistortionEffect(glsl::warpShader({glsl::Lens, glsl::RowWave, glsl::LFFHourGlassEffect}))
 {
     declareParameters(parameters());
 }

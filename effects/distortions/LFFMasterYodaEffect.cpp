@@ -1,25 +1,9 @@
 #include "effects/distortions/LFFMasterYodaEffect.h"
 
 #include "effects/distortions/DistortionGlsl.h"
+#include "effects/distortions/LFFMasterYodaEffect.glsl.h"
 
 namespace gurnbox {
-namespace {
-constexpr std::string_view warp = R"(
-uniform highp vec2 center;
-uniform highp float radius;
-uniform highp float scale;
-vec2 warp(vec2 p)
-{
-    vec2 v = p - center;
-    float dx = abs(center.x - p.x);
-    if (dx < radius) {
-        float k = 1.0 - scale * (exp((radius - dx) / radius) - 1.0);
-        v.y = v.y * k * k;
-    }
-    return center + 1.2 * v;
-}
-)";
-} // namespace
 
 const gpu::EffectParameters& LFFMasterYodaEffect::parameters()
 {
@@ -32,7 +16,7 @@ const gpu::EffectParameters& LFFMasterYodaEffect::parameters()
     return list;
 }
 
-LFFMasterYodaEffect::LFFMasterYodaEffect() : DistortionEffect(glsl::warpShader({warp}))
+LFFMasterYodaEffect::LFFMasterYodaEffect() : DistortionEffect(glsl::warpShader({glsl::LFFMasterYodaEffect}))
 {
     declareParameters(parameters());
 }

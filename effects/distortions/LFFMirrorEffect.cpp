@@ -1,20 +1,10 @@
 #include "effects/distortions/LFFMirrorEffect.h"
 
 #include "effects/distortions/DistortionGlsl.h"
+#include "effects/distortions/LFFMirrorEffect.glsl.h"
 
 namespace gurnbox {
-namespace {
-constexpr std::string_view warp = R"(
-vec2 warp(vec2 p)
-{
-    vec2 n = 2.0 * p - 1.0;
-    if (n.y > 0.0)
-        n.y = -n.y;
-    return n / 2.0 + 0.5;
-}
-)";
-} // namespace
 
-LFFMirrorEffect::LFFMirrorEffect() : DistortionEffect(glsl::warpShader({warp})) {}
+LFFMirrorEffect::LFFMirrorEffect() : DistortionEffect(glsl::warpShader({glsl::LFFMirrorEffect})) {}
 
 } // namespace gurnbox

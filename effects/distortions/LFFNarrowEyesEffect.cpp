@@ -1,22 +1,9 @@
 #include "effects/distortions/LFFNarrowEyesEffect.h"
 
 #include "effects/distortions/DistortionGlsl.h"
+#include "effects/distortions/LFFNarrowEyesEffect.glsl.h"
 
 namespace gurnbox {
-namespace {
-constexpr std::string_view warp = R"(
-uniform highp vec2 center;
-uniform highp float radius;
-vec2 warp(vec2 p)
-{
-    vec2 v = p - center;
-    float d = length(v);
-    if (d < radius)
-        return vec2(p.x, center.y + v.y * (1.0 - (d - radius) / radius));
-    return p;
-}
-)";
-} // namespace
 
 const gpu::EffectParameters& LFFNarrowEyesEffect::parameters()
 {
@@ -28,7 +15,7 @@ const gpu::EffectParameters& LFFNarrowEyesEffect::parameters()
     return list;
 }
 
-LFFNarrowEyesEffect::LFFNarrowEyesEffect() : DistortionEffect(glsl::warpShader({warp}))
+LFFNarrowEyesEffect::LFFNarrowEyesEffect() : DistortionEffect(glsl::warpShader({glsl::LFFNarrowEyesEffect}))
 {
     declareParameters(parameters());
 }

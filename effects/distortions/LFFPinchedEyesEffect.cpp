@@ -1,21 +1,9 @@
 #include "effects/distortions/LFFPinchedEyesEffect.h"
 
 #include "effects/distortions/DistortionGlsl.h"
+#include "effects/distortions/LFFPinchedEyesEffect.glsl.h"
 
 namespace gurnbox {
-namespace {
-constexpr std::string_view warp = R"(
-uniform highp vec2 leftEyeCenter;
-uniform highp vec2 rightEyeCenter;
-uniform highp float radius;
-uniform highp float scale;
-vec2 warp(vec2 p)
-{
-    vec2 q = shrinkLens(p, p, leftEyeCenter, radius, scale);
-    return shrinkLens(q, p, rightEyeCenter, radius, scale);
-}
-)";
-} // namespace
 
 const gpu::EffectParameters& LFFPinchedEyesEffect::parameters()
 {
@@ -30,7 +18,8 @@ const gpu::EffectParameters& LFFPinchedEyesEffect::parameters()
     return list;
 }
 
-LFFPinchedEyesEffect::LFFPinchedEyesEffect() : DistortionEffect(glsl::warpShader({glsl::lens, warp}))
+LFFPinchedEyesEffect::LFFPinchedEyesEffect()
+    : DistortionEffect(glsl::warpShader({glsl::Lens, glsl::LFFPinchedEyesEffect}))
 {
     declareParameters(parameters());
 }

@@ -1,18 +1,9 @@
 #include "effects/distortions/LFFPlainWavesEffect.h"
 
 #include "effects/distortions/DistortionGlsl.h"
+#include "effects/distortions/LFFPlainWavesEffect.glsl.h"
 
 namespace gurnbox {
-namespace {
-constexpr std::string_view warp = R"(
-uniform highp vec2 center;
-vec2 warp(vec2 p)
-{
-    vec2 v = p - center;
-    return center + vec2(v.x, v.y * (0.75 + cos(v.x * 3.14 * 6.0) / 4.0));
-}
-)";
-} // namespace
 
 const gpu::EffectParameters& LFFPlainWavesEffect::parameters()
 {
@@ -23,7 +14,7 @@ const gpu::EffectParameters& LFFPlainWavesEffect::parameters()
     return list;
 }
 
-LFFPlainWavesEffect::LFFPlainWavesEffect() : DistortionEffect(glsl::warpShader({warp}))
+LFFPlainWavesEffect::LFFPlainWavesEffect() : DistortionEffect(glsl::warpShader({glsl::LFFPlainWavesEffect}))
 {
     declareParameters(parameters());
 }

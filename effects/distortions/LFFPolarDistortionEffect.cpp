@@ -1,22 +1,9 @@
 #include "effects/distortions/LFFPolarDistortionEffect.h"
 
 #include "effects/distortions/DistortionGlsl.h"
+#include "effects/distortions/LFFPolarDistortionEffect.glsl.h"
 
 namespace gurnbox {
-namespace {
-constexpr std::string_view warp = R"(
-uniform highp vec2 center;
-uniform highp float scale;
-vec2 warp(vec2 p)
-{
-    vec2 v = p - center;
-    float d = length(v);
-    if (d > 0.0)
-        return center + v * (0.8 - 1.1 * scale / d);
-    return center;
-}
-)";
-} // namespace
 
 const gpu::EffectParameters& LFFPolarDistortionEffect::parameters()
 {
@@ -30,7 +17,8 @@ const gpu::EffectParameters& LFFPolarDistortionEffect::parameters()
     return list;
 }
 
-LFFPolarDistortionEffect::LFFPolarDistortionEffect() : DistortionEffect(glsl::warpShader({warp}))
+LFFPolarDistortionEffect::LFFPolarDistortionEffect()
+    : DistortionEffect(glsl::warpShader({glsl::LFFPolarDistortionEffect}))
 {
     declareParameters(parameters());
 }

@@ -1,19 +1,10 @@
 #include "effects/distortions/LFFPolarEffect.h"
 
 #include "effects/distortions/DistortionGlsl.h"
+#include "effects/distortions/LFFPolarEffect.glsl.h"
 
 namespace gurnbox {
-namespace {
-constexpr std::string_view warp = R"(
-vec2 warp(vec2 p)
-{
-    vec2 polar = toPolar(2.0 * p - 1.0);
-    polar.y = polar.y * polar.y;
-    return fromPolar(polar) / 2.0 + 0.5;
-}
-)";
-} // namespace
 
-LFFPolarEffect::LFFPolarEffect() : DistortionEffect(glsl::warpShader({glsl::polar, warp})) {}
+LFFPolarEffect::LFFPolarEffect() : DistortionEffect(glsl::warpShader({glsl::Polar, glsl::LFFPolarEffect})) {}
 
 } // namespace gurnbox

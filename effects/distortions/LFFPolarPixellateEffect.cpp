@@ -1,21 +1,9 @@
 #include "effects/distortions/LFFPolarPixellateEffect.h"
 
 #include "effects/distortions/DistortionGlsl.h"
+#include "effects/distortions/LFFPolarPixellateEffect.glsl.h"
 
 namespace gurnbox {
-namespace {
-constexpr std::string_view warp = R"(
-uniform highp vec2 center;
-uniform highp vec2 pixelSize;
-vec2 warp(vec2 p)
-{
-    vec2 polar = toPolar((2.0 * p - 1.0) - (2.0 * center - 1.0));
-    polar.x = polar.x - mod(polar.x, pixelSize.x) + 0.03;
-    polar.y = polar.y - mod(polar.y, pixelSize.y);
-    return (fromPolar(polar) + 2.0 * center - 1.0) / 2.0 + 0.5;
-}
-)";
-} // namespace
 
 const gpu::EffectParameters& LFFPolarPixellateEffect::parameters()
 {
@@ -28,7 +16,8 @@ const gpu::EffectParameters& LFFPolarPixellateEffect::parameters()
     return list;
 }
 
-LFFPolarPixellateEffect::LFFPolarPixellateEffect() : DistortionEffect(glsl::warpShader({glsl::polar, warp}))
+LFFPolarPixellateEffect::LFFPolarPixellateEffect()
+    : DistortionEffect(glsl::warpShader({glsl::Polar, glsl::LFFPolarPixellateEffect}))
 {
     declareParameters(parameters());
 }

@@ -1,19 +1,9 @@
 #include "effects/distortions/LFFPolarRadiusWarp.h"
 
 #include "effects/distortions/DistortionGlsl.h"
+#include "effects/distortions/LFFPolarRadiusWarp.glsl.h"
 
 namespace gurnbox {
-namespace {
-constexpr std::string_view warp = R"(
-uniform highp vec2 center;
-vec2 warp(vec2 p)
-{
-    vec2 polar = toPolar((2.0 * p - 1.0) - (2.0 * center - 1.0));
-    polar.x = sqrt(polar.x);
-    return (fromPolar(polar) + 2.0 * center - 1.0) / 2.0 + 0.5;
-}
-)";
-} // namespace
 
 const gpu::EffectParameters& LFFPolarRadiusWarp::parameters()
 {
@@ -24,7 +14,7 @@ const gpu::EffectParameters& LFFPolarRadiusWarp::parameters()
     return list;
 }
 
-LFFPolarRadiusWarp::LFFPolarRadiusWarp() : DistortionEffect(glsl::warpShader({glsl::polar, warp}))
+LFFPolarRadiusWarp::LFFPolarRadiusWarp() : DistortionEffect(glsl::warpShader({glsl::Polar, glsl::LFFPolarRadiusWarp}))
 {
     declareParameters(parameters());
 }

@@ -1,17 +1,10 @@
 #include "effects/distortions/LFFQuadEffect.h"
 
 #include "effects/distortions/DistortionGlsl.h"
+#include "effects/distortions/LFFQuadEffect.glsl.h"
 
 namespace gurnbox {
-namespace {
-constexpr std::string_view warp = R"(
-vec2 warp(vec2 p)
-{
-    return abs(2.0 * p - 1.0) / 2.0 + 0.5;
-}
-)";
-} // namespace
 
-LFFQuadEffect::LFFQuadEffect() : DistortionEffect(glsl::warpShader({warp})) {}
+LFFQuadEffect::LFFQuadEffect() : DistortionEffect(glsl::warpShader({glsl::LFFQuadEffect})) {}
 
 } // namespace gurnbox

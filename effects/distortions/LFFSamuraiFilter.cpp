@@ -1,17 +1,12 @@
 #include "effects/distortions/LFFSamuraiFilter.h"
 
 #include "effects/distortions/DistortionGlsl.h"
+#include "effects/distortions/LFFSamuraiFilter.glsl.h"
 
 namespace gurnbox {
-namespace {
-constexpr std::string_view warp = R"(
-vec2 warp(vec2 p)
-{
-    return samuraiWave(p);
-}
-)";
-} // namespace
 
-LFFSamuraiFilter::LFFSamuraiFilter() : DistortionEffect(glsl::warpShader({glsl::samuraiWave, warp})) {}
+LFFSamuraiFilter::LFFSamuraiFilter() : DistortionEffect(glsl::warpShader({glsl::SamuraiWave, glsl::LFFSamuraiFilter}))
+{
+}
 
 } // namespace gurnbox

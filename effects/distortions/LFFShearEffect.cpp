@@ -1,18 +1,9 @@
 #include "effects/distortions/LFFShearEffect.h"
 
 #include "effects/distortions/DistortionGlsl.h"
+#include "effects/distortions/LFFShearEffect.glsl.h"
 
 namespace gurnbox {
-namespace {
-constexpr std::string_view warp = R"(
-uniform highp vec2 center;
-vec2 warp(vec2 p)
-{
-    vec2 v = p - center;
-    return center + vec2(v.x, v.y - sin(v.x * 3.14 * 4.0) / 8.0);
-}
-)";
-} // namespace
 
 const gpu::EffectParameters& LFFShearEffect::parameters()
 {
@@ -23,7 +14,7 @@ const gpu::EffectParameters& LFFShearEffect::parameters()
     return list;
 }
 
-LFFShearEffect::LFFShearEffect() : DistortionEffect(glsl::warpShader({warp}))
+LFFShearEffect::LFFShearEffect() : DistortionEffect(glsl::warpShader({glsl::LFFShearEffect}))
 {
     declareParameters(parameters());
 }

@@ -1,25 +1,9 @@
 #include "effects/distortions/LFFSomeSquishEffect.h"
 
 #include "effects/distortions/DistortionGlsl.h"
+#include "effects/distortions/LFFSomeSquishEffect.glsl.h"
 
 namespace gurnbox {
-namespace {
-constexpr std::string_view warp = R"(
-uniform highp vec2 center;
-uniform highp float radius;
-uniform highp float scale;
-vec2 warp(vec2 p)
-{
-    vec2 v = p - center;
-    float d = length(v);
-    if (d < radius) {
-        float k = 1.0 + scale * (radius - d) / radius;
-        return center + vec2(v.x / k, v.y * k);
-    }
-    return p;
-}
-)";
-} // namespace
 
 const gpu::EffectParameters& LFFSomeSquishEffect::parameters()
 {
@@ -33,7 +17,7 @@ const gpu::EffectParameters& LFFSomeSquishEffect::parameters()
     return list;
 }
 
-LFFSomeSquishEffect::LFFSomeSquishEffect() : DistortionEffect(glsl::warpShader({warp}))
+LFFSomeSquishEffect::LFFSomeSquishEffect() : DistortionEffect(glsl::warpShader({glsl::LFFSomeSquishEffect}))
 {
     declareParameters(parameters());
 }

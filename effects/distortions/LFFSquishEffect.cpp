@@ -1,19 +1,10 @@
 #include "effects/distortions/LFFSquishEffect.h"
 
 #include "effects/distortions/DistortionGlsl.h"
+#include "effects/distortions/LFFSquishEffect.glsl.h"
 
 namespace gurnbox {
-namespace {
-constexpr std::string_view warp = R"(
-vec2 warp(vec2 p)
-{
-    vec2 polar = toPolar(2.0 * p - 1.0);
-    polar.x = sqrt(polar.x);
-    return fromPolar(polar) / 2.0 + 0.5;
-}
-)";
-} // namespace
 
-LFFSquishEffect::LFFSquishEffect() : DistortionEffect(glsl::warpShader({glsl::polar, warp})) {}
+LFFSquishEffect::LFFSquishEffect() : DistortionEffect(glsl::warpShader({glsl::Polar, glsl::LFFSquishEffect})) {}
 
 } // namespace gurnbox

@@ -1,28 +1,9 @@
 #include "effects/distortions/LFFTearDropEffect.h"
 
 #include "effects/distortions/DistortionGlsl.h"
+#include "effects/distortions/LFFTearDropEffect.glsl.h"
 
 namespace gurnbox {
-namespace {
-constexpr std::string_view warp = R"(
-uniform highp vec2 center;
-uniform highp float radius;
-uniform highp float scale;
-vec2 warp(vec2 p)
-{
-    vec2 u = p - center;
-    if (u.x < radius) {
-        float k = 1.0 - scale * (radius - u.x) / radius;
-        if (abs(k) < 1e-6)
-            return p;
-        u.y = u.y / k;
-    }
-    if (u.x > 0.2)
-        u = u * (1.0 - scale * (u.x - 0.2) / u.x);
-    return center + u;
-}
-)";
-} // namespace
 
 const gpu::EffectParameters& LFFTearDropEffect::parameters()
 {
@@ -36,7 +17,7 @@ const gpu::EffectParameters& LFFTearDropEffect::parameters()
     return list;
 }
 
-LFFTearDropEffect::LFFTearDropEffect() : DistortionEffect(glsl::warpShader({warp}))
+LFFTearDropEffect::LFFTearDropEffect() : DistortionEffect(glsl::warpShader({glsl::LFFTearDropEffect}))
 {
     declareParameters(parameters());
 }

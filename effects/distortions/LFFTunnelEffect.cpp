@@ -1,22 +1,9 @@
 #include "effects/distortions/LFFTunnelEffect.h"
 
 #include "effects/distortions/DistortionGlsl.h"
+#include "effects/distortions/LFFTunnelEffect.glsl.h"
 
 namespace gurnbox {
-namespace {
-constexpr std::string_view warp = R"(
-uniform highp vec2 center;
-uniform highp float radius;
-vec2 warp(vec2 p)
-{
-    vec2 v = p - center;
-    float d = length(v);
-    if (d > radius)
-        return center + v * radius / d;
-    return p;
-}
-)";
-} // namespace
 
 const gpu::EffectParameters& LFFTunnelEffect::parameters()
 {
@@ -29,7 +16,7 @@ const gpu::EffectParameters& LFFTunnelEffect::parameters()
     return list;
 }
 
-LFFTunnelEffect::LFFTunnelEffect() : DistortionEffect(glsl::warpShader({warp}))
+LFFTunnelEffect::LFFTunnelEffect() : DistortionEffect(glsl::warpShader({glsl::LFFTunnelEffect}))
 {
     declareParameters(parameters());
 }

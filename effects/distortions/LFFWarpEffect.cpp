@@ -1,19 +1,9 @@
 #include "effects/distortions/LFFWarpEffect.h"
 
 #include "effects/distortions/DistortionGlsl.h"
+#include "effects/distortions/LFFWarpEffect.glsl.h"
 
 namespace gurnbox {
-namespace {
-constexpr std::string_view warp = R"(
-uniform highp vec2 center;
-vec2 warp(vec2 p)
-{
-    vec2 n = (2.0 * p - 1.0) - (2.0 * center - 1.0);
-    n.x = cartoonBulge(n.x, 0.6, 0.25);
-    return (n + 2.0 * center - 1.0) / 2.0 + 0.5;
-}
-)";
-} // namespace
 
 const gpu::EffectParameters& LFFWarpEffect::parameters()
 {
@@ -24,7 +14,7 @@ const gpu::EffectParameters& LFFWarpEffect::parameters()
     return list;
 }
 
-LFFWarpEffect::LFFWarpEffect() : DistortionEffect(glsl::warpShader({glsl::cartoonBulge, warp}))
+LFFWarpEffect::LFFWarpEffect() : DistortionEffect(glsl::warpShader({glsl::CartoonBulge, glsl::LFFWarpEffect}))
 {
     declareParameters(parameters());
 }

@@ -1,19 +1,9 @@
 #include "effects/distortions/LFFWavesEffect.h"
 
 #include "effects/distortions/DistortionGlsl.h"
+#include "effects/distortions/LFFWavesEffect.glsl.h"
 
 namespace gurnbox {
-namespace {
-constexpr std::string_view warp = R"(
-uniform highp vec2 center;
-vec2 warp(vec2 p)
-{
-    vec2 v = p - center;
-    float a = v.x * 3.14 * 16.0;
-    return center + vec2(v.x / (1.0 + cos(a) / 10.0), v.y * (1.0 + sin(a) / 12.0));
-}
-)";
-} // namespace
 
 const gpu::EffectParameters& LFFWavesEffect::parameters()
 {
@@ -24,7 +14,7 @@ const gpu::EffectParameters& LFFWavesEffect::parameters()
     return list;
 }
 
-LFFWavesEffect::LFFWavesEffect() : DistortionEffect(glsl::warpShader({warp}))
+LFFWavesEffect::LFFWavesEffect() : DistortionEffect(glsl::warpShader({glsl::LFFWavesEffect}))
 {
     declareParameters(parameters());
 }

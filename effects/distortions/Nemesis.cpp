@@ -1,23 +1,9 @@
 #include "effects/distortions/Nemesis.h"
 
 #include "effects/distortions/DistortionGlsl.h"
+#include "effects/distortions/Nemesis.glsl.h"
 
 namespace gurnbox {
-namespace {
-constexpr std::string_view warp = R"(
-uniform highp vec2 center;
-uniform highp float radius;
-uniform highp float scale;
-vec2 warp(vec2 p)
-{
-    vec2 v = p - center;
-    float d = length(v);
-    if (d < radius)
-        return vec2(center.x + v.x * (1.0 + scale * (radius - d) / radius), p.y);
-    return p;
-}
-)";
-} // namespace
 
 const gpu::EffectParameters& Nemesis::parameters()
 {
@@ -30,7 +16,7 @@ const gpu::EffectParameters& Nemesis::parameters()
     return list;
 }
 
-Nemesis::Nemesis() : DistortionEffect(glsl::warpShader({warp}))
+Nemesis::Nemesis() : DistortionEffect(glsl::warpShader({glsl::Nemesis}))
 {
     declareParameters(parameters());
 }

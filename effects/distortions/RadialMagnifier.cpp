@@ -1,19 +1,9 @@
 #include "effects/distortions/RadialMagnifier.h"
 
 #include "effects/distortions/DistortionGlsl.h"
+#include "effects/distortions/RadialMagnifier.glsl.h"
 
 namespace gurnbox {
-namespace {
-constexpr std::string_view warp = R"(
-uniform highp vec2 center;
-uniform highp float radius;
-uniform highp float scale;
-vec2 warp(vec2 p)
-{
-    return magnifyLens(p, p, center, radius, scale);
-}
-)";
-} // namespace
 
 gpu::EffectParameters RadialMagnifier::lens(QPointF center, double radius, double scale)
 {
@@ -27,7 +17,7 @@ gpu::EffectParameters RadialMagnifier::lens(QPointF center, double radius, doubl
 }
 
 RadialMagnifier::RadialMagnifier(const gpu::EffectParameters& parameters)
-    : DistortionEffect(glsl::warpShader({glsl::lens, warp}))
+    : DistortionEffect(glsl::warpShader({glsl::Lens, glsl::RadialMagnifier}))
 {
     declareParameters(parameters);
 }

@@ -1,19 +1,9 @@
 #include "effects/distortions/SquareJaw.h"
 
 #include "effects/distortions/DistortionGlsl.h"
+#include "effects/distortions/SquareJaw.glsl.h"
 
 namespace gurnbox {
-namespace {
-constexpr std::string_view warp = R"(
-uniform highp vec2 center;
-vec2 warp(vec2 p)
-{
-    vec2 n = (2.0 * p - 1.0) - (2.0 * center - 1.0);
-    n.y = cartoonBulge(n.y, 0.6, 0.2);
-    return (n + 2.0 * center - 1.0) / 2.0 + 0.5;
-}
-)";
-} // namespace
 
 const gpu::EffectParameters& SquareJaw::parameters()
 {
@@ -24,7 +14,7 @@ const gpu::EffectParameters& SquareJaw::parameters()
     return list;
 }
 
-SquareJaw::SquareJaw() : DistortionEffect(glsl::warpShader({glsl::cartoonBulge, warp}))
+SquareJaw::SquareJaw() : DistortionEffect(glsl::warpShader({glsl::CartoonBulge, glsl::SquareJaw}))
 {
     declareParameters(parameters());
 }

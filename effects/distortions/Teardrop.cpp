@@ -1,20 +1,9 @@
 #include "effects/distortions/Teardrop.h"
 
 #include "effects/distortions/DistortionGlsl.h"
+#include "effects/distortions/Teardrop.glsl.h"
 
 namespace gurnbox {
-namespace {
-constexpr std::string_view warp = R"(
-uniform highp vec2 center;
-uniform highp float radius;
-uniform highp float scale;
-vec2 warp(vec2 p)
-{
-    vec2 q = rowWave(p, cos((p.x - 0.2) * 2.0 * 3.14) / 1.5);
-    return magnifyLens(q, p, center, radius, scale);
-}
-)";
-} // namespace
 
 const gpu::EffectParameters& Teardrop::parameters()
 {
@@ -28,7 +17,7 @@ const gpu::EffectParameters& Teardrop::parameters()
     return list;
 }
 
-Teardrop::Teardrop() : DistortionEffect(glsl::warpShader({glsl::lens, glsl::rowWave, warp}))
+Teardrop::Teardrop() : DistortionEffect(glsl::warpShader({glsl::Lens, glsl::RowWave, glsl::Teardrop}))
 {
     declareParameters(parameters());
 }

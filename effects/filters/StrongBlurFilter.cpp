@@ -2,78 +2,18 @@
 
 #include <cmath>
 
+#include "effects/filters/StrongBlurFilter.frag.glsl.h"
+#include "effects/filters/StrongBlurFilter.vert.glsl.h"
+
 namespace gurnbox {
-namespace {
 
-// The sampling plan is the same for every fragment, so the vertex stage
-// works it out once and hands it on.
-const char* vertex = R"(
-attribute vec4 position;
-attribute vec4 inputTextureCoordinate;
-uniform float texelWidthOffset;
-uniform float texelHeightOffset;
-uniform float blurSize;
-varying vec2 textureCoordinate;
-varying vec2 halfVector;
-varying float sidePoints;
-varying float sideFactor;
-void main()
-{
-    gl_Position = position;
-    textureCoordinate = inputTextureCoordinate.xy;
-    halfVector = vec2(texelWidthOffset, texelHeightOffset) * blurSize * 0.5;
-    const float speed = 2.0;
-    sidePoints = max(floor(blurSize * 0.5 / speed) + 1.0, 5.0);
-    sideFactor = 5.0 / sidePoints;
-}
-)";
-
-// Loops in this shading language need a constant bound; the real count ends
-// the loop early. The bound covers blur sizes up to about 8000 texels.
-const char* fragment = R"(
-precision highp float;
-varying highp vec2 textureCoordinate;
-varying highp vec2 halfVector;
-varying highp float sidePoints;
-varying highp float sideFactor;
-uniform sampler2D inputImageTexture;
-
-float falloff(float step)
-{
-    if (step < 0.5) return 0.162;
-    if (step < 1.5) return 0.151;
-    if (step < 2.5) return 0.126;
-    if (step < 3.5) return 0.092;
-    if (step < 4.5) return 0.050;
-    return 0.0;
-}
-
-void main()
-{
-    vec3 colour = texture2D(inputImageTexture, textureCoordinate).rgb * falloff(0.0) * sideFactor;
-    int count = int(sidePoints);
-    float f = sideFactor;
-    float kv = 1.0 / sidePoints;
-    for (int i = 1; i < 2048; ++i) {
-        if (i >= count)
-            break;
-        float j = floor(f);
-        float low = falloff(j) * sideFactor;
-        float high = falloff(j + 1.0) * sideFactor;
-        float weight = low + (high - low) * fract(f);
-        vec2 offset = halfVector * kv;
-        colour += texture2D(inputImageTexture, textureCoordinate + offset).rgb * weight;
-        colour += texture2D(inputImageTexture, textureCoordinate - offset).rgb * weight;
-        f += sideFactor;
-        kv += 1.0 / sidePoints;
-    }
-    gl_FragColor = vec4(colour, 1.0);
-}
-)";
-
-} // namespace
-
-StrongBlurFilter::StrongBlurFilter() : TwoPassFilter(vertex, fragment, vertex, fragment)
+// The sampling plan is the same for every fragment, so the vertex stage works
+// it out once and hands it on. Loops in this shading language need a constant
+// bound; the real count ends the fragment stage's loop early, and the bound
+// covers blur sizes up to about 8000 texels.
+StrongBlurFilter::StrongBlurFilter()
+    : TwoPassFilter(std::string(glsl::StrongBlurFilterVertex), std::string(glsl::StrongBlurFilterFragment),
+                    std::string(glsl::StrongBlurFilterVertex), std::string(glsl::StrongBlurFilterFragment))
 {
     firstBlurSize_ = uniformLocation("blurSize");
     secondBlurSize_ = secondStageUniformLocation("blurSize");

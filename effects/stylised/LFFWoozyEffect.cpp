@@ -1,49 +1,21 @@
 #include "effects/stylised/LFFWoozyEffect.h"
 
 #include "effects/gpu/GpuContext.h"
+#include "effects/stylised/LFFWoozyEffect.frag.glsl.h"
+#include "effects/stylised/LFFWoozyEffect.vert.glsl.h"
 #include "effects/stylised/StylisedEffects.h"
 
 namespace gurnbox {
 
 const std::string& LFFWoozyEffect::blurVertexShader()
 {
-    static const std::string text = R"(
-attribute vec4 position;
-attribute vec4 inputTextureCoordinate;
-uniform float texelWidthOffset;
-uniform float texelHeightOffset;
-uniform float blurSize;
-varying vec2 blurCoordinates[5];
-void main()
-{
-    gl_Position = position;
-    vec2 stepSize = vec2(texelWidthOffset, texelHeightOffset) * blurSize;
-    blurCoordinates[0] = inputTextureCoordinate.xy;
-    blurCoordinates[1] = inputTextureCoordinate.xy + stepSize * 1.3846153846;
-    blurCoordinates[2] = inputTextureCoordinate.xy - stepSize * 1.3846153846;
-    blurCoordinates[3] = inputTextureCoordinate.xy + stepSize * 3.2307692308;
-    blurCoordinates[4] = inputTextureCoordinate.xy - stepSize * 3.2307692308;
-}
-)";
+    static const std::string text(glsl::LFFWoozyEffectVertex);
     return text;
 }
 
 const std::string& LFFWoozyEffect::blurFragmentShader()
 {
-    static const std::string text = R"(
-precision highp float;
-uniform sampler2D inputImageTexture;
-varying highp vec2 blurCoordinates[5];
-void main()
-{
-    vec4 sum = texture2D(inputImageTexture, blurCoordinates[0]) * 0.2270270270;
-    sum += texture2D(inputImageTexture, blurCoordinates[1]) * 0.3162162162;
-    sum += texture2D(inputImageTexture, blurCoordinates[2]) * 0.3162162162;
-    sum += texture2D(inputImageTexture, blurCoordinates[3]) * 0.0702702703;
-    sum += texture2D(inputImageTexture, blurCoordinates[4]) * 0.0702702703;
-    gl_FragColor = sum;
-}
-)";
+    static const std::string text(glsl::LFFWoozyEffectFragment);
     return text;
 }
 

@@ -1,33 +1,18 @@
 #include "effects/gpu/filters/DuotoneFilter.h"
 
 #include "effects/gpu/filters/ColourProperty.h"
+#include "effects/gpu/filters/DuotoneFilter.frag.glsl.h"
 
 namespace gurnbox::gpu {
 namespace {
-// Luminance weights of Rec. 709, as the saturation filter uses.
-const char* fragment = R"(
-precision highp float;
-varying highp vec2 textureCoordinate;
-uniform sampler2D inputImageTexture;
-uniform vec3 shadowColor;
-uniform vec3 highlightColor;
-uniform float intensity;
-void main()
-{
-    vec4 color = texture2D(inputImageTexture, textureCoordinate);
-    float luminance = dot(color.rgb, vec3(0.2125, 0.7154, 0.0721));
-    vec3 toned = mix(shadowColor, highlightColor, luminance);
-    gl_FragColor = vec4(mix(color.rgb, toned, intensity), color.a);
-}
-)";
-
 std::array<float, 3> rgb(const QColor& color)
 {
     return {float(color.redF()), float(color.greenF()), float(color.blueF())};
 }
 } // namespace
 
-DuotoneFilter::DuotoneFilter() : ShaderFilter(fragment)
+// The shader weighs luminance by Rec. 709, as the saturation filter does.
+DuotoneFilter::DuotoneFilter() : ShaderFilter(std::string(glsl::DuotoneFilterFragment))
 {
     declareProperty(
         "shadowColor", [this](const QVariant& v) { setShadowColor(colourFromProperty(v, shadow_)); },

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <string>
 
+#include "effects/gpu/ShaderSlots.h"
 #include "effects/gpu/StandardShaders.h"
+#include "effects/gpu/filters/GaussianBlur.glsl.h"
 
 namespace gurnbox::gpu {
 namespace {
@@ -55,24 +57,14 @@ std::string literal(float value)
 // llvmpipe several times the taps themselves; the sums are the same.
 std::string fragmentFor(const Kernel& kernel)
 {
-    std::string text = R"(
-precision highp float;
-varying highp vec2 textureCoordinate;
-uniform sampler2D inputImageTexture;
-uniform float texelWidthOffset;
-uniform float texelHeightOffset;
-void main()
-{
-    vec2 stepSize = vec2(texelWidthOffset, texelHeightOffset);
-    vec4 sum = texture2D(inputImageTexture, textureCoordinate) * )" +
-                       literal(kernel.centre) + ";\n";
+    std::string taps;
     for (size_t k = 0; k < kernel.weights.size(); ++k) {
         const std::string offset = "stepSize * " + literal(kernel.offsets[k]);
-        text += "    sum += (texture2D(inputImageTexture, textureCoordinate + " + offset +
+        taps += "    sum += (texture2D(inputImageTexture, textureCoordinate + " + offset +
                 ") +\n            texture2D(inputImageTexture, textureCoordinate - " + offset + ")) * " +
                 literal(kernel.weights[k]) + ";\n";
     }
-    return text + "    gl_FragColor = sum;\n}\n";
+    return fillShaderSlots(glsl::GaussianBlur, {{"centreWeight", literal(kernel.centre)}, {"taps", taps}});
 }
 
 constexpr double defaultRadius = 2.0;

@@ -1,5 +1,8 @@
 #include "effects/gpu/filters/NeighbourhoodFilter.h"
 
+#include "effects/gpu/ShaderSlots.h"
+#include "effects/gpu/filters/Sobel.glsl.h"
+
 namespace gurnbox::gpu {
 
 NeighbourhoodFilter::NeighbourhoodFilter(const std::string& fragmentShader) : ShaderFilter(fragmentShader)
@@ -27,37 +30,8 @@ const EffectParameters& NeighbourhoodFilter::parameters()
 std::string NeighbourhoodFilter::sobelFragment(const std::string& declarations, const std::string& luminanceOf,
                                                const std::string& output)
 {
-    return R"(
-precision highp float;
-varying highp vec2 textureCoordinate;
-uniform sampler2D inputImageTexture;
-uniform float texelWidth;
-uniform float texelHeight;
-)" + declarations +
-           R"(
-float luminanceAt(vec2 offset)
-{
-    vec4 c = texture2D(inputImageTexture, textureCoordinate + offset * vec2(texelWidth, texelHeight));
-    return )" +
-           luminanceOf + R"(;
-}
-void main()
-{
-    vec4 colour = texture2D(inputImageTexture, textureCoordinate);
-    float topLeft = luminanceAt(vec2(-1.0, -1.0));
-    float top = luminanceAt(vec2(0.0, -1.0));
-    float topRight = luminanceAt(vec2(1.0, -1.0));
-    float left = luminanceAt(vec2(-1.0, 0.0));
-    float right = luminanceAt(vec2(1.0, 0.0));
-    float bottomLeft = luminanceAt(vec2(-1.0, 1.0));
-    float bottom = luminanceAt(vec2(0.0, 1.0));
-    float bottomRight = luminanceAt(vec2(1.0, 1.0));
-    float h = -topLeft - 2.0 * top - topRight + bottomLeft + 2.0 * bottom + bottomRight;
-    float v = -bottomLeft - 2.0 * left - topLeft + bottomRight + 2.0 * right + topRight;
-    )" + output +
-           R"(
-}
-)";
+    return fillShaderSlots(glsl::Sobel,
+                           {{"declarations", declarations}, {"luminance", luminanceOf}, {"output", output}});
 }
 
 void NeighbourhoodFilter::setTexelWidth(double width)

@@ -1,23 +1,10 @@
 #include "effects/gpu/filters/PixellateFilter.h"
 
-namespace gurnbox::gpu {
-namespace {
-const std::string pixellateShader = R"(
-precision highp float;
-varying highp vec2 textureCoordinate;
-uniform sampler2D inputImageTexture;
-uniform highp float fractionalWidthOfPixel;
-uniform highp float aspectRatio;
-void main()
-{
-    vec2 cell = vec2(fractionalWidthOfPixel, fractionalWidthOfPixel / aspectRatio);
-    vec2 middle = textureCoordinate - mod(textureCoordinate, cell) + 0.5 * cell;
-    gl_FragColor = texture2D(inputImageTexture, middle);
-}
-)";
-} // namespace
+#include "effects/gpu/filters/PixellateFilter.frag.glsl.h"
 
-PixellateFilter::PixellateFilter() : PixellateFilter(pixellateShader)
+namespace gurnbox::gpu {
+
+PixellateFilter::PixellateFilter() : PixellateFilter(std::string(glsl::PixellateFilterFragment))
 {
     applyDefaults(parameters());
 }

@@ -1,22 +1,15 @@
 #include "effects/gpu/filters/ToneFilters.h"
 
+#include "effects/gpu/ShaderSlots.h"
+#include "effects/gpu/filters/OneColour.glsl.h"
+
 namespace gurnbox::gpu {
 namespace {
-std::string oneColourShader(const char* declarations, const char* expression)
+// A filter that works out each pixel's colour from its own colour alone:
+// `declarations` add uniforms, `colour` is the output in terms of `color`.
+std::string oneColourShader(std::string_view declarations, std::string_view colour)
 {
-    return std::string(R"(
-precision highp float;
-varying highp vec2 textureCoordinate;
-uniform sampler2D inputImageTexture;
-)") + declarations +
-           R"(
-void main()
-{
-    vec4 color = texture2D(inputImageTexture, textureCoordinate);
-    gl_FragColor = )" +
-           expression + R"(;
-}
-)";
+    return fillShaderSlots(glsl::OneColour, {{"declarations", declarations}, {"colour", colour}});
 }
 } // namespace
 

@@ -1,27 +1,11 @@
 #include "effects/gpu/filters/VignetteFilter.h"
 
 #include "effects/gpu/filters/ColourProperty.h"
+#include "effects/gpu/filters/VignetteFilter.frag.glsl.h"
 
 namespace gurnbox::gpu {
-namespace {
-const char* fragment = R"(
-precision highp float;
-varying highp vec2 textureCoordinate;
-uniform sampler2D inputImageTexture;
-uniform vec2 vignetteCenter;
-uniform vec3 vignetteColor;
-uniform float vignetteStart;
-uniform float vignetteEnd;
-void main()
-{
-    vec4 color = texture2D(inputImageTexture, textureCoordinate);
-    float reach = smoothstep(vignetteStart, vignetteEnd, distance(textureCoordinate, vignetteCenter));
-    gl_FragColor = vec4(mix(color.rgb, vignetteColor, reach), color.a);
-}
-)";
-} // namespace
 
-VignetteFilter::VignetteFilter() : ShaderFilter(fragment)
+VignetteFilter::VignetteFilter() : ShaderFilter(std::string(glsl::VignetteFilterFragment))
 {
     declareNumber(
         "start", [this](double v) { setStart(v); }, [this] { return start_; });

@@ -1,0 +1,5 @@
+
+vec2 warp(vec2 p)
+{
+    return samuraiWave(p);
+}

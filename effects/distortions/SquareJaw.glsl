@@ -1,0 +1,8 @@
+
+uniform highp vec2 center;
+vec2 warp(vec2 p)
+{
+    vec2 n = (2.0 * p - 1.0) - (2.0 * center - 1.0);
+    n.y = cartoonBulge(n.y, 0.6, 0.2);
+    return (n + 2.0 * center - 1.0) / 2.0 + 0.5;
+}

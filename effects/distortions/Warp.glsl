@@ -1,0 +1,9 @@
+
+precision highp float;
+varying highp vec2 textureCoordinate;
+uniform sampler2D inputImageTexture;
+@pieces@
+void main()
+{
+    gl_FragColor = texture2D(inputImageTexture, warp(textureCoordinate));
+}
