@@ -104,7 +104,8 @@ class Shaders : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(gpu::GpuContext::shared().isAvailable()) << gpu::GpuContext::shared().failure().toStdString();
+        ASSERT_TRUE(gpu::GpuContext::shared().isAvailable())
+            << gpu::GpuContext::shared().availability().error().toStdString();
     }
 };
 
