@@ -8,7 +8,14 @@ void loadPickedPicture(const QObject* owner, const QUrl& file, std::function<voi
 {
     const QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
     runInBackground<std::optional<EffectImage>>(
-        owner, [path] { return EffectImage::load(path); }, std::move(done));
+        owner,
+        [path]() -> std::optional<EffectImage> {
+            auto picture = EffectImage::load(path);
+            if (!picture)
+                return std::nullopt;
+            return std::move(*picture);
+        },
+        std::move(done));
 }
 
 } // namespace gurnbox

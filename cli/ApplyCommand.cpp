@@ -184,7 +184,8 @@ int runApply(const QStringList& args)
     };
     if (!effectToApply)
         return applyImageEditStyle(*styleChoice->item, *picture, deliver);
-    const Outcome<EffectImage> result = applyResolved(*effectToApply, *std::exchange(picture, std::nullopt), styleName);
+    // Handed over whole: the photo is freed once it is on the GPU.
+    const Outcome<EffectImage> result = applyResolved(*effectToApply, std::move(*picture), styleName);
     if (!result)
         return fail(ExitFailure, result.error());
     if (const Outcome<void> delivered = deliver(*result); !delivered)

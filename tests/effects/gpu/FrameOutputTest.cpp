@@ -49,7 +49,7 @@ class LiveWindow : public testing::TestWithParam<Drawing> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(GpuContext::shared().isAvailable()) << GpuContext::shared().failure().toStdString();
+        ASSERT_TRUE(GpuContext::shared().isAvailable()) << GpuContext::shared().availability().error().toStdString();
         registerAllEffects();
     }
 };
