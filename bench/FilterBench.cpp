@@ -14,6 +14,7 @@
 #include "effects/distortions/NormalEffect.h"
 #include "effects/engine/EffectDisplayLists.h"
 #include "effects/engine/FilterEngine.h"
+#include "effects/gpu/PointChainFilter.h"
 #include "platform/Resources.h"
 
 using namespace gurnbox;
@@ -22,10 +23,11 @@ using bench::seconds;
 
 namespace {
 
-void colourFilterStill(benchmark::State& state, const QString& className)
+void colourFilterStill(benchmark::State& state, const QString& className, bool joining = true)
 {
     if (!haveGpu(state))
         return;
+    gpu::PointChainFilter::setJoining(joining);
     const EffectImage picture(bench::still12MP());
     const FilterWrapper record{className, className, className, std::nullopt};
     const FilterEngine& engine = FilterEngine::instance();
@@ -39,6 +41,7 @@ void colourFilterStill(benchmark::State& state, const QString& className)
         state.SetIterationTime(s);
     }
     state.counters["ratio_to_passthrough"] = filterTotal / normalTotal;
+    gpu::PointChainFilter::setJoining(true);
 }
 
 // The baseline runs the pass-through once per catalogue filter on the same
@@ -77,12 +80,14 @@ void colourEffectListBuild(benchmark::State& state)
 }
 
 const bool registered = [] {
-    for (const char* name : {"Filter28", "Filter20", "PlushEffect", "CreepEffect"})
-        benchmark::RegisterBenchmark((QString("ColourFilterStill12MP/") + name).toStdString().c_str(),
-                                     [name](benchmark::State& state) { colourFilterStill(state, name); })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(3);
+    for (const char* name : {"Filter28", "Filter20", "Filter17", "Filter01", "PlushEffect", "CreepEffect"})
+        for (bool joining : {true, false})
+            benchmark::RegisterBenchmark(
+                (QString("ColourFilterStill12MP/") + name + (joining ? "" : "/separate")).toStdString().c_str(),
+                [name, joining](benchmark::State& state) { colourFilterStill(state, name, joining); })
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(5);
     benchmark::RegisterBenchmark("ColourEffectListBuild/AllFilters", colourEffectListBuild)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)

@@ -78,6 +78,15 @@ void TwoInputFilter::newFrameReady(FrameTime time, int index)
     newFrame(time);
 }
 
+std::optional<PointStage> TwoInputFilter::stageWith(std::string function, double value) const
+{
+    if (connected_[1] == 0)
+        return PointStage{std::move(function), float(value), nullptr, true};
+    if (!secondInput_ || !secondInput_->isPersistent() || secondRotation_ != Rotation::None)
+        return std::nullopt;
+    return PointStage{std::move(function), float(value), secondInput_, false};
+}
+
 void TwoInputFilter::renderToTexture(const float* vertices, const float* textureCoordinates)
 {
     if (preventRendering_ || !isValid() || !firstInput_)

@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+
+#include "effects/gpu/PointStage.h"
 #include "effects/gpu/ShaderFilter.h"
 
 namespace gurnbox::gpu {
@@ -27,6 +30,10 @@ public:
     bool hasSecondInput() const { return connected_[1] > 0; }
 
 protected:
+    // This pass as a point stage drawn by `function` with `value`: it passes
+    // through with nothing at location 1, and joins no others while its
+    // second input is a frame rendered anew every cycle (or turned).
+    std::optional<PointStage> stageWith(std::string function, double value) const;
     void renderToTexture(const float* vertices, const float* textureCoordinates) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "effects/graph/BaseFilter.h"
 
+#include "effects/gpu/PointChainFilter.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 
@@ -71,8 +72,9 @@ std::shared_ptr<gpu::StillImageSource> BaseFilter::loadTexture(const QString& im
     return source->isValid() ? source : nullptr;
 }
 
-void BaseFilter::addChain(const std::vector<gpu::GpuFilterPtr>& passes)
+void BaseFilter::addChain(const std::vector<gpu::GpuFilterPtr>& chain)
 {
+    const auto passes = gpu::PointChainFilter::joinPointStages(chain);
     if (passes.empty())
         return;
     for (size_t i = 0; i < passes.size(); ++i) {

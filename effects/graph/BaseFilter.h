@@ -60,7 +60,10 @@ protected:
     std::shared_ptr<gpu::StillImageSource> loadTexture(const QString& imageName) const;
     // Adds the passes as one chain, each output feeding the next at location
     // 0; the first becomes the initial filter and the last the terminal one.
-    void addChain(const std::vector<gpu::GpuFilterPtr>& passes);
+    // Point passes in a row are drawn as one pass, so only the first pass
+    // may be wired to anything else afterwards, and only when it is not a
+    // point pass.
+    void addChain(const std::vector<gpu::GpuFilterPtr>& chain);
 
     FilterWrapper filter_;
     QString texturePrefix_;

@@ -1,37 +1,43 @@
 #include "effects/gpu/filters/BlendFilters.h"
 
 #include "effects/gpu/ShaderSlots.h"
-#include "effects/gpu/filters/AlphaBlend.frag.glsl.h"
+#include "effects/gpu/filters/AlphaBlendStage.glsl.h"
 #include "effects/gpu/filters/ColorBlend.glsl.h"
 #include "effects/gpu/filters/HardLightBlend.glsl.h"
 #include "effects/gpu/filters/MultiplyBlend.glsl.h"
 #include "effects/gpu/filters/OverlayBlend.glsl.h"
 #include "effects/gpu/filters/ScreenBlend.glsl.h"
-#include "effects/gpu/filters/SeparableBlend.glsl.h"
+#include "effects/gpu/filters/SeparableBlendStage.glsl.h"
 
 namespace gurnbox::gpu {
-namespace {
 
-// Wraps a separable blend function B(b, s) in the common compositing rule.
-std::string separableBlend(std::string_view blendFunction)
+SeparableBlendFilter::SeparableBlendFilter(std::string_view blendFunction)
+    : SeparableBlendFilter(fillShaderSlots(glsl::SeparableBlendStage, {{"blend", blendFunction}}))
 {
-    return fillShaderSlots(glsl::SeparableBlend, {{"blend", blendFunction}});
 }
 
-} // namespace
+SeparableBlendFilter::SeparableBlendFilter(std::string stage)
+    : TwoInputFilter(onePointStageShader(stage)), stage_(std::move(stage))
+{
+}
 
-MultiplyBlendFilter::MultiplyBlendFilter() : TwoInputFilter(separableBlend(glsl::MultiplyBlend)) {}
-OverlayBlendFilter::OverlayBlendFilter() : TwoInputFilter(separableBlend(glsl::OverlayBlend)) {}
-ScreenBlendFilter::ScreenBlendFilter() : TwoInputFilter(separableBlend(glsl::ScreenBlend)) {}
+std::optional<PointStage> SeparableBlendFilter::pointStage() const
+{
+    return stageWith(stage_, 0);
+}
+
+MultiplyBlendFilter::MultiplyBlendFilter() : SeparableBlendFilter(glsl::MultiplyBlend) {}
+OverlayBlendFilter::OverlayBlendFilter() : SeparableBlendFilter(glsl::OverlayBlend) {}
+ScreenBlendFilter::ScreenBlendFilter() : SeparableBlendFilter(glsl::ScreenBlend) {}
 // Hard light is overlay with the roles of the two layers exchanged.
-HardLightBlendFilter::HardLightBlendFilter() : TwoInputFilter(separableBlend(glsl::HardLightBlend)) {}
+HardLightBlendFilter::HardLightBlendFilter() : SeparableBlendFilter(glsl::HardLightBlend) {}
 // Non-separable "color" mode: the overlay's hue and saturation at the
 // image's luminosity (Rec. 601 weights, clipped into gamut).
-ColorBlendFilter::ColorBlendFilter() : TwoInputFilter(separableBlend(glsl::ColorBlend)) {}
+ColorBlendFilter::ColorBlendFilter() : SeparableBlendFilter(glsl::ColorBlend) {}
 
-AlphaBlendFilter::AlphaBlendFilter() : TwoInputFilter(std::string(glsl::AlphaBlendFragment))
+AlphaBlendFilter::AlphaBlendFilter() : TwoInputFilter(onePointStageShader(glsl::AlphaBlendStage))
 {
-    mixUniform_ = uniformLocation("mixturePercent");
+    mixUniform_ = uniformLocation("stageValue");
     declareNumber(
         "mix", [this](double v) { setMix(v); }, [this] { return mix_; });
     applyDefaults(parameters());
@@ -42,6 +48,11 @@ const EffectParameters& AlphaBlendFilter::parameters()
     static const EffectParameters list{
         EffectParameter::number("mix", 0.5, 0.0, 1.0, "share of the overlay laid over the picture, times its alpha")};
     return list;
+}
+
+std::optional<PointStage> AlphaBlendFilter::pointStage() const
+{
+    return stageWith(std::string(glsl::AlphaBlendStage), mix_);
 }
 
 void AlphaBlendFilter::setMix(double mix)

@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "effects/gpu/TwoInputFilter.h"
 
 namespace gurnbox::gpu {
@@ -8,36 +10,50 @@ namespace gurnbox::gpu {
 // result = (1 − αs)·backdrop + αs·((1 − αb)·source + αb·B(backdrop, source)),
 // so transparent parts of an overlay leave the image untouched.
 
-class MultiplyBlendFilter : public TwoInputFilter {
+// A separable mode B(b, s) under that rule.
+class SeparableBlendFilter : public TwoInputFilter, public PointStagePass {
+public:
+    std::optional<PointStage> pointStage() const override;
+
+protected:
+    explicit SeparableBlendFilter(std::string_view blendFunction);
+
+private:
+    explicit SeparableBlendFilter(std::string stage);
+    std::string stage_;
+};
+
+class MultiplyBlendFilter : public SeparableBlendFilter {
 public:
     MultiplyBlendFilter();
 };
 
-class OverlayBlendFilter : public TwoInputFilter {
+class OverlayBlendFilter : public SeparableBlendFilter {
 public:
     OverlayBlendFilter();
 };
 
-class ScreenBlendFilter : public TwoInputFilter {
+class ScreenBlendFilter : public SeparableBlendFilter {
 public:
     ScreenBlendFilter();
 };
 
-class HardLightBlendFilter : public TwoInputFilter {
+class HardLightBlendFilter : public SeparableBlendFilter {
 public:
     HardLightBlendFilter();
 };
 
 // Hue and saturation of the overlay with the luminosity of the image.
-class ColorBlendFilter : public TwoInputFilter {
+class ColorBlendFilter : public SeparableBlendFilter {
 public:
     ColorBlendFilter();
 };
 
 // The overlay laid over the image by its alpha times `mix` (0..1).
-class AlphaBlendFilter : public TwoInputFilter {
+class AlphaBlendFilter : public TwoInputFilter, public PointStagePass {
 public:
     AlphaBlendFilter();
+    std::optional<PointStage> pointStage() const override;
     static const EffectParameters& parameters();
     double mix() const { return mix_; }
     void setMix(double mix);

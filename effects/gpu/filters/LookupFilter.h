@@ -7,9 +7,10 @@ namespace gurnbox::gpu {
 // 64 × 64, blue selects the tile (two neighbouring tiles mixed), red runs
 // across and green down within a tile. `intensity` mixes the original back
 // in (1 = full lookup).
-class LookupFilter : public TwoInputFilter {
+class LookupFilter : public TwoInputFilter, public PointStagePass {
 public:
     LookupFilter();
+    std::optional<PointStage> pointStage() const override;
     static const EffectParameters& parameters();
     double intensity() const { return intensity_; }
     void setIntensity(double intensity);

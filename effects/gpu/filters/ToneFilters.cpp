@@ -2,19 +2,29 @@
 
 #include "effects/gpu/ShaderSlots.h"
 #include "effects/gpu/filters/OneColour.glsl.h"
+#include "effects/gpu/filters/OneColourStage.glsl.h"
 
 namespace gurnbox::gpu {
 namespace {
 // A filter that works out each pixel's colour from its own colour alone:
-// `declarations` add uniforms, `colour` is the output in terms of `color`.
-std::string oneColourShader(std::string_view declarations, std::string_view colour)
+// `colour` is the output in terms of `color` and the uniform `value` names.
+std::string oneColourShader(std::string_view value, std::string_view colour)
 {
+    const std::string declarations = value.empty() ? std::string() : "uniform float " + std::string(value) + ";";
     return fillShaderSlots(glsl::OneColour, {{"declarations", declarations}, {"colour", colour}});
 }
+
+// The same colour as a point stage, the uniform becoming its value.
+std::string oneColourStage(std::string_view value, std::string_view colour)
+{
+    return fillShaderSlots(glsl::OneColourStage, {{"value", value.empty() ? "value" : value}, {"colour", colour}});
+}
+
+constexpr std::string_view invertedColour = "vec4(1.0 - color.rgb, color.a)";
 } // namespace
 
-OneValueFilter::OneValueFilter(const std::string& fragment, const char* uniform, const EffectParameters& parameters)
-    : ShaderFilter(fragment)
+OneValueFilter::OneValueFilter(std::string_view colour, const char* uniform, const EffectParameters& parameters)
+    : ShaderFilter(oneColourShader(uniform, colour)), stage_(oneColourStage(uniform, colour))
 {
     uniform_ = uniformLocation(uniform);
     declareNumber(
@@ -28,13 +38,15 @@ void OneValueFilter::setValue(double value)
     setFloat(uniform_, value);
 }
 
-ContrastFilter::ContrastFilter()
-    : OneValueFilter(
-          oneColourShader("uniform float contrast;", "vec4((color.rgb - vec3(0.5)) * contrast + vec3(0.5), color.a)"),
-          "contrast", parameters())
+std::optional<PointStage> OneValueFilter::pointStage() const
 {
+    return PointStage{stage_, float(value_), nullptr, false};
 }
 
+ContrastFilter::ContrastFilter()
+    : OneValueFilter("vec4((color.rgb - vec3(0.5)) * contrast + vec3(0.5), color.a)", "contrast", parameters())
+{
+}
 const EffectParameters& ContrastFilter::parameters()
 {
     static const EffectParameters list{EffectParameter::number(
@@ -44,9 +56,7 @@ const EffectParameters& ContrastFilter::parameters()
 
 // Luminance weights of Rec. 709.
 SaturationFilter::SaturationFilter()
-    : OneValueFilter(oneColourShader("uniform float saturation;",
-                                     "vec4(mix(vec3(dot(color.rgb, vec3(0.2125, 0.7154, 0.0721))), color.rgb, "
-                                     "saturation), color.a)"),
+    : OneValueFilter("vec4(mix(vec3(dot(color.rgb, vec3(0.2125, 0.7154, 0.0721))), color.rgb, saturation), color.a)",
                      "saturation", parameters())
 {
 }
@@ -58,11 +68,7 @@ const EffectParameters& SaturationFilter::parameters()
     return list;
 }
 
-OpacityFilter::OpacityFilter()
-    : OneValueFilter(oneColourShader("uniform float opacity;", "vec4(color.rgb, color.a * opacity)"), "opacity",
-                     parameters())
-{
-}
+OpacityFilter::OpacityFilter() : OneValueFilter("vec4(color.rgb, color.a * opacity)", "opacity", parameters()) {}
 
 const EffectParameters& OpacityFilter::parameters()
 {
@@ -72,6 +78,11 @@ const EffectParameters& OpacityFilter::parameters()
     return list;
 }
 
-ColorInvertFilter::ColorInvertFilter() : ShaderFilter(oneColourShader("", "vec4(1.0 - color.rgb, color.a)")) {}
+ColorInvertFilter::ColorInvertFilter() : ShaderFilter(oneColourShader("", invertedColour)) {}
+
+std::optional<PointStage> ColorInvertFilter::pointStage() const
+{
+    return PointStage{oneColourStage("", invertedColour), 0, nullptr, false};
+}
 
 } // namespace gurnbox::gpu

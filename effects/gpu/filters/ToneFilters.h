@@ -1,19 +1,27 @@
 #pragma once
+#include <optional>
+#include <string_view>
+
+#include "effects/gpu/PointStage.h"
 #include "effects/gpu/ShaderFilter.h"
 
 namespace gurnbox::gpu {
 
 // A single-input filter with one float uniform exposed as the one described
 // property.
-class OneValueFilter : public ShaderFilter {
+class OneValueFilter : public ShaderFilter, public PointStagePass {
 public:
     double value() const { return value_; }
     void setValue(double value);
+    std::optional<PointStage> pointStage() const override;
 
 protected:
-    OneValueFilter(const std::string& fragment, const char* uniform, const EffectParameters& parameters);
+    // The output colour is `colour`, an expression in `color` (the pixel)
+    // and the uniform named `uniform`.
+    OneValueFilter(std::string_view colour, const char* uniform, const EffectParameters& parameters);
 
 private:
+    std::string stage_;
     double value_ = 0;
     GLint uniform_ = -1;
 };
@@ -47,9 +55,10 @@ public:
 };
 
 // 1 − rgb; alpha kept.
-class ColorInvertFilter : public ShaderFilter {
+class ColorInvertFilter : public ShaderFilter, public PointStagePass {
 public:
     ColorInvertFilter();
+    std::optional<PointStage> pointStage() const override;
 };
 
 } // namespace gurnbox::gpu

@@ -1,0 +1,162 @@
+#include "effects/gpu/PointChainFilter.h"
+
+#include <atomic>
+#include <optional>
+#include <regex>
+#include <set>
+
+#include "effects/gpu/PointChain.glsl.h"
+#include "effects/gpu/ShaderSlots.h"
+#include "effects/gpu/StandardShaders.h"
+
+namespace gurnbox::gpu {
+namespace {
+
+std::atomic<bool> joining{true};
+
+// Texture unit of the picture; the stages' textures follow it.
+constexpr int pictureUnit = 2;
+
+std::vector<PointStage> drawnStages(const std::vector<PointStage>& stages)
+{
+    std::vector<PointStage> drawn;
+    for (const auto& stage : stages)
+        if (!stage.passesThrough)
+            drawn.push_back(stage);
+    return drawn;
+}
+
+// Every function a stage defines gets the stage's own prefix through the
+// preprocessor, so two stages of one kind (or two with a helper of the same
+// name) can share the program.
+std::string renamedStage(const std::string& function, const std::string& prefix)
+{
+    static const std::regex definition(R"(\b(?:void|float|vec[234]|mat[234]|bool|int)\s+(\w+)\s*\()");
+    std::set<std::string> names;
+    for (auto it = std::sregex_iterator(function.begin(), function.end(), definition); it != std::sregex_iterator();
+         ++it)
+        names.insert((*it)[1].str());
+    std::string text;
+    for (const auto& name : names)
+        text += "#define " + name + " " + prefix + name + "\n";
+    text += function + "\n";
+    for (const auto& name : names)
+        text += "#undef " + name + "\n";
+    return text;
+}
+
+} // namespace
+
+std::string PointChainFilter::fragmentShader(const std::vector<PointStage>& stages)
+{
+    const auto drawn = drawnStages(stages);
+    std::string declarations, functions, calls;
+    int overlay = 0;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const std::string number = std::to_string(i + 1);
+        const std::string prefix = "s" + number + "_";
+        declarations += "uniform float value" + number + ";\n";
+        std::string sampler = "inputImageTexture";
+        if (drawn[i].overlay) {
+            sampler = "overlay" + std::to_string(++overlay);
+            declarations += "uniform sampler2D " + sampler + ";\n";
+        }
+        functions += renamedStage(drawn[i].function, prefix);
+        const std::string call = prefix + "stage(color, " + sampler + ", textureCoordinate2, value" + number + ")";
+        // Between stages the colour goes the way of a frame between passes:
+        // stored in 8 bits and read back. The last stage's colour goes to the
+        // frame, which rounds it itself.
+        calls += "    color = " + (i + 1 < drawn.size() ? "readBack(storedLevel(" + call + "))" : call) + ";\n";
+    }
+    return fillShaderSlots(glsl::PointChain, {{"declarations", declarations}, {"stages", functions}, {"calls", calls}});
+}
+
+std::shared_ptr<PointChainFilter> PointChainFilter::create(const std::vector<PointStage>& stages)
+{
+    int overlays = 0;
+    for (const auto& stage : drawnStages(stages))
+        overlays += stage.overlay != nullptr;
+    if (overlays > maxOverlays)
+        return nullptr;
+    auto filter = std::make_shared<PointChainFilter>(stages);
+    return filter->isValid() ? filter : nullptr;
+}
+
+PointChainFilter::PointChainFilter(const std::vector<PointStage>& stages)
+    : ShaderFilter(shaders::twoInputVertex, fragmentShader(stages))
+{
+    const auto drawn = drawnStages(stages);
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        setFloat(("value" + std::to_string(i + 1)).c_str(), drawn[i].value);
+        if (drawn[i].overlay) {
+            overlays_.push_back(drawn[i].overlay);
+            const std::string name = "overlay" + std::to_string(overlays_.size());
+            setInt(uniformLocation(name.c_str()), pictureUnit + int(overlays_.size()));
+        }
+    }
+}
+
+void PointChainFilter::setJoining(bool on)
+{
+    joining = on;
+}
+
+std::vector<GpuFilterPtr> PointChainFilter::joinPointStages(const std::vector<GpuFilterPtr>& passes)
+{
+    if (!joining)
+        return passes;
+    std::vector<GpuFilterPtr> chain;
+    std::vector<GpuFilterPtr> run;
+    std::vector<PointStage> stages;
+    auto endRun = [&] {
+        auto joined = run.size() > 1 ? create(stages) : nullptr;
+        if (joined)
+            chain.push_back(joined);
+        else
+            chain.insert(chain.end(), run.begin(), run.end());
+        run.clear();
+        stages.clear();
+    };
+    for (const auto& pass : passes) {
+        const auto* point = dynamic_cast<const PointStagePass*>(pass.get());
+        auto stage = point ? point->pointStage() : std::nullopt;
+        if (!stage) {
+            endRun();
+            chain.push_back(pass);
+            continue;
+        }
+        run.push_back(pass);
+        stages.push_back(std::move(*stage));
+    }
+    endRun();
+    return chain;
+}
+
+void PointChainFilter::renderToTexture(const float* vertices, const float* textureCoordinates)
+{
+    if (preventRendering_ || !isValid() || !firstInput_)
+        return;
+    const QSize size = outputFrameSize();
+    if (size.isEmpty())
+        return;
+    auto target = prepareOutput(size);
+    // The textures are stills, upright: read at the frame's plain coordinates.
+    const auto plain = quadTextureCoordinates(Rotation::None);
+    // The pass binds the picture and the first texture; the others go on
+    // the units after them for this draw.
+    auto bind = [&](size_t unit, GLuint texture) {
+        glActiveTexture(GL_TEXTURE0 + pictureUnit + 1 + GLenum(unit));
+        glBindTexture(GL_TEXTURE_2D, texture);
+    };
+    for (size_t i = 1; i < overlays_.size(); ++i)
+        bind(i, overlays_[i]->texture());
+    renderPass({program_.get(), &uniforms_, firstInput_->texture(), vertices, textureCoordinates,
+                overlays_.empty() ? 0 : overlays_.front()->texture(), plain.data()},
+               *target);
+    for (size_t i = 1; i < overlays_.size(); ++i)
+        bind(i, 0);
+    glActiveTexture(GL_TEXTURE0 + pictureUnit);
+    setOutputFramebuffer(std::move(target));
+}
+
+} // namespace gurnbox::gpu
