@@ -134,9 +134,7 @@ std::vector<GpuFilterPtr> PointChainFilter::joinPointStages(const std::vector<Gp
 
 void PointChainFilter::renderToTexture(const float* vertices, const float* textureCoordinates)
 {
-    if (preventRendering_ || !isValid() || !firstInput_)
-        return;
-    const QSize size = outputFrameSize();
+    const QSize size = frameToDraw();
     if (size.isEmpty())
         return;
     auto target = prepareOutput(size);

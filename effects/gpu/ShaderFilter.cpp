@@ -81,6 +81,13 @@ QSize ShaderFilter::outputFrameSize() const
     return rotatedSize(inputSize(), inputRotation_);
 }
 
+QSize ShaderFilter::frameToDraw() const
+{
+    if (preventRendering_ || !isValid() || !firstInput_)
+        return {};
+    return outputFrameSize();
+}
+
 void ShaderFilter::setInputFramebuffer(FramebufferPtr framebuffer, int index)
 {
     if (index == 0)
@@ -125,9 +132,7 @@ FramebufferPtr ShaderFilter::prepareOutput(QSize size, bool mayWindow)
 
 void ShaderFilter::renderToTexture(const float* vertices, const float* textureCoordinates)
 {
-    if (preventRendering_ || !isValid() || !firstInput_)
-        return;
-    const QSize size = outputFrameSize();
+    const QSize size = frameToDraw();
     if (size.isEmpty())
         return;
     auto target = prepareOutput(size);

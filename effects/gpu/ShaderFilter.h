@@ -44,6 +44,9 @@ public:
     QSize inputSize() const;
     // The size the next frame renders at: forced, else the rotated input size.
     virtual QSize outputFrameSize() const;
+    // The size this frame draws at, or an empty size when there is nothing
+    // to draw: rendering prevented, no program, or no input yet.
+    QSize frameToDraw() const;
 
     // The frame size this filter's pixel-sized parameters were tuned for;
     // subclasses with such parameters scale them by pixelScaleFactor().

@@ -89,9 +89,7 @@ std::optional<PointStage> TwoInputFilter::stageWith(std::string function, double
 
 void TwoInputFilter::renderToTexture(const float* vertices, const float* textureCoordinates)
 {
-    if (preventRendering_ || !isValid() || !firstInput_)
-        return;
-    const QSize size = outputFrameSize();
+    const QSize size = frameToDraw();
     if (size.isEmpty())
         return;
     auto target = prepareOutput(size);

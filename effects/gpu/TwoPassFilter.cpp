@@ -139,9 +139,7 @@ bool takenOnlyAsOverlay(const std::vector<Target>& targets)
 
 void TwoPassFilter::renderToTexture(const float* vertices, const float* textureCoordinates)
 {
-    if (preventRendering_ || !isValid() || !firstInput_)
-        return;
-    const QSize size = outputFrameSize();
+    const QSize size = frameToDraw();
     if (size.isEmpty())
         return;
     applyPixelScale(pixelScaleFactor());

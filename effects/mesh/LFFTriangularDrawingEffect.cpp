@@ -33,9 +33,7 @@ void LFFTriangularDrawingEffect::renderToTexture(const float* vertices, const fl
 
 void LFFTriangularDrawingEffect::drawMesh(Pass pass)
 {
-    if (preventRendering_ || !isValid() || !firstInput_)
-        return;
-    const QSize size = outputFrameSize();
+    const QSize size = frameToDraw();
     if (size.isEmpty())
         return;
     auto target = prepareOutput(size);
