@@ -5,9 +5,15 @@
 #include <regex>
 #include <set>
 
+#include "effects/gpu/FilterGroup.h"
+#include "effects/gpu/GpuContext.h"
 #include "effects/gpu/PointChain.glsl.h"
 #include "effects/gpu/ShaderSlots.h"
 #include "effects/gpu/StandardShaders.h"
+#include "effects/gpu/StillImageSource.h"
+#include "effects/gpu/filters/BlendFilters.h"
+#include "effects/gpu/filters/ToneFilters.h"
+#include "platform/Log.h"
 
 namespace gurnbox::gpu {
 namespace {
@@ -43,6 +49,69 @@ std::string renamedStage(const std::string& function, const std::string& prefix)
     for (const auto& name : names)
         text += "#undef " + name + "\n";
     return text;
+}
+
+// Every level in every channel: red and green run across and down, blue
+// and alpha follow them backwards.
+QImage everyLevel()
+{
+    QImage image(256, 256, QImage::Format_RGBA8888);
+    for (int y = 0; y < 256; ++y) {
+        uchar* row = image.scanLine(y);
+        for (int x = 0; x < 256; ++x) {
+            row[4 * x] = uchar(x);
+            row[4 * x + 1] = uchar(y);
+            row[4 * x + 2] = uchar(255 - x);
+            row[4 * x + 3] = uchar(255 - y);
+        }
+    }
+    return image;
+}
+
+// A joined program rounds and reads back between stages the way the driver
+// the model was measured on does (llvmpipe). Another driver may read its
+// frames differently, so once per process a small chain is drawn both ways;
+// the passes are joined only where the two agree to the bit.
+bool joinedChainsMatchTheDriver()
+{
+    static const bool matches = [] {
+        const QImage levels = everyLevel();
+        auto texture = std::make_shared<StillImageSource>(EffectImage(levels));
+        auto makePasses = [&] {
+            auto before = std::make_shared<ContrastFilter>();
+            before->setContrast(1.3);
+            auto paper = std::make_shared<MultiplyBlendFilter>();
+            texture->addTarget(paper->asInput(), 1);
+            texture->processImage();
+            auto after = std::make_shared<SaturationFilter>();
+            after->setSaturation(1.2);
+            return std::vector<GpuFilterPtr>{before, paper, after};
+        };
+        const auto separate = makePasses();
+        auto group = std::make_shared<FilterGroup>();
+        for (size_t i = 0; i < separate.size(); ++i) {
+            group->addFilter(separate[i]);
+            if (i > 0)
+                separate[i - 1]->addTarget(separate[i]->asInput(), 0);
+        }
+        group->setInitialFilters({separate.front()});
+        group->setTerminalFilter(separate.back());
+        std::vector<PointStage> stages;
+        for (const auto& pass : makePasses())
+            if (auto stage = dynamic_cast<const PointStagePass&>(*pass).pointStage())
+                stages.push_back(std::move(*stage));
+        auto joined = stages.size() == 3 ? PointChainFilter::create(stages) : nullptr;
+        const auto one = group->imageByFilteringImage(EffectImage(levels));
+        const auto other = joined ? joined->imageByFilteringImage(EffectImage(levels)) : std::nullopt;
+        const bool same = one && other &&
+                          one->bitmap().convertToFormat(QImage::Format_RGBA8888) ==
+                              other->bitmap().convertToFormat(QImage::Format_RGBA8888);
+        if (!same)
+            logLine(lcGpu, QStringLiteral("This GPU reads frames back unlike llvmpipe: colour filter passes are "
+                                          "drawn one by one"));
+        return same;
+    }();
+    return matches;
 }
 
 } // namespace
@@ -109,7 +178,7 @@ std::vector<GpuFilterPtr> PointChainFilter::joinPointStages(const std::vector<Gp
     std::vector<GpuFilterPtr> run;
     std::vector<PointStage> stages;
     auto endRun = [&] {
-        auto joined = run.size() > 1 ? create(stages) : nullptr;
+        auto joined = run.size() > 1 && joinedChainsMatchTheDriver() ? create(stages) : nullptr;
         if (joined)
             chain.push_back(joined);
         else
