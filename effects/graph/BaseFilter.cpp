@@ -15,6 +15,7 @@ void BaseFilter::init()
 void BaseFilter::initWithThumbSize(QSize size)
 {
     texturePrefix_ = QStringLiteral("thumb_");
+    joinsPointPasses_ = qint64(size.width()) * size.height() > joiningFrameArea;
     createFilterChainWithTexturePrefix(texturePrefix_);
     forceProcessingAtSize(size);
 }
@@ -74,7 +75,7 @@ std::shared_ptr<gpu::StillImageSource> BaseFilter::loadTexture(const QString& im
 
 void BaseFilter::addChain(const std::vector<gpu::GpuFilterPtr>& chain)
 {
-    const auto passes = gpu::PointChainFilter::joinPointStages(chain);
+    const auto passes = joinsPointPasses_ ? gpu::PointChainFilter::joinPointStages(chain) : chain;
     if (passes.empty())
         return;
     for (size_t i = 0; i < passes.size(); ++i) {

@@ -60,16 +60,24 @@ protected:
     std::shared_ptr<gpu::StillImageSource> loadTexture(const QString& imageName) const;
     // Adds the passes as one chain, each output feeding the next at location
     // 0; the first becomes the initial filter and the last the terminal one.
-    // Point passes in a row are drawn as one pass, so only the first pass
-    // may be wired to anything else afterwards, and only when it is not a
-    // point pass.
+    // Point passes in a row are drawn as one pass on frames above
+    // joiningFrameArea, so only the first pass may be wired to anything else
+    // afterwards, and only when it is not a point pass.
     void addChain(const std::vector<gpu::GpuFilterPtr>& chain);
+
+    // A joined run is a program of its own, compiled on first use, against
+    // the shared programs of the separate passes; on a preview-sized frame
+    // the passes it saves cost less than that compile (a cold launch would
+    // compile one for nearly every style filter), so frames up to a
+    // megapixel keep the separate passes.
+    static constexpr qint64 joiningFrameArea = 1000 * 1000;
 
     FilterWrapper filter_;
     QString texturePrefix_;
     QMap<QString, std::shared_ptr<gpu::StillImageSource>> gpuTextures_;
     std::map<QString, gpu::GpuFilterPtr> passes_;
     bool fromRecord_ = false;
+    bool joinsPointPasses_ = true;
 };
 
 // Gives a code-built subclass the two creators the catalogue uses:

@@ -187,8 +187,8 @@ TEST_F(PointChain, MoreTexturesThanUnitsStaySeparate)
     EXPECT_EQ(PointChainFilter::joinPointStages(passes).size(), 1u);
 }
 
-// The catalogue's code-built filters, full size and thumbnail, on the sample
-// face's size: joined where they can be, and unchanged by it.
+// The catalogue's code-built filters, full size and forced to a photo's
+// size: joined where they can be, and unchanged by it.
 TEST_F(PointChain, EveryStyleFilterIsUnchangedByJoining)
 {
     registerAllEffects();
@@ -201,8 +201,9 @@ TEST_F(PointChain, EveryStyleFilterIsUnchangedByJoining)
         SCOPED_TRACE(filter.className.toStdString());
         for (bool thumbnail : {false, true}) {
             auto make = [&] {
-                return thumbnail && effectClass->createWithThumbSize ? effectClass->createWithThumbSize(QSize(150, 200))
-                                                                     : effectClass->create();
+                return thumbnail && effectClass->createWithThumbSize
+                           ? effectClass->createWithThumbSize(QSize(1200, 900))
+                           : effectClass->create();
             };
             PointChainFilter::setJoining(false);
             const auto separateEffect = make();
@@ -219,4 +220,17 @@ TEST_F(PointChain, EveryStyleFilterIsUnchangedByJoining)
         }
     }
     EXPECT_GE(joinedFilters, 25);
+}
+
+// Previews keep the separate passes and their shared programs.
+TEST_F(PointChain, PreviewSizedFiltersKeepTheirPassesSeparate)
+{
+    registerAllEffects();
+    const EffectClass* filter17 = FilterRegistry::shared().find("Filter17");
+    ASSERT_TRUE(filter17 && filter17->createWithThumbSize && filter17->create);
+    auto preview = std::dynamic_pointer_cast<FilterGroup>(filter17->createWithThumbSize(QSize(220, 300)));
+    auto photo = std::dynamic_pointer_cast<FilterGroup>(filter17->createWithThumbSize(QSize(1200, 900)));
+    ASSERT_TRUE(preview && photo);
+    EXPECT_EQ(preview->filterCount(), 4u);
+    EXPECT_EQ(photo->filterCount(), 1u);
 }
