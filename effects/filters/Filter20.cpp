@@ -20,7 +20,7 @@ void Filter20::createFilterChainWithTexturePrefix(const QString& prefix)
     auto border = with<gpu::MultiplyBlendFilter>(pass2Texture);
     addFilter(faded);
     addChain({blend, lookup, border});
-    setInitialFilters({blend, faded});
+    setInitialFilters({initialFilters().front(), faded});
 }
 
 } // namespace gurnbox

@@ -29,7 +29,7 @@ void Filter29::createFilterChainWithTexturePrefix(const QString& prefix)
         with<gpu::OverlayBlendFilter>(pass3Texture),
         with<gpu::MultiplyBlendFilter>(pass4Texture),
     });
-    setInitialFilters({faded, brighten});
+    setInitialFilters({faded, initialFilters().front()});
 }
 
 } // namespace gurnbox

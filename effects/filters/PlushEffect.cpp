@@ -23,7 +23,7 @@ void PlushEffect::createFilterChainWithTexturePrefix(const QString& prefix)
     blur_->addTarget(soften->asInput(), 1);
     addFilter(blur_);
     addChain({soften, saturation(1.2), contrast(1.25)});
-    setInitialFilters({soften, blur_});
+    setInitialFilters({initialFilters().front(), blur_});
 }
 
 } // namespace gurnbox

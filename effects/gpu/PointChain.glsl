@@ -2,6 +2,8 @@ precision highp float;
 varying highp vec2 textureCoordinate;
 varying highp vec2 textureCoordinate2;
 uniform sampler2D inputImageTexture;
+// The frame a stage reads that another filter renders every cycle.
+uniform sampler2D inputImageTexture2;
 @declarations@
 // The 8-bit level a frame between two passes would keep of a colour:
 // clamped, rounded to the nearest of 256 levels with ties to the even one,

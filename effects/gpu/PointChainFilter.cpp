@@ -20,8 +20,9 @@ namespace {
 
 std::atomic<bool> joining{true};
 
-// Texture unit of the picture; the stages' textures follow it.
+// Texture units: the picture's, the live frame's, then the still textures'.
 constexpr int pictureUnit = 2;
+constexpr int firstStillUnit = pictureUnit + 2;
 
 std::vector<PointStage> drawnStages(const std::vector<PointStage>& stages)
 {
@@ -125,7 +126,7 @@ std::string PointChainFilter::fragmentShader(const std::vector<PointStage>& stag
         const std::string number = std::to_string(i + 1);
         const std::string prefix = "s" + number + "_";
         declarations += "uniform float value" + number + ";\n";
-        std::string sampler = "inputImageTexture";
+        std::string sampler = drawn[i].readsLiveFrame ? "inputImageTexture2" : "inputImageTexture";
         if (drawn[i].overlay) {
             sampler = "overlay" + std::to_string(++overlay);
             declarations += "uniform sampler2D " + sampler + ";\n";
@@ -142,17 +143,19 @@ std::string PointChainFilter::fragmentShader(const std::vector<PointStage>& stag
 
 std::shared_ptr<PointChainFilter> PointChainFilter::create(const std::vector<PointStage>& stages)
 {
-    int overlays = 0;
-    for (const auto& stage : drawnStages(stages))
+    int overlays = 0, liveFrames = 0;
+    for (const auto& stage : drawnStages(stages)) {
         overlays += stage.overlay != nullptr;
-    if (overlays > maxOverlays)
+        liveFrames += stage.readsLiveFrame;
+    }
+    if (overlays > maxOverlays || liveFrames > 1)
         return nullptr;
     auto filter = std::make_shared<PointChainFilter>(stages);
     return filter->isValid() ? filter : nullptr;
 }
 
 PointChainFilter::PointChainFilter(const std::vector<PointStage>& stages)
-    : ShaderFilter(shaders::twoInputVertex, fragmentShader(stages))
+    : TwoInputFilter(shaders::twoInputVertex, fragmentShader(stages))
 {
     const auto drawn = drawnStages(stages);
     for (size_t i = 0; i < drawn.size(); ++i) {
@@ -160,7 +163,7 @@ PointChainFilter::PointChainFilter(const std::vector<PointStage>& stages)
         if (drawn[i].overlay) {
             overlays_.push_back(drawn[i].overlay);
             const std::string name = "overlay" + std::to_string(overlays_.size());
-            setInt(uniformLocation(name.c_str()), pictureUnit + int(overlays_.size()));
+            setInt(uniformLocation(name.c_str()), firstStillUnit + int(overlays_.size()) - 1);
         }
     }
 }
@@ -170,29 +173,57 @@ void PointChainFilter::setJoining(bool on)
     joining = on;
 }
 
-std::vector<GpuFilterPtr> PointChainFilter::joinPointStages(const std::vector<GpuFilterPtr>& passes)
+std::vector<GpuFilterPtr> PointChainFilter::joinPointStages(const std::vector<GpuFilterPtr>& passes,
+                                                            const std::vector<GpuFilterPtr>& neighbours)
 {
     if (!joining)
         return passes;
+    // The neighbour that renders a pass's second input, if exactly one does.
+    auto liveSource = [&](const GpuFilterPtr& pass) -> GpuFilterPtr {
+        GpuFilterPtr source;
+        for (const auto& neighbour : neighbours)
+            for (const auto& target : neighbour->targets())
+                if (target.location == 1 && target.node.get() == pass->asInput().get()) {
+                    if (source)
+                        return nullptr;
+                    source = neighbour;
+                }
+        return source;
+    };
     std::vector<GpuFilterPtr> chain;
     std::vector<GpuFilterPtr> run;
     std::vector<PointStage> stages;
+    GpuFilterPtr livePass, liveFrom;
     auto endRun = [&] {
         auto joined = run.size() > 1 && joinedChainsMatchTheDriver() ? create(stages) : nullptr;
-        if (joined)
+        if (joined) {
+            if (livePass) {
+                liveFrom->removeTarget(livePass->asInput());
+                liveFrom->addTarget(joined->asInput(), 1);
+            }
             chain.push_back(joined);
-        else
+        } else {
             chain.insert(chain.end(), run.begin(), run.end());
+        }
         run.clear();
         stages.clear();
+        livePass = liveFrom = nullptr;
     };
     for (const auto& pass : passes) {
         const auto* point = dynamic_cast<const PointStagePass*>(pass.get());
         auto stage = point ? point->pointStage() : std::nullopt;
-        if (!stage) {
+        GpuFilterPtr from = stage && stage->readsLiveFrame ? liveSource(pass) : nullptr;
+        if (!stage || (stage->readsLiveFrame && !from)) {
             endRun();
             chain.push_back(pass);
             continue;
+        }
+        // One live frame a run: a second one starts a new run.
+        if (from && livePass)
+            endRun();
+        if (from) {
+            livePass = pass;
+            liveFrom = from;
         }
         run.push_back(pass);
         stages.push_back(std::move(*stage));
@@ -207,21 +238,21 @@ void PointChainFilter::renderToTexture(const float* vertices, const float* textu
     if (size.isEmpty())
         return;
     auto target = prepareOutput(size);
-    // The textures are stills, upright: read at the frame's plain coordinates.
+    // The still textures are upright and the live frame comes unturned (a
+    // turned one never joins): both are read at the frame's plain coordinates.
     const auto plain = quadTextureCoordinates(Rotation::None);
-    // The pass binds the picture and the first texture; the others go on
-    // the units after them for this draw.
-    auto bind = [&](size_t unit, GLuint texture) {
-        glActiveTexture(GL_TEXTURE0 + pictureUnit + 1 + GLenum(unit));
+    auto bind = [](int unit, GLuint texture) {
+        glActiveTexture(GL_TEXTURE0 + GLenum(unit));
         glBindTexture(GL_TEXTURE_2D, texture);
     };
-    for (size_t i = 1; i < overlays_.size(); ++i)
-        bind(i, overlays_[i]->texture());
+    for (size_t i = 0; i < overlays_.size(); ++i)
+        bind(firstStillUnit + int(i), overlays_[i]->texture());
+    const auto live = secondInputFramebuffer();
     renderPass({program_.get(), &uniforms_, firstInput_->texture(), vertices, textureCoordinates,
-                overlays_.empty() ? 0 : overlays_.front()->texture(), plain.data()},
+                live ? live->texture() : 0, plain.data()},
                *target);
-    for (size_t i = 1; i < overlays_.size(); ++i)
-        bind(i, 0);
+    for (size_t i = 0; i < overlays_.size(); ++i)
+        bind(firstStillUnit + int(i), 0);
     glActiveTexture(GL_TEXTURE0 + pictureUnit);
     setOutputFramebuffer(std::move(target));
 }

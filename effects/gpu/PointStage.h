@@ -19,6 +19,10 @@ struct PointStage {
     float value = 0;
     // The still texture the stage reads; none for a one-input stage.
     FramebufferPtr overlay;
+    // The stage reads the frame its pass takes at location 1, rendered anew
+    // every cycle by another filter; joined, that frame comes to the joined
+    // filter's location 1 instead.
+    bool readsLiveFrame = false;
     // A two-input pass with nothing at its second input leaves the picture
     // as it is: such a stage draws nothing.
     bool passesThrough = false;
@@ -28,8 +32,8 @@ struct PointStage {
 class PointStagePass {
 public:
     virtual ~PointStagePass() = default;
-    // None while the pass cannot join others, e.g. while its second input is
-    // a frame rendered anew every cycle.
+    // None while the pass cannot join others (e.g. while its second input is
+    // turned).
     virtual std::optional<PointStage> pointStage() const = 0;
 };
 

@@ -80,11 +80,20 @@ void TwoInputFilter::newFrameReady(FrameTime time, int index)
 
 std::optional<PointStage> TwoInputFilter::stageWith(std::string function, double value) const
 {
-    if (connected_[1] == 0)
-        return PointStage{std::move(function), float(value), nullptr, true};
-    if (!secondInput_ || !secondInput_->isPersistent() || secondRotation_ != Rotation::None)
+    PointStage stage;
+    stage.function = std::move(function);
+    stage.value = float(value);
+    if (connected_[1] == 0) {
+        stage.passesThrough = true;
+        return stage;
+    }
+    if (secondRotation_ != Rotation::None)
         return std::nullopt;
-    return PointStage{std::move(function), float(value), secondInput_, false};
+    if (secondInput_ && secondInput_->isPersistent())
+        stage.overlay = secondInput_;
+    else
+        stage.readsLiveFrame = true;
+    return stage;
 }
 
 void TwoInputFilter::renderToTexture(const float* vertices, const float* textureCoordinates)

@@ -32,8 +32,9 @@ public:
 protected:
     // This pass as a point stage drawn by `function` with `value`: it passes
     // through with nothing at location 1, and joins no others while its
-    // second input is a frame rendered anew every cycle (or turned).
+    // second input is turned.
     std::optional<PointStage> stageWith(std::string function, double value) const;
+    FramebufferPtr secondInputFramebuffer() const { return secondInput_; }
     void renderToTexture(const float* vertices, const float* textureCoordinates) override;
 
 private:

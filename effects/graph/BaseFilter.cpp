@@ -75,7 +75,7 @@ std::shared_ptr<gpu::StillImageSource> BaseFilter::loadTexture(const QString& im
 
 void BaseFilter::addChain(const std::vector<gpu::GpuFilterPtr>& chain)
 {
-    const auto passes = joinsPointPasses_ ? gpu::PointChainFilter::joinPointStages(chain) : chain;
+    const auto passes = joinsPointPasses_ ? gpu::PointChainFilter::joinPointStages(chain, filters()) : chain;
     if (passes.empty())
         return;
     for (size_t i = 0; i < passes.size(); ++i) {

@@ -61,8 +61,9 @@ protected:
     // Adds the passes as one chain, each output feeding the next at location
     // 0; the first becomes the initial filter and the last the terminal one.
     // Point passes in a row are drawn as one pass on frames above
-    // joiningFrameArea, so only the first pass may be wired to anything else
-    // afterwards, and only when it is not a point pass.
+    // joiningFrameArea (a filter added before that renders a pass's second
+    // input then feeds the joined pass), so wire passes before, and afterwards
+    // refer to the chain's start as initialFilters().front().
     void addChain(const std::vector<gpu::GpuFilterPtr>& chain);
 
     // A joined run is a program of its own, compiled on first use, against

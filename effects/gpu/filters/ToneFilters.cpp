@@ -40,7 +40,10 @@ void OneValueFilter::setValue(double value)
 
 std::optional<PointStage> OneValueFilter::pointStage() const
 {
-    return PointStage{stage_, float(value_), nullptr, false};
+    PointStage stage;
+    stage.function = stage_;
+    stage.value = float(value_);
+    return stage;
 }
 
 ContrastFilter::ContrastFilter()
@@ -82,7 +85,9 @@ ColorInvertFilter::ColorInvertFilter() : ShaderFilter(oneColourShader("", invert
 
 std::optional<PointStage> ColorInvertFilter::pointStage() const
 {
-    return PointStage{oneColourStage("", invertedColour), 0, nullptr, false};
+    PointStage stage;
+    stage.function = oneColourStage("", invertedColour);
+    return stage;
 }
 
 } // namespace gurnbox::gpu

@@ -14,6 +14,7 @@
 #include "effects/gpu/filters/LookupFilter.h"
 #include "effects/gpu/filters/ToneFilters.h"
 #include "effects/gpu/filters/TransformFilter.h"
+#include "platform/Log.h"
 #include "tests/support/TestImages.h"
 
 using namespace gurnbox;
@@ -156,10 +157,10 @@ TEST_F(PointChain, JoinedStagesDrawWhatTheSeparatePassesDraw)
     }
 }
 
-TEST_F(PointChain, OnlyRunsOfPointPassesWithStillTexturesJoin)
+TEST_F(PointChain, OnlyRunsOfPointPassesJoinAndOnlyOverFramesTheyCanReach)
 {
     auto shrink = std::make_shared<TransformFilter>();
-    auto live = std::make_shared<AlphaBlendFilter>(); // its overlay is a rendered frame
+    auto live = std::make_shared<AlphaBlendFilter>(); // its overlay is rendered outside the chain's reach
     std::make_shared<ColorInvertFilter>()->addTarget(live->asInput(), 1);
     auto unattached = std::make_shared<MultiplyBlendFilter>();
     const QImage paper = noise(8, 8, 4);
@@ -177,6 +178,25 @@ TEST_F(PointChain, OnlyRunsOfPointPassesWithStillTexturesJoin)
     EXPECT_EQ(PointChainFilter::joinPointStages({tone<ContrastFilter>(1.2), tone<ContrastFilter>(1.1)}).size(), 2u);
 }
 
+TEST_F(PointChain, ABlendOverAFrameOfTheGroupJoinsAndTheFrameMovesToTheJoinedPass)
+{
+    auto source = std::make_shared<ColorInvertFilter>();
+    auto first = std::make_shared<AlphaBlendFilter>();
+    auto second = std::make_shared<ScreenBlendFilter>();
+    source->addTarget(first->asInput(), 1);
+    source->addTarget(second->asInput(), 1);
+    // Two live frames cannot share one program: the second starts a new run.
+    const auto chain = PointChainFilter::joinPointStages(
+        {first, tone<ContrastFilter>(1.1), second, tone<OpacityFilter>(0.8)}, {source});
+    ASSERT_EQ(chain.size(), 2u);
+    std::vector<GpuInput*> fed;
+    for (const auto& target : source->targets()) {
+        EXPECT_EQ(target.location, 1);
+        fed.push_back(target.node.get());
+    }
+    EXPECT_EQ(fed, (std::vector<GpuInput*>{chain[0]->asInput().get(), chain[1]->asInput().get()}));
+}
+
 TEST_F(PointChain, MoreTexturesThanUnitsStaySeparate)
 {
     std::vector<GpuFilterPtr> passes;
@@ -192,8 +212,12 @@ TEST_F(PointChain, MoreTexturesThanUnitsStaySeparate)
 TEST_F(PointChain, EveryStyleFilterIsUnchangedByJoining)
 {
     registerAllEffects();
+    // A joined program that fails to build falls back to the separate passes
+    // and so draws the same pixels: only the log tells.
+    const LogCapture log;
     const QImage input = everyLevel().scaled(300, 400);
     int joinedFilters = 0;
+    QStringList joinedNames;
     for (const FilterWrapper& filter : FilterEngine::instance().filters()) {
         const EffectClass* effectClass = FilterRegistry::shared().find(filter.className);
         if (!effectClass || !effectClass->create)
@@ -215,11 +239,18 @@ TEST_F(PointChain, EveryStyleFilterIsUnchangedByJoining)
             EXPECT_EQ(differingPixels(separate, joined), 0) << (thumbnail ? "thumbnail" : "full size");
             auto* separateGroup = dynamic_cast<FilterGroup*>(separateEffect.get());
             auto* joinedGroup = dynamic_cast<FilterGroup*>(joinedEffect.get());
-            if (!thumbnail && separateGroup && joinedGroup)
-                joinedFilters += joinedGroup->filterCount() < separateGroup->filterCount();
+            if (!thumbnail && separateGroup && joinedGroup &&
+                joinedGroup->filterCount() < separateGroup->filterCount()) {
+                ++joinedFilters;
+                joinedNames << filter.className;
+            }
         }
     }
     EXPECT_GE(joinedFilters, 25);
+    // Those whose first blend reads a frame another of their passes renders.
+    for (const char* overAFrame : {"PlushEffect", "Filter20", "Filter29"})
+        EXPECT_TRUE(joinedNames.contains(overAFrame)) << overAFrame;
+    EXPECT_FALSE(log.containsPrefix("Shader compile failed")) << log.lines().join('\n').toStdString();
 }
 
 // Previews keep the separate passes and their shared programs.
