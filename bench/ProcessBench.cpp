@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -34,12 +36,24 @@ struct ProcessRun {
     bool ok = false;
 };
 
-// Runs a program to its end, its output discarded; wall time and the peak
-// resident memory the kernel reports for it.
+// Runs a program to its end, its output discarded; wall time and its peak
+// resident memory. A child's peak as wait4 reports it starts from the peak
+// of the process it was forked from, even across exec, so once this
+// benchmark holds a few 12 MP pictures every child would read as large as
+// it. The program therefore runs under /usr/bin/time, a small process of
+// its own that forks it and writes down the child's own peak.
 ProcessRun runProgram(const QString& program, const QStringList& arguments)
 {
-    std::vector<QByteArray> owned{program.toLocal8Bit()};
-    for (const auto& a : arguments)
+    static const QString timer = QStringLiteral("/usr/bin/time");
+    const bool timed = QFileInfo(timer).isExecutable();
+    QTemporaryDir scratch;
+    const QString peakFile = scratch.filePath("peak");
+    QStringList command{program};
+    command << arguments;
+    if (timed)
+        command = QStringList{timer, "-f", "%M", "-o", peakFile} + command;
+    std::vector<QByteArray> owned;
+    for (const auto& a : command)
         owned.push_back(a.toLocal8Bit());
     std::vector<char*> argv;
     for (auto& a : owned)
@@ -63,6 +77,8 @@ ProcessRun runProgram(const QString& program, const QStringList& arguments)
     wait4(child, &status, 0, &usage);
     run.seconds = double(clock.nsecsElapsed()) / 1e9;
     run.peakMegabytes = double(usage.ru_maxrss) / 1024.0;
+    if (QFile peak(peakFile); timed && peak.open(QIODevice::ReadOnly))
+        run.peakMegabytes = peak.readAll().trimmed().toDouble() / 1024.0;
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
 }

@@ -44,7 +44,8 @@ packages=(
   scdoc desktop-file-utils appstream man-db file dpkg-dev
 )
 if [[ "${1:-}" == "--bench" ]]; then
-  packages+=(libopencv-dev libvips-tools imagemagick)
+  # time: the command-line benchmark reads each program's own peak memory from it
+  packages+=(libopencv-dev libvips-tools imagemagick time)
 fi
 
 missing=()
