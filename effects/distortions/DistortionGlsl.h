@@ -19,12 +19,19 @@
 // - CartoonBulge: the cartoon bulge of one signed coordinate a about the face
 //   centre: keep part of it, and grow the rest with a smoothstep from edge0
 //   to 0.5.
+// - BuggyLenses: the bug-eyed lenses over both eyes and the nose (after Lens).
+// - HeadScale: the whole warp of the head pinch and the head wall, within
+//   `radius` of the centre v scaled by @base@ + scale·(0.5 − d)/0.5; each
+//   fills in its own base.
+#include "effects/distortions/BuggyLenses.glsl.h"
 #include "effects/distortions/CartoonBulge.glsl.h"
 #include "effects/distortions/Easing.glsl.h"
+#include "effects/distortions/HeadScale.glsl.h"
 #include "effects/distortions/Lens.glsl.h"
 #include "effects/distortions/Polar.glsl.h"
 #include "effects/distortions/RowWave.glsl.h"
 #include "effects/distortions/SamuraiWave.glsl.h"
+#include "effects/gpu/ShaderSlots.h"
 
 // Every distortion is written as one function, `vec2 warp(vec2 p)`, in a
 // file beside its class, that returns where the output pixel at p samples the

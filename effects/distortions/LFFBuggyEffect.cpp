@@ -15,7 +15,8 @@ const gpu::EffectParameters& LFFBuggyEffect::parameters()
     return list;
 }
 
-LFFBuggyEffect::LFFBuggyEffect() : DistortionEffect(glsl::warpShader({glsl::Lens, glsl::LFFBuggyEffect}))
+LFFBuggyEffect::LFFBuggyEffect()
+    : DistortionEffect(glsl::warpShader({glsl::Lens, glsl::BuggyLenses, glsl::LFFBuggyEffect}))
 {
     declareParameters(parameters());
 }

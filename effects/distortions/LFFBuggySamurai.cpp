@@ -13,7 +13,7 @@ const gpu::EffectParameters& LFFBuggySamurai::parameters()
 }
 
 LFFBuggySamurai::LFFBuggySamurai()
-    : DistortionEffect(glsl::warpShader({glsl::Lens, glsl::SamuraiWave, glsl::LFFBuggySamurai}))
+    : DistortionEffect(glsl::warpShader({glsl::Lens, glsl::SamuraiWave, glsl::BuggyLenses, glsl::LFFBuggySamurai}))
 {
     declareParameters(parameters());
 }

@@ -1,7 +1,6 @@
 #include "effects/distortions/LFFHeadPinchEffect.h"
 
 #include "effects/distortions/DistortionGlsl.h"
-#include "effects/distortions/LFFHeadPinchEffect.glsl.h"
 
 namespace gurnbox {
 
@@ -16,7 +15,8 @@ const gpu::EffectParameters& LFFHeadPinchEffect::parameters()
     return list;
 }
 
-LFFHeadPinchEffect::LFFHeadPinchEffect() : DistortionEffect(glsl::warpShader({glsl::LFFHeadPinchEffect}))
+LFFHeadPinchEffect::LFFHeadPinchEffect()
+    : DistortionEffect(glsl::warpShader({gpu::fillShaderSlots(glsl::HeadScale, {{"base", "1.0"}})}))
 {
     declareParameters(parameters());
 }

@@ -1,7 +1,6 @@
 #include "effects/distortions/LFFHeadWallEffect.h"
 
 #include "effects/distortions/DistortionGlsl.h"
-#include "effects/distortions/LFFHeadWallEffect.glsl.h"
 
 namespace gurnbox {
 
@@ -17,7 +16,8 @@ const gpu::EffectParameters& LFFHeadWallEffect::parameters()
     return list;
 }
 
-LFFHeadWallEffect::LFFHeadWallEffect() : DistortionEffect(glsl::warpShader({glsl::LFFHeadWallEffect}))
+LFFHeadWallEffect::LFFHeadWallEffect()
+    : DistortionEffect(glsl::warpShader({gpu::fillShaderSlots(glsl::HeadScale, {{"base", "0.6"}})}))
 {
     declareParameters(parameters());
 }

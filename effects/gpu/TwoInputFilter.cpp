@@ -114,4 +114,26 @@ void TwoInputFilter::renderToTexture(const float* vertices, const float* texture
     setOutputFramebuffer(std::move(target));
 }
 
+OneStageFilter::OneStageFilter(std::string stage, const EffectParameters& parameters)
+    : TwoInputFilter(onePointStageShader(stage)), stage_(std::move(stage))
+{
+    valueUniform_ = uniformLocation("stageValue");
+    if (parameters.empty())
+        return;
+    declareNumber(
+        parameters.front().name, [this](double v) { setValue(v); }, [this] { return value_; });
+    applyDefaults(parameters);
+}
+
+std::optional<PointStage> OneStageFilter::pointStage() const
+{
+    return stageWith(stage_, value_);
+}
+
+void OneStageFilter::setValue(double value)
+{
+    value_ = value;
+    setFloat(valueUniform_, value);
+}
+
 } // namespace gurnbox::gpu

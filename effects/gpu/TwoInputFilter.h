@@ -48,4 +48,23 @@ private:
     UniformSet passthroughUniforms_;
 };
 
+// A two-input pass whose shader is one point stage (the stage text drawn by
+// onePointStageShader), with at most one number: the stage's value, exposed
+// as the one described property. Blends and the colour lookup are these.
+class OneStageFilter : public TwoInputFilter, public PointStagePass {
+public:
+    std::optional<PointStage> pointStage() const override;
+    double value() const { return value_; }
+    void setValue(double value);
+
+protected:
+    // `parameters` describes the stage's value; an empty list has none.
+    OneStageFilter(std::string stage, const EffectParameters& parameters);
+
+private:
+    std::string stage_;
+    double value_ = 0;
+    GLint valueUniform_ = -1;
+};
+
 } // namespace gurnbox::gpu

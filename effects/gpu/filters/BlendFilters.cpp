@@ -12,18 +12,8 @@
 namespace gurnbox::gpu {
 
 SeparableBlendFilter::SeparableBlendFilter(std::string_view blendFunction)
-    : SeparableBlendFilter(fillShaderSlots(glsl::SeparableBlendStage, {{"blend", blendFunction}}))
+    : OneStageFilter(fillShaderSlots(glsl::SeparableBlendStage, {{"blend", blendFunction}}), {})
 {
-}
-
-SeparableBlendFilter::SeparableBlendFilter(std::string stage)
-    : TwoInputFilter(onePointStageShader(stage)), stage_(std::move(stage))
-{
-}
-
-std::optional<PointStage> SeparableBlendFilter::pointStage() const
-{
-    return stageWith(stage_, 0);
 }
 
 MultiplyBlendFilter::MultiplyBlendFilter() : SeparableBlendFilter(glsl::MultiplyBlend) {}
@@ -35,30 +25,13 @@ HardLightBlendFilter::HardLightBlendFilter() : SeparableBlendFilter(glsl::HardLi
 // image's luminosity (Rec. 601 weights, clipped into gamut).
 ColorBlendFilter::ColorBlendFilter() : SeparableBlendFilter(glsl::ColorBlend) {}
 
-AlphaBlendFilter::AlphaBlendFilter() : TwoInputFilter(onePointStageShader(glsl::AlphaBlendStage))
-{
-    mixUniform_ = uniformLocation("stageValue");
-    declareNumber(
-        "mix", [this](double v) { setMix(v); }, [this] { return mix_; });
-    applyDefaults(parameters());
-}
+AlphaBlendFilter::AlphaBlendFilter() : OneStageFilter(std::string(glsl::AlphaBlendStage), parameters()) {}
 
 const EffectParameters& AlphaBlendFilter::parameters()
 {
     static const EffectParameters list{
         EffectParameter::number("mix", 0.5, 0.0, 1.0, "share of the overlay laid over the picture, times its alpha")};
     return list;
-}
-
-std::optional<PointStage> AlphaBlendFilter::pointStage() const
-{
-    return stageWith(std::string(glsl::AlphaBlendStage), mix_);
-}
-
-void AlphaBlendFilter::setMix(double mix)
-{
-    mix_ = mix;
-    setFloat(mixUniform_, mix);
 }
 
 } // namespace gurnbox::gpu

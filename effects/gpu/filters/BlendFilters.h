@@ -11,16 +11,9 @@ namespace gurnbox::gpu {
 // so transparent parts of an overlay leave the image untouched.
 
 // A separable mode B(b, s) under that rule.
-class SeparableBlendFilter : public TwoInputFilter, public PointStagePass {
-public:
-    std::optional<PointStage> pointStage() const override;
-
+class SeparableBlendFilter : public OneStageFilter {
 protected:
     explicit SeparableBlendFilter(std::string_view blendFunction);
-
-private:
-    explicit SeparableBlendFilter(std::string stage);
-    std::string stage_;
 };
 
 class MultiplyBlendFilter : public SeparableBlendFilter {
@@ -50,17 +43,12 @@ public:
 };
 
 // The overlay laid over the image by its alpha times `mix` (0..1).
-class AlphaBlendFilter : public TwoInputFilter, public PointStagePass {
+class AlphaBlendFilter : public OneStageFilter {
 public:
     AlphaBlendFilter();
-    std::optional<PointStage> pointStage() const override;
     static const EffectParameters& parameters();
-    double mix() const { return mix_; }
-    void setMix(double mix);
-
-private:
-    double mix_ = 0.5;
-    GLint mixUniform_ = -1;
+    double mix() const { return value(); }
+    void setMix(double mix) { setValue(mix); }
 };
 
 } // namespace gurnbox::gpu

@@ -7,17 +7,12 @@ namespace gurnbox::gpu {
 // 64 × 64, blue selects the tile (two neighbouring tiles mixed), red runs
 // across and green down within a tile. `intensity` mixes the original back
 // in (1 = full lookup).
-class LookupFilter : public TwoInputFilter, public PointStagePass {
+class LookupFilter : public OneStageFilter {
 public:
     LookupFilter();
-    std::optional<PointStage> pointStage() const override;
     static const EffectParameters& parameters();
-    double intensity() const { return intensity_; }
-    void setIntensity(double intensity);
-
-private:
-    double intensity_ = 1.0;
-    GLint intensityUniform_ = -1;
+    double intensity() const { return value(); }
+    void setIntensity(double intensity) { setValue(intensity); }
 };
 
 } // namespace gurnbox::gpu

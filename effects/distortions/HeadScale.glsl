@@ -7,6 +7,6 @@ vec2 warp(vec2 p)
     vec2 v = p - center;
     float d = length(v);
     if (d < radius)
-        return center + v * (1.0 + scale * (0.5 - d) / 0.5);
+        return center + v * (@base@ + scale * (0.5 - d) / 0.5);
     return p;
 }
