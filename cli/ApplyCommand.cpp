@@ -152,6 +152,10 @@ int runApply(const QStringList& args)
             return fail(ExitUsage, resolved.error());
         effectToApply = std::move(resolved).value();
     }
+    // The GPU makes a distortion's frames while the picture decodes.
+    if (effectToApply && effectToApply->distortion && !parser.isSet(thumb) && inputPath != standardStream)
+        EffectDisplayLists::prepareDistortionFrames(*effectToApply->distortion,
+                                                    EffectImage::uprightSizeOnFile(inputPath));
     Outcome<EffectImage> picture = readInputPicture(inputPath);
     if (!picture)
         return fail(ExitFailure, picture.error());

@@ -86,16 +86,13 @@ Outcome<EffectImage> readInputPicture(const QString& path)
     QImage pixels;
     double scale = 1;
     {
-        const Outcome<EffectImage> image = EffectImage::load(path);
+        // In the layout the GPU upload takes, with no second full-size copy.
+        const Outcome<EffectImage> image = EffectImage::loadAsRgba(path);
         if (!image)
             return Failure(QStringLiteral("cannot read %1: %2").arg(path, image.error()));
         pixels = image->upright().bitmap();
         scale = image->scale();
     }
-    // In the layout the GPU upload takes, converted in place (the decoder's
-    // own layout differs only in byte order): no second full-size copy.
-    if (pixels.format() == QImage::Format_RGB32 || pixels.format() == QImage::Format_ARGB32)
-        pixels.convertTo(QImage::Format_RGBA8888);
     return EffectImage(std::move(pixels), scale);
 }
 

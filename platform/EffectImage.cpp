@@ -1,7 +1,9 @@
 #include "platform/EffectImage.h"
+#include "platform/JpegRgbaDecoder.h"
 #include "platform/PictureSizeLimit.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
@@ -134,6 +136,47 @@ Outcome<EffectImage> EffectImage::load(const QString& path)
 {
     QImageReader reader(path);
     return readFrom(reader);
+}
+
+Outcome<EffectImage> EffectImage::loadAsRgba(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(false);
+    if (reader.format() == "jpeg") {
+        QFile file(path);
+        const uchar* bytes = file.open(QIODevice::ReadOnly) ? file.map(0, file.size()) : nullptr;
+        // The same limits as Qt's reader: the longest side, else Qt's own
+        // allocation limit (in megabytes, as Qt counts a 4-byte pixel).
+        const QSize size = reader.size();
+        const qint64 megabytes = QImageReader::allocationLimit();
+        const bool withinLimit =
+            largestSide > 0 || megabytes == 0 || qint64(size.width()) * size.height() * 4 <= megabytes << 20;
+        if (bytes && withinLimit) {
+            if (auto pixels = decodeColourJpegAsRgba(bytes, size_t(file.size()), largestSide))
+                return EffectImage(std::move(*pixels), 1.0, orientationFromTransformation(reader.transformation()));
+        }
+    }
+    QImage pixels;
+    ImageOrientation orientation = ImageOrientation::Up;
+    {
+        const Outcome<EffectImage> image = readFrom(reader);
+        if (!image)
+            return image;
+        pixels = image->bitmap();
+        orientation = image->orientation();
+    }
+    // The decoders' own layouts differ from RGBA8888 only in byte order:
+    // converted in place, without a second full-size copy.
+    pixels.convertTo(QImage::Format_RGBA8888);
+    return EffectImage(std::move(pixels), 1.0, orientation);
+}
+
+QSize EffectImage::uprightSizeOnFile(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(false);
+    const QSize size = reader.size();
+    return isSideways(orientationFromTransformation(reader.transformation())) ? size.transposed() : size;
 }
 
 Outcome<EffectImage> EffectImage::fromEncoded(const QByteArray& bytes)

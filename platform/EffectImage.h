@@ -44,6 +44,13 @@ public:
     // EXIF orientation as the tag; the pixels are left as stored.
     static Outcome<EffectImage> load(const QString& path);
     static Outcome<EffectImage> fromEncoded(const QByteArray& bytes);
+    // As load, with the pixels in RGBA8888, the layout the GPU upload takes.
+    // A colour JPEG is decoded straight into it in one pass; other pictures
+    // are converted after decoding.
+    static Outcome<EffectImage> loadAsRgba(const QString& path);
+    // The pixel size load's picture has once upright, from the file's header
+    // alone; invalid when the header does not say.
+    static QSize uprightSizeOnFile(const QString& path);
     // Writes the picture upright; the format follows the file extension.
     // quality is 0..1 (JPEG only); negative picks the codec's default.
     Outcome<void> save(const QString& path, double quality = -1) const;

@@ -27,6 +27,8 @@ packages=(
   libplist-dev
   # photo dates (EXIF DateTimeOriginal) of the photo library
   libexif-dev
+  # colour JPEGs decoded straight into the layout the GPU takes
+  libjpeg-dev
   # tests and benchmarks (ffmpeg makes the camera tests' short video)
   libgtest-dev libgmock-dev libbenchmark-dev ffmpeg
   # a private session bus for the notification and screen-saver tests

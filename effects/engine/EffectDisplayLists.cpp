@@ -15,6 +15,8 @@
 #include "effects/gpu/CameraSource.h"
 #include "effects/gpu/FilterGroup.h"
 #include "effects/gpu/FilterRegistry.h"
+#include "effects/gpu/Framebuffer.h"
+#include "effects/gpu/GpuContext.h"
 #include "effects/gpu/ShaderFilter.h"
 #include "effects/gpu/StillImageSource.h"
 #include "effects/mesh/LFFTriangularDrawingEffect.h"
@@ -111,18 +113,40 @@ bool drawsThroughMesh(const gpu::GpuFilterPtr& instance)
 
 // Feeds the picture as a back camera held in portrait would: a quarter turn
 // to the left, delivered with rotation code 2, which turns it upright again.
-std::optional<EffectImage> runAsCameraFrame(const gpu::GpuFilterPtr& instance, const EffectImage& image)
+// Takes the picture so that neither copy outlives its use: at full size each
+// is a whole picture's worth of memory.
+std::optional<EffectImage> runAsCameraFrame(const gpu::GpuFilterPtr& instance, EffectImage image)
 {
     auto camera = std::make_shared<gpu::CameraSource>();
     camera->setRotation(gpu::Rotation::RotateRight);
     camera->addTarget(instance->asInput());
-    camera->processFrame(image.bitmap().transformed(QTransform().rotate(-90)), 0);
+    QImage turned = image.bitmap().transformed(QTransform().rotate(-90));
+    image = EffectImage();
+    camera->processFrame(std::move(turned), 0);
     auto frame = instance->imageFromCurrentFramebuffer();
     camera->removeAllTargets();
     return frame;
 }
 
 } // namespace
+
+void EffectDisplayLists::prepareDistortionFrames(const Distortion& distortion, QSize size)
+{
+    auto& context = gpu::GpuContext::shared();
+    const int limit = context.maxTextureSize();
+    if (!context.isAvailable() || size.isEmpty() || size.width() > limit || size.height() > limit)
+        return;
+    // A mesh warp first turns the picture on the CPU (runAsCameraFrame): the
+    // picture, its turned copy and two frames made ahead would be four
+    // full-size pictures at once.
+    if (drawsThroughMesh(gpu::FilterRegistry::shared().create(distortion.className)))
+        return;
+    context.runAsync([size] {
+        auto& pool = gpu::GpuContext::shared().framebuffers();
+        pool.prepare(size, false);
+        pool.prepare(size, true);
+    });
+}
 
 bool EffectDisplayLists::isRunnable(const gpu::GpuFilterPtr& instance)
 {
@@ -138,7 +162,7 @@ std::optional<EffectImage> EffectDisplayLists::runDistortionOnce(const gpu::GpuF
     const double scale = image.scale();
     std::optional<EffectImage> frame;
     if (drawsThroughMesh(instance)) {
-        frame = runAsCameraFrame(instance, image);
+        frame = runAsCameraFrame(instance, std::move(image));
     } else {
         auto source = std::make_shared<gpu::StillImageSource>(std::move(image));
         if (!source->isValid())

@@ -92,6 +92,13 @@ public:
     // a shader that does not build) the entry has no image at all, so that a
     // failure is never passed off as a result.
     DistorionFilter makeDistortionEntry(const Distortion& distortion, EffectImage image) const;
+    // Starts making, on the GPU's thread, the two frames makeDistortionEntry
+    // will take for an upright picture of `size`: the picture's texture and
+    // the frame drawn. A caller that knows the size from a file's header calls
+    // this before decoding the picture, and the two go on side by side.
+    // Nothing is made for a picture the GPU cannot take. (Colour filters are
+    // chains of frames and textures of their own: theirs are not guessed.)
+    static void prepareDistortionFrames(const Distortion& distortion, QSize size);
 
     // The classes culled from the user's list.
     static const QStringList& zoomedGroupClasses();

@@ -15,24 +15,25 @@ void CameraSource::setRotation(Rotation rotation)
     });
 }
 
-void CameraSource::deliver(const QImage& frame, double seconds)
+void CameraSource::deliver(QImage frame, double seconds)
 {
     auto& context = GpuContext::shared();
     if (!context.isAvailable() || frame.isNull())
         return;
-    const QImage rgba =
-        frame.format() == QImage::Format_RGBA8888 ? frame : frame.convertToFormat(QImage::Format_RGBA8888);
+    if (frame.format() != QImage::Format_RGBA8888)
+        frame.convertTo(QImage::Format_RGBA8888);
     // A texture still held downstream is not written over: take a fresh one.
-    if (!output_ || output_->size() != rgba.size() || output_.use_count() > 1)
-        output_ = context.framebuffers().fetch(rgba.size(), false);
-    output_->upload(rgba);
+    if (!output_ || output_->size() != frame.size() || output_.use_count() > 1)
+        output_ = context.framebuffers().fetch(frame.size(), false);
+    output_->upload(frame);
+    frame = QImage();
     ++frames_;
     informTargetsAboutNewFrame(FrameTime::at(seconds));
 }
 
-void CameraSource::processFrame(const QImage& frame, double seconds)
+void CameraSource::processFrame(QImage frame, double seconds)
 {
-    GpuContext::shared().runSync([&] { deliver(frame, seconds); });
+    GpuContext::shared().runSync([&] { deliver(std::move(frame), seconds); });
 }
 
 void CameraSource::pushFrame(const QImage& frame, double seconds)

@@ -15,7 +15,8 @@ public:
     Rotation rotation() const { return rotation_; }
 
     // Uploads one frame and pushes it through the graph, waiting until done.
-    void processFrame(const QImage& frame, double seconds);
+    // A frame moved in is freed once uploaded, before the graph draws.
+    void processFrame(QImage frame, double seconds);
     // The same, queued: returns at once. Frames arriving while the queue is
     // still busy with an earlier one are dropped, as a live camera does.
     void pushFrame(const QImage& frame, double seconds);
@@ -24,7 +25,7 @@ protected:
     Rotation rotationForTargets() const override { return rotation_; }
 
 private:
-    void deliver(const QImage& frame, double seconds);
+    void deliver(QImage frame, double seconds);
 
     Rotation rotation_ = Rotation::None;
     std::atomic<bool> busy_{false};

@@ -1,10 +1,10 @@
 #include "effects/gpu/Framebuffer.h"
 
 #include <deque>
-#include <new>
 
 #include "effects/gpu/GpuContext.h"
 #include "platform/Log.h"
+#include "platform/RecycledPictures.h"
 
 namespace gurnbox::gpu {
 
@@ -49,83 +49,11 @@ void Framebuffer::upload(const QImage& rgba)
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
-namespace {
-
-// Read-back pictures are large and made again and again; a fresh allocation
-// of one costs a page fault and a cleared page every 4 KiB, more than the
-// read-back itself. Their buffers are therefore recycled: a picture hands
-// its buffer back when its last copy goes, and a later read-back of the same
-// size takes it up again. A bounded amount is kept idle.
-class ReadBackBuffers {
-public:
-    static ReadBackBuffers& shared()
-    {
-        // Never destroyed: pictures may outlive every other static object.
-        static auto* buffers = new ReadBackBuffers;
-        return *buffers;
-    }
-
-    QImage image(QSize size)
-    {
-        const size_t bytes = size_t(size.width()) * size_t(size.height()) * 4;
-        Buffer* buffer = take(bytes);
-        if (!buffer)
-            return {};
-        return QImage(buffer->data.get(), size.width(), size.height(), size.width() * 4, QImage::Format_RGBA8888,
-                      &ReadBackBuffers::giveBack, buffer);
-    }
-
-private:
-    struct Buffer {
-        std::unique_ptr<uchar[]> data;
-        size_t bytes = 0;
-    };
-    static constexpr size_t maxIdleBytes = 192u << 20;
-
-    Buffer* take(size_t bytes)
-    {
-        {
-            std::lock_guard lock(mutex_);
-            for (auto it = idle_.begin(); it != idle_.end(); ++it) {
-                if ((*it)->bytes == bytes) {
-                    Buffer* buffer = it->release();
-                    idle_.erase(it);
-                    idleBytes_ -= bytes;
-                    return buffer;
-                }
-            }
-        }
-        auto buffer = std::make_unique<Buffer>();
-        buffer->data.reset(new (std::nothrow) uchar[bytes]);
-        buffer->bytes = bytes;
-        return buffer->data ? buffer.release() : nullptr;
-    }
-
-    static void giveBack(void* info)
-    {
-        auto& self = shared();
-        std::unique_ptr<Buffer> buffer(static_cast<Buffer*>(info));
-        std::lock_guard lock(self.mutex_);
-        self.idleBytes_ += buffer->bytes;
-        self.idle_.push_back(std::move(buffer));
-        while (self.idleBytes_ > maxIdleBytes) {
-            self.idleBytes_ -= self.idle_.front()->bytes;
-            self.idle_.pop_front();
-        }
-    }
-
-    std::mutex mutex_;
-    std::deque<std::unique_ptr<Buffer>> idle_;
-    size_t idleBytes_ = 0;
-};
-
-} // namespace
-
 QImage Framebuffer::read() const
 {
     if (!fbo_ || size_.isEmpty())
         return {};
-    QImage image = ReadBackBuffers::shared().image(size_);
+    QImage image = recycledRgbaPicture(size_);
     if (image.isNull())
         return {};
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
@@ -182,6 +110,14 @@ FramebufferPtr FramebufferPool::fetch(QSize size, bool renderTarget)
     }
     ++created_;
     return FramebufferPtr(new Framebuffer(size, renderTarget), deleter);
+}
+
+void FramebufferPool::prepare(QSize size, bool renderTarget)
+{
+    if (size.isEmpty())
+        return;
+    ++created_;
+    state_->giveBack(new Framebuffer(size, renderTarget));
 }
 
 size_t FramebufferPool::idleCount() const

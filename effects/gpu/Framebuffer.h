@@ -49,6 +49,11 @@ public:
     FramebufferPool();
     ~FramebufferPool();
     FramebufferPtr fetch(QSize size, bool renderTarget = true);
+    // Makes one ahead of need, kept idle for the next fetch of its size and
+    // kind. Creating a full-size one costs about as much as drawing into it
+    // (the driver clears its memory), so it pays to do it while the caller
+    // still decodes the picture.
+    void prepare(QSize size, bool renderTarget);
     // Idle framebuffers kept for reuse.
     size_t idleCount() const;
     size_t createdCount() const { return created_; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "platform/EffectImage.h"
@@ -100,4 +101,59 @@ TEST(EffectImage, JpegOfAFrameIsTheJpegOfItsRgbCopy)
                   EffectImage(handed.convertToFormat(QImage::Format_RGB888)).encoded("jpg", 0.92))
             << layout;
     }
+}
+
+// The layout the GPU takes, straight from the decoder for a colour JPEG and
+// converted for anything else: the same pixels and tag as load either way.
+TEST(EffectImage, LoadsAsRgbaWhatLoadGives)
+{
+    QTemporaryDir dir;
+    const QImage picture = test::gradientImage(40, 20);
+    QImage translucent = picture.convertToFormat(QImage::Format_ARGB32);
+    translucent.setPixelColor(3, 4, QColor(10, 200, 30, 77));
+    QByteArray jpeg;
+    {
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "JPEG", 90);
+    }
+    struct Case {
+        const char* what;
+        QByteArray file;
+        ImageOrientation tag;
+        QSize upright;
+    } cases[] = {
+        {"colour JPEG", jpeg, ImageOrientation::Up, {40, 20}},
+        {"JPEG turned right", jpegWithExifOrientation(picture, 6), ImageOrientation::Right, {20, 40}},
+        {"JPEG turned left", jpegWithExifOrientation(picture, 8), ImageOrientation::Left, {20, 40}},
+        {"JPEG cut short", jpeg.left(jpeg.size() - 40), ImageOrientation::Up, {40, 20}},
+        {"grey JPEG", {}, ImageOrientation::Up, {40, 20}},
+        {"translucent PNG", {}, ImageOrientation::Up, {40, 20}},
+    };
+    {
+        QBuffer grey(&cases[4].file);
+        grey.open(QIODevice::WriteOnly);
+        picture.convertToFormat(QImage::Format_Grayscale8).save(&grey, "JPEG", 90);
+        QBuffer png(&cases[5].file);
+        png.open(QIODevice::WriteOnly);
+        translucent.save(&png, "PNG");
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath(QStringLiteral("picture"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.file);
+        file.close();
+        const auto expected = EffectImage::load(path);
+        const auto rgba = EffectImage::loadAsRgba(path);
+        ASSERT_TRUE(expected);
+        ASSERT_TRUE(rgba);
+        EXPECT_EQ(rgba->bitmap().format(), QImage::Format_RGBA8888);
+        EXPECT_EQ(rgba->bitmap(), expected->bitmap().convertToFormat(QImage::Format_RGBA8888));
+        EXPECT_EQ(rgba->orientation(), c.tag);
+        EXPECT_EQ(EffectImage::uprightSizeOnFile(path), c.upright);
+    }
+    EXPECT_FALSE(EffectImage::loadAsRgba(dir.filePath("nothing.jpg")));
+    EXPECT_FALSE(EffectImage::uprightSizeOnFile(dir.filePath("nothing.jpg")).isValid());
 }

@@ -184,3 +184,25 @@ TEST(FramebufferPool, FramesOfTheSameSizeAreReused)
     // the first filter still holds the last one as its input.
     EXPECT_LE(third - after, 2u);
 }
+
+// Frames made ahead (while a picture decodes) are the ones the run takes.
+TEST(FramebufferPool, AFilterRunTakesTheFramesMadeAhead)
+{
+    auto& context = GpuContext::shared();
+    const QSize size(57, 31);
+    auto created = [&] {
+        size_t count = 0;
+        context.runSync([&] { count = context.framebuffers().createdCount(); });
+        return count;
+    };
+    context.runSync([&] {
+        context.framebuffers().purge();
+        context.framebuffers().prepare(size, false);
+        context.framebuffers().prepare(size, true);
+    });
+    const size_t before = created();
+    auto out = std::make_shared<NormalEffect>()->imageByFilteringImage(solid(Qt::green, size.width(), size.height()));
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->bitmap().pixelColor(5, 5), QColor(Qt::green));
+    EXPECT_EQ(created(), before) << "the picture's texture and the drawn frame were both made ahead";
+}
