@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "effects/gpu/GpuContext.h"
+#include "effects/gpu/PointChainFilter.h"
+#include "effects/gpu/PointStage.h"
 #include "effects/gpu/StandardShaders.h"
 #include "effects/gpu/TwoInputFilter.h"
 
@@ -126,13 +128,19 @@ void TwoPassFilter::renderReduced(GLuint source, const float* vertices, const fl
 
 namespace {
 
-// A filter's second input is drawn over its own frame, at whatever size it
-// comes: scaling it up there is what a full-size copy would have done.
-bool takenOnlyAsOverlay(const std::vector<Target>& targets)
+// Whether a target samples this filter's frame at its own output pixel's
+// coordinate and draws at the full size whatever size the frame comes at:
+// then its own sampling scales a reduced frame up as a full-size copy would
+// have. A two-input filter's second input is drawn over its own frame; a
+// point pass set to draw at the full size draws it from any size.
+bool scalesUpItself(const Target& t, QSize full)
 {
-    return !targets.empty() && std::all_of(targets.begin(), targets.end(), [](const Target& t) {
-        return t.location == 1 && dynamic_cast<const TwoInputFilter*>(t.node.get());
-    });
+    if (t.location == 1)
+        return dynamic_cast<const TwoInputFilter*>(t.node.get()) != nullptr;
+    const auto* output = dynamic_cast<const GpuOutput*>(t.node.get());
+    const bool pointPass =
+        dynamic_cast<const PointStagePass*>(t.node.get()) || dynamic_cast<const PointChainFilter*>(t.node.get());
+    return t.location == 0 && pointPass && output && output->forcedSize() == full;
 }
 
 } // namespace
@@ -144,9 +152,10 @@ void TwoPassFilter::renderToTexture(const float* vertices, const float* textureC
         return;
     applyPixelScale(pixelScaleFactor());
     const bool reduced = halvings_ > 0 && size.width() > 1 && size.height() > 1;
-    // Only overlays take the frame: they scale the reduced result up
-    // themselves, which saves a full-size pass.
-    if (reduced && takenOnlyAsOverlay(targets_)) {
+    // Every target scales the reduced result up itself, which saves a
+    // full-size pass.
+    if (reduced && !targets_.empty() &&
+        std::all_of(targets_.begin(), targets_.end(), [&](const Target& t) { return scalesUpItself(t, size); })) {
         renderReduced(firstInput_->texture(), vertices, textureCoordinates, nullptr);
         return;
     }

@@ -31,8 +31,9 @@ public:
     // frame is first halved n times (each halving a 2×2 average by the
     // texture unit's linear filtering), both stages run on that copy with
     // their taps where they would fall in the full frame, and the result is
-    // scaled back up (by the taking filters themselves when only overlays,
-    // location 1 of two-input filters, take it). Much cheaper for large pictures, and within a small
+    // scaled back up (by the taking filters themselves when each samples it at
+    // its own coordinate at the full size: location 1 of a two-input filter,
+    // or a point pass set to the full size). Much cheaper for large pictures, and within a small
     // tolerance of the full-size result when the blur reaches many texels of
     // the reduced copy. 0 (the default) renders at full size. A number set
     // here is kept whatever the filter would choose for itself.

@@ -4,6 +4,7 @@
 #include "effects/filters/StrongBlurFilter.h"
 #include "effects/gpu/FilterGroup.h"
 #include "effects/gpu/filters/BlendFilters.h"
+#include "effects/gpu/filters/ToneFilters.h"
 #include "platform/Resources.h"
 #include "tests/support/TestImages.h"
 
@@ -171,4 +172,36 @@ TEST(StrongBlurFilter, AnOverlayScalesTheReducedBlurUpItself)
     EXPECT_LT(blur->outputFramebuffer()->size().width(), face->pixelSize().width());
     ASSERT_EQ(overlaid->pixelSize(), copied->pixelSize());
     EXPECT_LE(test::maxChannelDifference(overlaid->bitmap(), copied->bitmap()), 1);
+}
+
+// Taken as the picture of a point pass set to draw at the full size (Creep's
+// colour blend), a reduced blur hands on its reduced frame too: the pass
+// samples it up itself, and the result is the one the full-size copy gave.
+TEST(StrongBlurFilter, APointPassAtTheFullSizeScalesTheReducedBlurUpItself)
+{
+    const auto face = Resources::image("Face2");
+    ASSERT_TRUE(face);
+    auto run = [&](bool pointPassAtFullSize) {
+        auto blur = std::make_shared<StrongBlurFilter>();
+        blur->setBlurSize(78.1);
+        auto contrast = std::make_shared<gpu::ContrastFilter>();
+        contrast->setContrast(1.3);
+        blur->addTarget(contrast->asInput(), 0);
+        auto group = std::make_shared<gpu::FilterGroup>();
+        group->addFilter(blur);
+        group->addFilter(contrast);
+        group->setInitialFilters({blur});
+        group->setTerminalFilter(contrast);
+        if (pointPassAtFullSize)
+            contrast->forceProcessingAtSize(face->pixelSize());
+        auto out = group->imageByFilteringImage(*face);
+        EXPECT_GT(blur->reducedHalvings(), 0);
+        EXPECT_EQ(blur->outputFramebuffer()->size().width() < face->pixelSize().width(), pointPassAtFullSize);
+        return out;
+    };
+    const auto copied = run(false);
+    const auto handedOn = run(true);
+    ASSERT_TRUE(copied && handedOn);
+    ASSERT_EQ(handedOn->pixelSize(), copied->pixelSize());
+    EXPECT_LE(test::maxChannelDifference(handedOn->bitmap(), copied->bitmap()), 1);
 }
