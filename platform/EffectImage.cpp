@@ -165,8 +165,8 @@ Outcome<EffectImage> EffectImage::loadAsRgba(const QString& path)
         pixels = image->bitmap();
         orientation = image->orientation();
     }
-    // The decoders' own layouts differ from RGBA8888 only in byte order:
-    // converted in place, without a second full-size copy.
+    // Most decoders give RGB32 or ARGB32, which differ from RGBA8888 only in
+    // byte order: those convert in place, without a second full-size copy.
     pixels.convertTo(QImage::Format_RGBA8888);
     return EffectImage(std::move(pixels), 1.0, orientation);
 }

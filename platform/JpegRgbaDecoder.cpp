@@ -86,7 +86,7 @@ std::optional<QImage> decodeColourJpegAsRgba(const uchar* bytes, size_t size, in
     const int height = int(d.info.image_height);
     if (largestSide > 0 && (width > largestSide || height > largestSide))
         return std::nullopt;
-    QImage image = recycledRgbaPicture(QSize(width, height));
+    QImage image = recycledPicture(QSize(width, height));
     if (image.isNull() || !decodeRows(d, image.bits(), size_t(image.bytesPerLine())))
         return std::nullopt;
     return image;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <vector>
 
 namespace gurnbox {
 namespace {
@@ -17,15 +18,15 @@ public:
         return *buffers;
     }
 
-    QImage image(QSize size)
+    QImage image(QSize size, QImage::Format format)
     {
-        if (size.isEmpty())
+        if (size.isEmpty() || QImage::toPixelFormat(format).bitsPerPixel() != 32)
             return {};
         const size_t bytes = size_t(size.width()) * size_t(size.height()) * 4;
         Buffer* buffer = take(bytes);
         if (!buffer)
             return {};
-        return QImage(buffer->data.get(), size.width(), size.height(), size.width() * 4, QImage::Format_RGBA8888,
+        return QImage(buffer->data.get(), size.width(), size.height(), size.width() * 4, format,
                       &PictureBuffers::giveBack, buffer);
     }
 
@@ -59,11 +60,24 @@ private:
     {
         auto& self = shared();
         std::unique_ptr<Buffer> buffer(static_cast<Buffer*>(info));
+        // Freed after the lock is let go: a full-size buffer takes a while.
+        std::vector<std::unique_ptr<Buffer>> dropped;
         std::lock_guard lock(self.mutex_);
+        // A second idle buffer of a size would only wait: pictures of one size
+        // come and go one after the other.
+        for (auto it = self.idle_.begin(); it != self.idle_.end(); ++it) {
+            if ((*it)->bytes == buffer->bytes) {
+                self.idleBytes_ -= (*it)->bytes;
+                dropped.push_back(std::move(*it));
+                self.idle_.erase(it);
+                break;
+            }
+        }
         self.idleBytes_ += buffer->bytes;
         self.idle_.push_back(std::move(buffer));
         while (self.idleBytes_ > maxIdleBytes) {
             self.idleBytes_ -= self.idle_.front()->bytes;
+            dropped.push_back(std::move(self.idle_.front()));
             self.idle_.pop_front();
         }
     }
@@ -75,9 +89,9 @@ private:
 
 } // namespace
 
-QImage recycledRgbaPicture(QSize size)
+QImage recycledPicture(QSize size, QImage::Format format)
 {
-    return PictureBuffers::shared().image(size);
+    return PictureBuffers::shared().image(size, format);
 }
 
 } // namespace gurnbox

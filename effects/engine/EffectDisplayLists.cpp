@@ -21,6 +21,7 @@
 #include "effects/gpu/StillImageSource.h"
 #include "effects/mesh/LFFTriangularDrawingEffect.h"
 #include "platform/Log.h"
+#include "platform/QuarterTurn.h"
 #include "platform/Resources.h"
 
 namespace gurnbox {
@@ -120,7 +121,7 @@ std::optional<EffectImage> runAsCameraFrame(const gpu::GpuFilterPtr& instance, E
     auto camera = std::make_shared<gpu::CameraSource>();
     camera->setRotation(gpu::Rotation::RotateRight);
     camera->addTarget(instance->asInput());
-    QImage turned = image.bitmap().transformed(QTransform().rotate(-90));
+    QImage turned = quarterTurnLeft(image.bitmap());
     image = EffectImage();
     camera->processFrame(std::move(turned), 0);
     auto frame = instance->imageFromCurrentFramebuffer();

@@ -53,7 +53,7 @@ QImage Framebuffer::read() const
 {
     if (!fbo_ || size_.isEmpty())
         return {};
-    QImage image = recycledRgbaPicture(size_);
+    QImage image = recycledPicture(size_);
     if (image.isNull())
         return {};
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
