@@ -33,16 +33,18 @@ std::vector<PointStage> drawnStages(const std::vector<PointStage>& stages)
     return drawn;
 }
 
-// Every function a stage defines gets the stage's own prefix through the
-// preprocessor, so two stages of one kind (or two with a helper of the same
-// name) can share the program.
+// Every function and uniform a stage defines gets the stage's own prefix
+// through the preprocessor, so two stages of one kind (or two with a helper
+// of the same name) can share the program.
 std::string renamedStage(const std::string& function, const std::string& prefix)
 {
     static const std::regex definition(R"(\b(?:void|float|vec[234]|mat[234]|bool|int)\s+(\w+)\s*\()");
+    static const std::regex uniform(R"(\buniform\s+(?:(?:lowp|mediump|highp)\s+)?\w+\s+(\w+)\s*;)");
     std::set<std::string> names;
-    for (auto it = std::sregex_iterator(function.begin(), function.end(), definition); it != std::sregex_iterator();
-         ++it)
-        names.insert((*it)[1].str());
+    for (const std::regex* pattern : {&definition, &uniform})
+        for (auto it = std::sregex_iterator(function.begin(), function.end(), *pattern); it != std::sregex_iterator();
+             ++it)
+            names.insert((*it)[1].str());
     std::string text;
     for (const auto& name : names)
         text += "#define " + name + " " + prefix + name + "\n";
@@ -159,12 +161,35 @@ PointChainFilter::PointChainFilter(const std::vector<PointStage>& stages)
 {
     const auto drawn = drawnStages(stages);
     for (size_t i = 0; i < drawn.size(); ++i) {
-        setFloat(("value" + std::to_string(i + 1)).c_str(), drawn[i].value);
+        const std::string number = std::to_string(i + 1);
+        setFloat(("value" + number).c_str(), drawn[i].value);
+        for (const auto& uniform : drawn[i].uniforms)
+            setStageUniform(uniformLocation(("s" + number + "_" + uniform.name).c_str()), uniform.values);
         if (drawn[i].overlay) {
             overlays_.push_back(drawn[i].overlay);
             const std::string name = "overlay" + std::to_string(overlays_.size());
             setInt(uniformLocation(name.c_str()), firstStillUnit + int(overlays_.size()) - 1);
         }
+    }
+}
+
+void PointChainFilter::setStageUniform(GLint location, const std::vector<float>& values)
+{
+    switch (values.size()) {
+    case 1:
+        uniforms_.set(location, values[0]);
+        break;
+    case 2:
+        uniforms_.set(location, std::array<float, 2>{values[0], values[1]});
+        break;
+    case 3:
+        uniforms_.set(location, std::array<float, 3>{values[0], values[1], values[2]});
+        break;
+    case 4:
+        uniforms_.set(location, std::array<float, 4>{values[0], values[1], values[2], values[3]});
+        break;
+    default:
+        break;
     }
 }
 

@@ -42,6 +42,8 @@ protected:
     void renderToTexture(const float* vertices, const float* textureCoordinates) override;
 
 private:
+    void setStageUniform(GLint location, const std::vector<float>& values);
+
     std::vector<FramebufferPtr> overlays_;
 };
 

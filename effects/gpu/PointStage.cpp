@@ -1,5 +1,6 @@
 #include "effects/gpu/PointStage.h"
 
+#include "effects/gpu/OneInputPointStage.glsl.h"
 #include "effects/gpu/OnePointStage.glsl.h"
 #include "effects/gpu/ShaderSlots.h"
 
@@ -8,6 +9,11 @@ namespace gurnbox::gpu {
 std::string onePointStageShader(std::string_view stage)
 {
     return fillShaderSlots(glsl::OnePointStage, {{"stage", stage}});
+}
+
+std::string oneInputPointStageShader(std::string_view stage)
+{
+    return fillShaderSlots(glsl::OneInputPointStage, {{"stage", stage}});
 }
 
 } // namespace gurnbox::gpu

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "effects/gpu/Framebuffer.h"
 
@@ -17,6 +18,13 @@ struct PointStage {
     // and whatever it calls.
     std::string function;
     float value = 0;
+    // Further uniforms `function` reads, which it declares itself
+    // ("uniform vec3 name;"), with their values: one to four numbers each.
+    struct Uniform {
+        std::string name;
+        std::vector<float> values;
+    };
+    std::vector<Uniform> uniforms;
     // The still texture the stage reads; none for a one-input stage.
     FramebufferPtr overlay;
     // The stage reads the frame its pass takes at location 1, rendered anew
@@ -40,5 +48,8 @@ public:
 // The fragment shader that draws one stage as a pass of its own, its
 // texture at location 1 and its value in the uniform "stageValue".
 std::string onePointStageShader(std::string_view stage);
+// The same for a one-input pass whose stage reads only its own uniforms and
+// the pixel's position (`overlayAt`: the picture's texture coordinate).
+std::string oneInputPointStageShader(std::string_view stage);
 
 } // namespace gurnbox::gpu

@@ -31,6 +31,7 @@ void BaseFilter::initWithFilter(const FilterWrapper& filter)
 void BaseFilter::initWithFilter(const FilterWrapper& filter, QSize thumbSize)
 {
     texturePrefix_ = QStringLiteral("thumb_");
+    joinsPointPasses_ = qint64(thumbSize.width()) * thumbSize.height() > joiningFrameArea;
     filter_ = filter;
     fromRecord_ = true;
     parse();

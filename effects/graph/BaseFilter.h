@@ -65,6 +65,10 @@ protected:
     // input then feeds the joined pass), so wire passes before, and afterwards
     // refer to the chain's start as initialFilters().front().
     void addChain(const std::vector<gpu::GpuFilterPtr>& chain);
+    // The configuration's passes in drawing order, when its one chain runs
+    // through all of them, each taking the one before as its picture, from
+    // the initial filter to the terminal one.
+    std::optional<std::vector<gpu::GpuFilterPtr>> singleChainThroughEveryPass(const QVariantMap& config) const;
 
     // A joined run is a program of its own, compiled on first use, against
     // the shared programs of the separate passes; on a preview-sized frame

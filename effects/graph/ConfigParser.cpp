@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 
 #include "effects/gpu/FilterRegistry.h"
@@ -38,6 +39,28 @@ bool fitsProperty(const gpu::GpuOutput& pass, const QString& property, const QVa
 }
 
 } // namespace
+
+std::optional<std::vector<gpu::GpuFilterPtr>> BaseFilter::singleChainThroughEveryPass(const QVariantMap& config) const
+{
+    const QVariantList chains = config.value("chains").toList();
+    const QVariantList initial = config.value("initialFilters").toList();
+    if (chains.size() != 1 || initial.size() != 1)
+        return std::nullopt;
+    std::vector<gpu::GpuFilterPtr> chain;
+    const QVariantList elements = chains.front().toList();
+    for (qsizetype i = 0; i < elements.size(); ++i) {
+        const auto element = chainElement(elements[i]);
+        const gpu::GpuFilterPtr pass = element ? passNamed(element->name) : nullptr;
+        const bool last = i + 1 == elements.size();
+        if (!pass || (!last && element->location != 0) || std::find(chain.begin(), chain.end(), pass) != chain.end())
+            return std::nullopt;
+        chain.push_back(pass);
+    }
+    if (chain.size() != passes_.size() || chain.front() != passNamed(initial.front().toString()) ||
+        chain.back() != passNamed(config.value("terminalFilter").toString()))
+        return std::nullopt;
+    return chain;
+}
 
 void BaseFilter::parse()
 {
@@ -88,10 +111,21 @@ void BaseFilter::parse()
             }
         }
 
-        addFilter(pass);
         passes_[passName] = pass;
     }
     gpuTextures_ = textures;
+
+    // One chain through every pass, each taking the one before as its
+    // picture, from the initial filter to the terminal one: added as a
+    // code-built filter's chain, so that its point passes in a row draw as
+    // one (the passes stay reachable by name, with the values the
+    // configuration gave them).
+    if (auto chain = singleChainThroughEveryPass(config)) {
+        addChain(*chain);
+        return;
+    }
+    for (const auto& [name, pass] : passes_)
+        addFilter(pass);
 
     // Edges. The location written on an element is where the next pass that
     // takes this element's output receives it.

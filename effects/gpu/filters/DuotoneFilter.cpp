@@ -1,7 +1,7 @@
 #include "effects/gpu/filters/DuotoneFilter.h"
 
 #include "effects/gpu/filters/ColourProperty.h"
-#include "effects/gpu/filters/DuotoneFilter.frag.glsl.h"
+#include "effects/gpu/filters/DuotoneStage.glsl.h"
 
 namespace gurnbox::gpu {
 namespace {
@@ -12,7 +12,7 @@ std::array<float, 3> rgb(const QColor& color)
 } // namespace
 
 // The shader weighs luminance by Rec. 709, as the saturation filter does.
-DuotoneFilter::DuotoneFilter() : ShaderFilter(std::string(glsl::DuotoneFilterFragment))
+DuotoneFilter::DuotoneFilter() : ShaderFilter(oneInputPointStageShader(glsl::DuotoneStage))
 {
     declareProperty(
         "shadowColor", [this](const QVariant& v) { setShadowColor(colourFromProperty(v, shadow_)); },
@@ -34,6 +34,20 @@ const EffectParameters& DuotoneFilter::parameters()
         P::number("intensity", 1.0, 0.0, 1.0, "how much of the duotone replaces the picture: 0 none, 1 all"),
     };
     return list;
+}
+
+std::optional<PointStage> DuotoneFilter::pointStage() const
+{
+    PointStage stage;
+    stage.function = std::string(glsl::DuotoneStage);
+    const auto shadow = rgb(shadow_);
+    const auto highlight = rgb(highlight_);
+    stage.uniforms = {
+        {"shadowColor", {shadow.begin(), shadow.end()}},
+        {"highlightColor", {highlight.begin(), highlight.end()}},
+        {"intensity", {float(intensity_)}},
+    };
+    return stage;
 }
 
 void DuotoneFilter::setShadowColor(const QColor& color)

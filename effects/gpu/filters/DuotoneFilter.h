@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 
+#include "effects/gpu/PointStage.h"
 #include "effects/gpu/ShaderFilter.h"
 
 namespace gurnbox::gpu {
@@ -9,10 +10,11 @@ namespace gurnbox::gpu {
 // becomes `shadowColor`, white `highlightColor`. `intensity` mixes the
 // original back in (1 = full duotone).
 // Properties: "shadowColor", "highlightColor" ("#RRGGBB") and "intensity".
-class DuotoneFilter : public ShaderFilter {
+class DuotoneFilter : public ShaderFilter, public PointStagePass {
 public:
     DuotoneFilter();
     static const EffectParameters& parameters();
+    std::optional<PointStage> pointStage() const override;
 
     void setShadowColor(const QColor& color);
     void setHighlightColor(const QColor& color);

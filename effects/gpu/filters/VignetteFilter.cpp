@@ -1,11 +1,11 @@
 #include "effects/gpu/filters/VignetteFilter.h"
 
 #include "effects/gpu/filters/ColourProperty.h"
-#include "effects/gpu/filters/VignetteFilter.frag.glsl.h"
+#include "effects/gpu/filters/VignetteStage.glsl.h"
 
 namespace gurnbox::gpu {
 
-VignetteFilter::VignetteFilter() : ShaderFilter(std::string(glsl::VignetteFilterFragment))
+VignetteFilter::VignetteFilter() : ShaderFilter(oneInputPointStageShader(glsl::VignetteStage))
 {
     declareNumber(
         "start", [this](double v) { setStart(v); }, [this] { return start_; });
@@ -41,6 +41,19 @@ const EffectParameters& VignetteFilter::parameters()
         P::colour("color", Qt::black, "the colour of the edges"),
     };
     return list;
+}
+
+std::optional<PointStage> VignetteFilter::pointStage() const
+{
+    PointStage stage;
+    stage.function = std::string(glsl::VignetteStage);
+    stage.uniforms = {
+        {"vignetteCenter", {float(center_.x()), float(center_.y())}},
+        {"vignetteColor", {float(color_.redF()), float(color_.greenF()), float(color_.blueF())}},
+        {"vignetteStart", {float(start_)}},
+        {"vignetteEnd", {float(end_)}},
+    };
+    return stage;
 }
 
 void VignetteFilter::setCenter(QPointF center)

@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QPointF>
 
+#include "effects/gpu/PointStage.h"
 #include "effects/gpu/ShaderFilter.h"
 
 namespace gurnbox::gpu {
@@ -11,10 +12,12 @@ namespace gurnbox::gpu {
 // step between. Distances are in normalized texture coordinates.
 // Properties: "start", "end", "centerX", "centerY" (numbers) and "color"
 // ("#RRGGBB").
-class VignetteFilter : public ShaderFilter {
+class VignetteFilter : public ShaderFilter, public PointStagePass {
 public:
     VignetteFilter();
     static const EffectParameters& parameters();
+    // Joined, the distance is taken from the frame's own position.
+    std::optional<PointStage> pointStage() const override;
 
     void setCenter(QPointF center);
     void setColor(const QColor& color);

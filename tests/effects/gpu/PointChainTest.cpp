@@ -14,6 +14,7 @@
 #include "effects/gpu/filters/LookupFilter.h"
 #include "effects/gpu/filters/ToneFilters.h"
 #include "effects/gpu/filters/TransformFilter.h"
+#include "effects/graph/BaseFilter.h"
 #include "platform/Log.h"
 #include "tests/support/TestImages.h"
 
@@ -250,6 +251,44 @@ TEST_F(PointChain, EveryStyleFilterIsUnchangedByJoining)
     // Those whose first blend reads a frame another of their passes renders.
     for (const char* overAFrame : {"PlushEffect", "Filter20", "Filter29"})
         EXPECT_TRUE(joinedNames.contains(overAFrame)) << overAFrame;
+    EXPECT_FALSE(log.containsPrefix("Shader compile failed")) << log.lines().join('\n').toStdString();
+}
+
+// The catalogue's configured filters whose one chain runs through all their
+// passes join as code-built ones do (their vignette and duotone passes are
+// point stages too), and draw the same pixels; their passes stay reachable
+// by name.
+TEST_F(PointChain, ConfiguredFiltersOfOneChainJoinToo)
+{
+    registerAllEffects();
+    const LogCapture log;
+    const QImage input = everyLevel().scaled(300, 400);
+    const QSize photo(1200, 900);
+    QStringList joined;
+    for (const FilterWrapper& filter : FilterEngine::instance().filters()) {
+        if (!filter.configuration)
+            continue;
+        SCOPED_TRACE(filter.name.toStdString());
+        PointChainFilter::setJoining(false);
+        const auto separateEffect = FilterEngine::instantiate(filter, photo);
+        const QImage separate = rgba(separateEffect->imageByFilteringImage(EffectImage(input)));
+        PointChainFilter::setJoining(true);
+        const auto joinedEffect = FilterEngine::instantiate(filter, photo);
+        const QImage together = rgba(joinedEffect->imageByFilteringImage(EffectImage(input)));
+        ASSERT_FALSE(separate.isNull());
+        EXPECT_EQ(differingPixels(separate, together), 0);
+        auto* group = dynamic_cast<FilterGroup*>(joinedEffect.get());
+        ASSERT_TRUE(group);
+        if (group->filterCount() == 1)
+            joined << filter.name;
+        const auto* configured = dynamic_cast<BaseFilter*>(joinedEffect.get());
+        ASSERT_TRUE(configured);
+        const QVariantMap passes = filter.configuration->value("passes").toMap();
+        for (auto pass = passes.cbegin(); pass != passes.cend(); ++pass)
+            EXPECT_TRUE(configured->passNamed(pass.key())) << pass.key().toStdString();
+    }
+    joined.sort();
+    EXPECT_EQ(joined.join(", ").toStdString(), "Duotone Dusk, Soft Vignette, Vintage Grain");
     EXPECT_FALSE(log.containsPrefix("Shader compile failed")) << log.lines().join('\n').toStdString();
 }
 
