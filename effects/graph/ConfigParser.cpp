@@ -80,6 +80,9 @@ void BaseFilter::parse()
         const gpu::GpuFilterPtr pass = registry.create(className);
         if (!pass) {
             logProblem(lcEffects, QStringLiteral("Effect %1: Invalid filter class name %2").arg(effect, className));
+            // What was made so far stays, unwired.
+            for (const auto& [name, made] : passes_)
+                addFilter(made);
             return;
         }
 

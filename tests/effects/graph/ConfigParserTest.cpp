@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "effects/engine/EffectClasses.h"
+#include "effects/gpu/PointChainFilter.h"
 #include "effects/gpu/TwoInputFilter.h"
 #include "effects/graph/BaseFilter.h"
 #include "platform/Log.h"
@@ -33,8 +34,16 @@ protected:
         test::solidImage(4, 4, Qt::gray).save(folder_.filePath("thumb_tex.png"));
         test::solidImage(512, 512, Qt::gray).save(folder_.filePath("lut.png"));
         Resources::setRoot(folder_.path());
+        // The graphs as described: a chain of point passes would otherwise
+        // be drawn by one joined pass (the joined programs have tests of
+        // their own).
+        gpu::PointChainFilter::setJoining(false);
     }
-    void TearDown() override { Resources::setRoot(previousRoot_); }
+    void TearDown() override
+    {
+        gpu::PointChainFilter::setJoining(true);
+        Resources::setRoot(previousRoot_);
+    }
 
     QTemporaryDir folder_;
     QString previousRoot_;
