@@ -56,7 +56,7 @@ std::optional<std::vector<gpu::GpuFilterPtr>> BaseFilter::singleChainThroughEver
             return std::nullopt;
         chain.push_back(pass);
     }
-    if (chain.size() != passes_.size() || chain.front() != passNamed(initial.front().toString()) ||
+    if (chain.empty() || chain.size() != passes_.size() || chain.front() != passNamed(initial.front().toString()) ||
         chain.back() != passNamed(config.value("terminalFilter").toString()))
         return std::nullopt;
     return chain;
