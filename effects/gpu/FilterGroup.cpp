@@ -10,6 +10,19 @@ void FilterGroup::addFilter(const GpuFilterPtr& filter)
         filters_.push_back(filter);
 }
 
+void FilterGroup::addChainOf(const std::vector<GpuFilterPtr>& chain)
+{
+    if (chain.empty())
+        return;
+    for (size_t i = 0; i < chain.size(); ++i) {
+        addFilter(chain[i]);
+        if (i > 0)
+            chain[i - 1]->addTarget(chain[i]->asInput(), 0);
+    }
+    setInitialFilters({chain.front()});
+    setTerminalFilter(chain.back());
+}
+
 GpuFilterPtr FilterGroup::filterAt(size_t index) const
 {
     return index < filters_.size() ? filters_[index] : nullptr;

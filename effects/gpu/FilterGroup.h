@@ -17,6 +17,10 @@ public:
     GpuFilterPtr filterAt(size_t index) const;
     const std::vector<GpuFilterPtr>& filters() const { return filters_; }
 
+    // Adds the filters as one chain, each output feeding the next at location
+    // 0; the first becomes the initial filter and the last the terminal one.
+    void addChainOf(const std::vector<GpuFilterPtr>& chain);
+
     void setInitialFilters(std::vector<GpuFilterPtr> filters);
     const std::vector<GpuFilterPtr>& initialFilters() const { return initial_; }
     void setTerminalFilter(const GpuFilterPtr& filter);

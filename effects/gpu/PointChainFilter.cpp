@@ -92,13 +92,7 @@ bool joinedChainsMatchTheDriver()
         };
         const auto separate = makePasses();
         auto group = std::make_shared<FilterGroup>();
-        for (size_t i = 0; i < separate.size(); ++i) {
-            group->addFilter(separate[i]);
-            if (i > 0)
-                separate[i - 1]->addTarget(separate[i]->asInput(), 0);
-        }
-        group->setInitialFilters({separate.front()});
-        group->setTerminalFilter(separate.back());
+        group->addChainOf(separate);
         std::vector<PointStage> stages;
         for (const auto& pass : makePasses())
             if (auto stage = dynamic_cast<const PointStagePass&>(*pass).pointStage())
@@ -164,32 +158,12 @@ PointChainFilter::PointChainFilter(const std::vector<PointStage>& stages)
         const std::string number = std::to_string(i + 1);
         setFloat(("value" + number).c_str(), drawn[i].value);
         for (const auto& uniform : drawn[i].uniforms)
-            setStageUniform(uniformLocation(("s" + number + "_" + uniform.name).c_str()), uniform.values);
+            uniforms_.set(uniformLocation(("s" + number + "_" + uniform.name).c_str()), uniform.value);
         if (drawn[i].overlay) {
             overlays_.push_back(drawn[i].overlay);
             const std::string name = "overlay" + std::to_string(overlays_.size());
             setInt(uniformLocation(name.c_str()), firstStillUnit + int(overlays_.size()) - 1);
         }
-    }
-}
-
-void PointChainFilter::setStageUniform(GLint location, const std::vector<float>& values)
-{
-    switch (values.size()) {
-    case 1:
-        uniforms_.set(location, values[0]);
-        break;
-    case 2:
-        uniforms_.set(location, std::array<float, 2>{values[0], values[1]});
-        break;
-    case 3:
-        uniforms_.set(location, std::array<float, 3>{values[0], values[1], values[2]});
-        break;
-    case 4:
-        uniforms_.set(location, std::array<float, 4>{values[0], values[1], values[2], values[3]});
-        break;
-    default:
-        break;
     }
 }
 

@@ -42,8 +42,6 @@ protected:
     void renderToTexture(const float* vertices, const float* textureCoordinates) override;
 
 private:
-    void setStageUniform(GLint location, const std::vector<float>& values);
-
     std::vector<FramebufferPtr> overlays_;
 };
 

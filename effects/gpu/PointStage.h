@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "effects/gpu/Framebuffer.h"
+#include "effects/gpu/Uniforms.h"
 
 namespace gurnbox::gpu {
 
@@ -19,10 +20,10 @@ struct PointStage {
     std::string function;
     float value = 0;
     // Further uniforms `function` reads, which it declares itself
-    // ("uniform vec3 name;"), with their values: one to four numbers each.
+    // ("uniform vec3 name;"), with their values.
     struct Uniform {
         std::string name;
-        std::vector<float> values;
+        UniformSet::Value value;
     };
     std::vector<Uniform> uniforms;
     // The still texture the stage reads; none for a one-input stage.

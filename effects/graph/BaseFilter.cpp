@@ -76,16 +76,7 @@ std::shared_ptr<gpu::StillImageSource> BaseFilter::loadTexture(const QString& im
 
 void BaseFilter::addChain(const std::vector<gpu::GpuFilterPtr>& chain)
 {
-    const auto passes = joinsPointPasses_ ? gpu::PointChainFilter::joinPointStages(chain, filters()) : chain;
-    if (passes.empty())
-        return;
-    for (size_t i = 0; i < passes.size(); ++i) {
-        addFilter(passes[i]);
-        if (i > 0)
-            passes[i - 1]->addTarget(passes[i]->asInput(), 0);
-    }
-    setInitialFilters({passes.front()});
-    setTerminalFilter(passes.back());
+    addChainOf(joinsPointPasses_ ? gpu::PointChainFilter::joinPointStages(chain, filters()) : chain);
 }
 
 std::shared_ptr<BaseFilter> BaseFilter::create()

@@ -58,12 +58,11 @@ protected:
     std::optional<EffectImage> loadTextureImage(const QString& imageName) const;
     // The same image as a still-image source, ready to attach.
     std::shared_ptr<gpu::StillImageSource> loadTexture(const QString& imageName) const;
-    // Adds the passes as one chain, each output feeding the next at location
-    // 0; the first becomes the initial filter and the last the terminal one.
-    // Point passes in a row are drawn as one pass on frames above
-    // joiningFrameArea (a filter added before that renders a pass's second
-    // input then feeds the joined pass), so wire passes before, and afterwards
-    // refer to the chain's start as initialFilters().front().
+    // Adds the passes as one chain (addChainOf), except that point passes in
+    // a row are drawn as one pass on frames above joiningFrameArea (a filter
+    // added before that renders a pass's second input then feeds the joined
+    // pass), so wire passes before, and afterwards refer to the chain's start
+    // as initialFilters().front().
     void addChain(const std::vector<gpu::GpuFilterPtr>& chain);
     // The configuration's passes in drawing order, when its one chain runs
     // through all of them, each taking the one before as its picture, from

@@ -16,4 +16,9 @@ QColor colourFromProperty(const QVariant& value, const QColor& current)
     return parsed;
 }
 
+std::array<float, 3> rgbOf(const QColor& colour)
+{
+    return {float(colour.redF()), float(colour.greenF()), float(colour.blueF())};
+}
+
 } // namespace gurnbox::gpu

@@ -4,13 +4,6 @@
 #include "effects/gpu/filters/DuotoneStage.glsl.h"
 
 namespace gurnbox::gpu {
-namespace {
-std::array<float, 3> rgb(const QColor& color)
-{
-    return {float(color.redF()), float(color.greenF()), float(color.blueF())};
-}
-} // namespace
-
 // The shader weighs luminance by Rec. 709, as the saturation filter does.
 DuotoneFilter::DuotoneFilter() : ShaderFilter(oneInputPointStageShader(glsl::DuotoneStage))
 {
@@ -40,12 +33,10 @@ std::optional<PointStage> DuotoneFilter::pointStage() const
 {
     PointStage stage;
     stage.function = std::string(glsl::DuotoneStage);
-    const auto shadow = rgb(shadow_);
-    const auto highlight = rgb(highlight_);
     stage.uniforms = {
-        {"shadowColor", {shadow.begin(), shadow.end()}},
-        {"highlightColor", {highlight.begin(), highlight.end()}},
-        {"intensity", {float(intensity_)}},
+        {"shadowColor", rgbOf(shadow_)},
+        {"highlightColor", rgbOf(highlight_)},
+        {"intensity", float(intensity_)},
     };
     return stage;
 }
@@ -53,13 +44,13 @@ std::optional<PointStage> DuotoneFilter::pointStage() const
 void DuotoneFilter::setShadowColor(const QColor& color)
 {
     shadow_ = color;
-    setVec3(uniformLocation("shadowColor"), rgb(color));
+    setVec3(uniformLocation("shadowColor"), rgbOf(color));
 }
 
 void DuotoneFilter::setHighlightColor(const QColor& color)
 {
     highlight_ = color;
-    setVec3(uniformLocation("highlightColor"), rgb(color));
+    setVec3(uniformLocation("highlightColor"), rgbOf(color));
 }
 
 void DuotoneFilter::setIntensity(double intensity)

@@ -48,10 +48,10 @@ std::optional<PointStage> VignetteFilter::pointStage() const
     PointStage stage;
     stage.function = std::string(glsl::VignetteStage);
     stage.uniforms = {
-        {"vignetteCenter", {float(center_.x()), float(center_.y())}},
-        {"vignetteColor", {float(color_.redF()), float(color_.greenF()), float(color_.blueF())}},
-        {"vignetteStart", {float(start_)}},
-        {"vignetteEnd", {float(end_)}},
+        {"vignetteCenter", std::array<float, 2>{float(center_.x()), float(center_.y())}},
+        {"vignetteColor", rgbOf(color_)},
+        {"vignetteStart", float(start_)},
+        {"vignetteEnd", float(end_)},
     };
     return stage;
 }
@@ -65,7 +65,7 @@ void VignetteFilter::setCenter(QPointF center)
 void VignetteFilter::setColor(const QColor& color)
 {
     color_ = color;
-    setVec3(uniformLocation("vignetteColor"), {float(color.redF()), float(color.greenF()), float(color.blueF())});
+    setVec3(uniformLocation("vignetteColor"), rgbOf(color));
 }
 
 void VignetteFilter::setStart(double start)

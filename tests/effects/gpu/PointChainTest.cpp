@@ -67,13 +67,7 @@ GpuFilterPtr tone(double value)
 std::shared_ptr<FilterGroup> chainOf(const std::vector<GpuFilterPtr>& passes)
 {
     auto group = std::make_shared<FilterGroup>();
-    for (size_t i = 0; i < passes.size(); ++i) {
-        group->addFilter(passes[i]);
-        if (i > 0)
-            passes[i - 1]->addTarget(passes[i]->asInput(), 0);
-    }
-    group->setInitialFilters({passes.front()});
-    group->setTerminalFilter(passes.back());
+    group->addChainOf(passes);
     return group;
 }
 
