@@ -105,9 +105,9 @@ int runApply(const QStringList& args)
         "The service is OPENAI_BASE_URL (default https://api.openai.com) with the key\n"
         "OPENAI_API_KEY (or the preference OpenAIAPIKey). Ctrl-C cancels an AI edit.\n"
         "Without a key the command stops before any request (exit 4).\n"
-        "The output format follows OUTPUT's extension: .png, .jpg, .webp, .tif or .ppm\n"
-        "(PNG, WebP and TIFF keep transparency). INPUT may be any of these; - reads the\n"
-        "picture from standard input, and -o - writes PNG to standard output.\n"
+        "The output format follows OUTPUT's extension: .png, .jpg, .webp, .tif, .bmp or\n"
+        ".ppm (PNG, WebP and TIFF keep transparency). INPUT may be any of these; - reads\n"
+        "the picture from standard input, and -o - writes PNG to standard output.\n"
         "On a terminal, an effect that takes more than a second shows the seconds spent.\n"
         "--save also keeps the result in the library (see gurnbox library).");
     const QCommandLineOption effect("effect", "The effect to apply.", "NAME");

@@ -39,7 +39,7 @@ void printUsage()
           << "  -h, --help       this text (`gurnbox help COMMAND`: a command's)"
           << "  --version        the version number"
           << ""
-          << "pictures: PNG, JPEG, WebP, TIFF and PPM in and out (the output's extension picks"
+          << "pictures: PNG, JPEG, WebP, TIFF, BMP and PPM in and out (the output's extension picks"
           << "the format); - reads standard input or writes PNG to standard output."
           << ""
           << "environment:"

@@ -110,7 +110,7 @@ TEST_F(EffectCommands, EffectsJsonDescribesEachEntrysParameters)
 
 TEST_F(EffectCommands, ApplyWritesTheFormatOfTheExtensionUpright)
 {
-    for (const QString suffix : {"png", "jpg", "ppm"}) {
+    for (const QString suffix : {"png", "jpg", "bmp", "ppm"}) {
         const QString out = dir.filePath("out." + suffix);
         const auto result = runCli(global() + QStringList{"apply", "--effect", "NORMAL", input, "-o", out});
         ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
@@ -120,6 +120,12 @@ TEST_F(EffectCommands, ApplyWritesTheFormatOfTheExtensionUpright)
     }
     const QString png = dir.filePath("out.png");
     EXPECT_EQ(test::maxChannelDifference(QImage(png), QImage(input)), 0);
+    // A lossless format without alpha reads back in as an input, pixel for pixel.
+    const QString bmp = dir.filePath("out.bmp");
+    const auto again =
+        runCli(global() + QStringList{"apply", "--effect", "Normal", bmp, "-o", dir.filePath("again.png")});
+    ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
+    EXPECT_EQ(test::maxChannelDifference(QImage(dir.filePath("again.png")), QImage(input)), 0);
 }
 
 TEST_F(EffectCommands, ApplyErrorsExitWithTheirCodesAndTouchNothing)

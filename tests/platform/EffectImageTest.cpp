@@ -74,7 +74,7 @@ TEST(EffectImage, SavesInTheFormatOfTheExtension)
 {
     QTemporaryDir dir;
     const EffectImage image(test::gradientImage(16, 12), 2.0, ImageOrientation::Left);
-    for (const char* suffix : {"png", "jpg", "ppm"}) {
+    for (const char* suffix : {"png", "jpg", "bmp", "ppm"}) {
         const QString path = dir.filePath(QStringLiteral("out.%1").arg(suffix));
         ASSERT_TRUE(image.save(path)) << suffix;
         auto back = EffectImage::load(path);
@@ -85,6 +85,24 @@ TEST(EffectImage, SavesInTheFormatOfTheExtension)
     EXPECT_FALSE(saved);
     EXPECT_FALSE(saved.error().isEmpty());
     EXPECT_FALSE(EffectImage::load(dir.filePath("nothing.png")));
+}
+
+// Formats without alpha show a translucent pixel as a viewer would over
+// black, never its colour at full strength.
+TEST(EffectImage, FormatsWithoutAlphaCompositeOntoBlack)
+{
+    QTemporaryDir dir;
+    QImage translucent(4, 4, QImage::Format_RGBA8888);
+    translucent.fill(QColor(200, 100, 40, 128));
+    for (const char* suffix : {"bmp", "ppm"}) {
+        const QString path = dir.filePath(QStringLiteral("out.%1").arg(suffix));
+        ASSERT_TRUE(EffectImage(translucent).save(path)) << suffix;
+        const QColor back = QImage(path).pixelColor(1, 1);
+        EXPECT_NEAR(back.red(), 100, 1) << suffix;
+        EXPECT_NEAR(back.green(), 50, 1) << suffix;
+        EXPECT_NEAR(back.blue(), 20, 1) << suffix;
+        EXPECT_EQ(back.alpha(), 255) << suffix;
+    }
 }
 
 // A read-back frame (RGBA8888) goes to the JPEG writer without a full-size
