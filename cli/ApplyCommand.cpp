@@ -197,7 +197,8 @@ int runApply(const QStringList& args)
     return ExitOk;
 }
 
-const CommandRegistration registration({"apply", "apply an effect (or a style) to a picture", runApply});
+const CommandRegistration registration({"apply", "apply an effect (or a style) to a picture", runApply,
+                                        AppObject::Core});
 
 } // namespace
 } // namespace gurnbox::cli

@@ -205,7 +205,8 @@ int runLibrary(const QStringList& args)
     return listLibrary(store, parser.isSet(json));
 }
 
-const CommandRegistration registration({"library", "list, delete or export saved pictures", runLibrary});
+const CommandRegistration registration({"library", "list, delete or export saved pictures", runLibrary,
+                                        AppObject::Core});
 
 } // namespace
 } // namespace gurnbox::cli

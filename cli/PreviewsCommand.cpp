@@ -89,7 +89,8 @@ int runPreviews(const QStringList& args)
     return ExitOk;
 }
 
-const CommandRegistration registration({"previews", "write every effect's launch-time preview as a PNG", runPreviews});
+const CommandRegistration registration({"previews", "write every effect's launch-time preview as a PNG", runPreviews,
+                                        AppObject::Core});
 
 } // namespace
 } // namespace gurnbox::cli
