@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # toolchain
-  build-essential cmake ninja-build pkg-config ccache
+  build-essential cmake ninja-build pkg-config ccache lld
   # the checked code style (tools/format.sh, the `format` test)
   clang-format
   # the shader check: every GLSL file compiled as GLSL ES (glslangValidator)
