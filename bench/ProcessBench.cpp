@@ -15,6 +15,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <vector>
+
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -122,6 +125,16 @@ void commandLineAgainstVips(benchmark::State& state, const QString& effect)
         state.SkipWithError("gurnbox apply failed on the 8x6 picture");
         return;
     }
+    // Start-up: the median of five runs on the 8×6 picture, ours and vips'.
+    auto medianOfFive = [&](const QString& program, const QStringList& arguments) {
+        std::vector<double> seconds;
+        for (int i = 0; i < 5; ++i)
+            seconds.push_back(runProgram(program, arguments).seconds);
+        std::nth_element(seconds.begin(), seconds.begin() + 2, seconds.end());
+        return seconds[2];
+    };
+    state.counters["startup_ms"] = 1000 * medianOfFive(gurnbox, apply + QStringList{inputs.tiny, "-o", out});
+    state.counters["vips_startup_ms"] = 1000 * medianOfFive(vips, {"copy", inputs.tiny, out});
     double ours = 0, peers = 0, peak = 0, peerPeak = 0;
     for (auto _ : state) {
         const ProcessRun peer = runProgram(vips, {"copy", inputs.large, out});
