@@ -4,46 +4,36 @@
 #include "cli/Arguments.h"
 #include "cli/CommandRegistry.h"
 #include "cli/ContactSheet.h"
+#include "cli/DisplayLists.h"
 #include "cli/Output.h"
-#include "cli/Progress.h"
-#include "effects/engine/EffectDisplayLists.h"
 #include "effects/engine/FilterEngine.h"
-#include "effects/gpu/GpuContext.h"
 #include "platform/Resources.h"
 
 namespace gurnbox::cli {
 namespace {
 
+const char* const description = "Draws every distortion and colour filter of the app's lists on the first sample\n"
+                                "face, each with its name, onto one contact sheet: a look at the whole catalogue\n"
+                                "at once. The format follows FILE's extension (PNG keeps it sharp).";
+
 int runSheet(const QStringList& args)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription("Draws every distortion and colour filter of the app's lists on the first sample\n"
-                                     "face, each with its name, onto one contact sheet: a look at the whole catalogue\n"
-                                     "at once. The format follows FILE's extension (PNG keeps it sharp).");
     const QCommandLineOption output({"o", "output"}, "The picture to write.", "FILE");
+    QCommandLineParser parser;
+    parser.setApplicationDescription(description);
     parser.addOption(output);
     if (auto exit = parseArguments(parser, "sheet", "[options] -o FILE", args))
         return *exit;
-    if (!parser.isSet(output))
-        return fail(ExitUsage, "sheet: give the picture to write with -o FILE");
     const QString path = parser.value(output);
+    if (path.isEmpty())
+        return fail(ExitUsage, "sheet: give the picture to write with -o FILE");
     if (const Outcome<void> writable = checkOutputPicture(path, QString()); !writable)
         return fail(ExitFailure, writable.error());
-    const gpu::GpuContext& gpu = gpu::GpuContext::shared();
-    if (!gpu.isAvailable())
-        return fail(ExitFailure, QStringLiteral("sheet: no GL context (%1)").arg(gpu.availability().error()));
 
     // The lists as the app builds them, every entry on the same face.
     EffectDisplayLists lists(FilterEngine::instance(), [](int) { return 0; });
-    {
-        TerminalProgress progress;
-        lists.buildDistortionList([&](int done, int total) {
-            progress.show(QStringLiteral("sheet: distortion %1 of %2").arg(done).arg(total));
-        });
-        lists.buildColourEffectList([&](int done, int total) {
-            progress.show(QStringLiteral("sheet: colour filter %1 of %2").arg(done).arg(total));
-        });
-    }
+    if (const Outcome<void> built = buildDisplayLists(lists, "sheet"); !built)
+        return fail(ExitFailure, built.error());
 
     int missing = 0;
     auto tileOf = [&](const QString& name, const std::optional<EffectImage>& image) {
