@@ -117,24 +117,17 @@ TEST_F(LoadingVCTest, ARefusalShowsThePopUpAndClosesTheScreenAfterIt)
     EXPECT_EQ(ai.consumed, 0);
 }
 
-TEST_F(LoadingVCTest, CancellingStopsTheUploadAndTheErrorFollowsASecondLater)
+TEST_F(LoadingVCTest, CancellingStopsTheUploadAndClosesQuietly)
 {
     LogCapture log;
-    open();
+    QPointer<LoadingVC> loading = open();
     queue.advance(5);
-    top<LoadingVC>()->btnCancel();
+    loading->btnCancel();
     EXPECT_TRUE(log.contains("🛑 Cancelling image edit task"));
     ASSERT_TRUE(ai.edits[0]->cancelled);
-    queue.advance(0.99);
-    EXPECT_EQ(top<AlertVC>(), nullptr);
-    queue.advance(0.02);
-    auto* alert = top<AlertVC>();
-    ASSERT_NE(alert, nullptr);
-    EXPECT_EQ(alert->alertTitle(), "Error");
-    EXPECT_EQ(alert->message(), "Operation canceled");
-    EXPECT_EQ(alert->buttonTitle(), "Okay");
-    EXPECT_EQ(rootStack()->topViewController(), rootStack()->rootViewController())
-        << "shown on the screen the user went back to";
+    queue.advance(3);
+    EXPECT_EQ(top<AlertVC>(), nullptr) << "the user's own cancel is no error";
+    EXPECT_EQ(rootStack()->topViewController(), rootStack()->rootViewController());
     EXPECT_EQ(ai.consumed, 0);
 }
 
