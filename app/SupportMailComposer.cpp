@@ -2,6 +2,7 @@
 
 #include "app/Localization.h"
 #include "app/screens/AlertVC.h"
+#include "app/screens/FailureAlerts.h"
 #include "platform/AppIdentity.h"
 #include "platform/AppLinks.h"
 #include "platform/Log.h"
@@ -14,13 +15,17 @@ namespace gurnbox {
 
 void composeSupportMail(AppDelegate& app, ParentViewController* screen, const MailDraft& draft)
 {
-    if (!DesktopMail::canSendMail()) {
-        showAlert(app, std::nullopt, QStringLiteral("Device not found."), Localization::shared().text("COkay"), {},
-                  screen);
-        return;
-    }
-    if (!DesktopMail::compose(draft))
+    if (DesktopMail::canSendMail()) {
+        if (DesktopMail::compose(draft))
+            return;
         logProblem(lcApp, "Mail: the mail program could not be started");
+    }
+    const QString address = AppLinks::current().supportAddress;
+    const QString copied = copyToClipboard(address) ? QStringLiteral(" (copied to the clipboard)") : QString();
+    showAlert(
+        app, std::nullopt,
+        QStringLiteral("Device not found.\nNo mail program is set up here. Write to us at %1%2.").arg(address, copied),
+        Localization::shared().text("COkay"), {}, screen);
 }
 
 MailDraft bugReportMail()
@@ -34,9 +39,9 @@ MailDraft contactMail()
     return SupportMail::contact(AppLinks::current().supportAddress);
 }
 
-void openAppSettingsPage()
+bool openAppSettingsPage()
 {
-    SystemSettingsPage::openForApplication(QString::fromLatin1(kAppId));
+    return SystemSettingsPage::openForApplication(QString::fromLatin1(kAppId));
 }
 
 } // namespace gurnbox

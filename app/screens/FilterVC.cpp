@@ -7,12 +7,14 @@
 #include "app/AppWindow.h"
 #include "app/NavigationController.h"
 #include "app/StoreReview.h"
+#include "app/screens/FailureAlerts.h"
 #include "app/screens/PhotoSaveVC.h"
 #include "app/screens/PhotosVC.h"
 #include "effects/engine/EffectDisplayLists.h"
 #include "platform/BackgroundWork.h"
 #include "platform/Log.h"
 #include "platform/MainQueue.h"
+#include "styling/AiEditService.h"
 #include "styling/catalog/LocalStyles.h"
 #include "widgets/DeviceValues.h"
 
@@ -250,6 +252,11 @@ void FilterVC::openProcessingScreen()
 {
     if (!goToProgressScreen)
         return;
+    if (!app().aiEdits().hasImageEditKey()) {
+        logProblem(lcApp, "AI style: no image-edit key is set");
+        showNoImageEditKeyAlert(app(), this);
+        return;
+    }
     goToProgressScreen = false;
     requestedEffect_ = selectedEffect;
     auto* processing = new LoadingVC(app());
