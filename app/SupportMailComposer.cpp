@@ -1,7 +1,5 @@
 #include "app/SupportMailComposer.h"
 
-#include "app/Localization.h"
-#include "app/screens/AlertVC.h"
 #include "app/screens/FailureAlerts.h"
 #include "platform/AppIdentity.h"
 #include "platform/AppLinks.h"
@@ -20,12 +18,7 @@ void composeSupportMail(AppDelegate& app, ParentViewController* screen, const Ma
             return;
         logProblem(lcApp, "Mail: the mail program could not be started");
     }
-    const QString address = AppLinks::current().supportAddress;
-    const QString copied = copyToClipboard(address) ? QStringLiteral(" (copied to the clipboard)") : QString();
-    showAlert(
-        app, std::nullopt,
-        QStringLiteral("Device not found.\nNo mail program is set up here. Write to us at %1%2.").arg(address, copied),
-        Localization::shared().text("COkay"), {}, screen);
+    showNoMailProgramAlert(app, screen);
 }
 
 MailDraft bugReportMail()

@@ -10,6 +10,7 @@
 #include "app/NavigationController.h"
 #include "app/screens/AlertVC.h"
 #include "app/screens/GeneralVC.h"
+#include "platform/AppLinks.h"
 
 namespace gurnbox {
 
@@ -42,6 +43,16 @@ void showLinkNotOpenedAlert(AppDelegate& app, ParentViewController* presenter, c
     const QString copied = copyToClipboard(link) ? QStringLiteral(" The link is copied to the clipboard.") : QString();
     showAlert(app, QStringLiteral("No web browser"),
               QStringLiteral("No web browser could be opened for %1.%2").arg(link, copied), okay(), {}, presenter);
+}
+
+void showNoMailProgramAlert(AppDelegate& app, ParentViewController* presenter)
+{
+    const QString address = AppLinks::current().supportAddress;
+    const QString copied = copyToClipboard(address) ? QStringLiteral(" (copied to the clipboard)") : QString();
+    showAlert(
+        app, std::nullopt,
+        QStringLiteral("Device not found.\nNo mail program is set up here. Write to us at %1%2.").arg(address, copied),
+        okay(), {}, presenter);
 }
 
 void showNoSettingsPageAlert(AppDelegate& app, ParentViewController* presenter)

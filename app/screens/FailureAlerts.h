@@ -16,6 +16,10 @@ void showUnreadablePictureAlert(AppDelegate& app, ParentViewController* presente
 // No program took a web link: the link is copied to the clipboard and shown.
 void showLinkNotOpenedAlert(AppDelegate& app, ParentViewController* presenter, const QString& link);
 
+// No mail program took a support mail: the phone's "Device not found.", and
+// the support address, which is copied to the clipboard.
+void showNoMailProgramAlert(AppDelegate& app, ParentViewController* presenter);
+
 // The desktop has no settings page for this app (notifications, camera access).
 void showNoSettingsPageAlert(AppDelegate& app, ParentViewController* presenter);
 
