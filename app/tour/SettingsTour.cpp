@@ -59,17 +59,18 @@ void tourSettings(TourContext& tour)
         TourContext::settle(0.4);
     }
 
-    showNoMailProgramAlert(app, general);
-    tour.shot("47-general-no-mail", "no mail program alert");
-    if (auto* alert = general->presentedViewController())
-        alert->dismiss(false);
-    TourContext::settle(0.4);
-
-    showNoSettingsPageAlert(app, general);
-    tour.shot("47-general-no-settings-page", "no settings page alert");
-    if (auto* alert = general->presentedViewController())
-        alert->dismiss(false);
-    TourContext::settle(0.4);
+    const std::pair<void (*)(AppDelegate&, ParentViewController*), const char*> alerts[] = {
+        {showNoMailProgramAlert, "47-general-no-mail"},
+        {showNoSettingsPageAlert, "47-general-no-settings-page"},
+        {showNoImageEditKeyAlert, "47-general-no-image-edit-key"},
+    };
+    for (const auto& [show, name] : alerts) {
+        show(app, general);
+        tour.shot(name, "alert");
+        if (auto* alert = general->presentedViewController())
+            alert->dismiss(false);
+        TourContext::settle(0.4);
+    }
 
     app.performQuickAction("delete_app", {});
     tour.shot("48-holdup", "feedback before deleting");
