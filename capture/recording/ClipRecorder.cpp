@@ -114,9 +114,15 @@ Outcome<std::unique_ptr<ClipRecorder>> ClipRecorder::start(std::shared_ptr<Video
     if (recorder->preview_)
         recorder->preview_->output().sizeChain({}, {});
     gpu::GpuFilterPtr target = recorder->effect_;
+    std::shared_ptr<VideoCamera> source = recorder->camera_;
+    const int maxSide = options.maxFrameSide;
     gpu::GpuContext::shared().runSync([&] {
-        // Whole frames at the camera's size, not the screen's part of them.
-        target->forceProcessingAtSize(QSize());
+        // Whole frames at the camera's size (at most the longest side), not
+        // the screen's part of them.
+        const gpu::FramebufferPtr frame = source ? source->outputFramebuffer() : nullptr;
+        const QSize size = frame ? frame->size() : QSize();
+        const bool tooLarge = maxSide > 0 && std::max(size.width(), size.height()) > maxSide;
+        target->forceProcessingAtSize(tooLarge ? size.scaled(maxSide, maxSide, Qt::KeepAspectRatio) : QSize());
         target->setOutputWindow(QRect());
     });
     recorder->effect_->addTarget(recorder->tap_);

@@ -22,6 +22,9 @@ struct ClipRecorderOptions {
     double maxSeconds = 10;
     // The camera's rate, at which a video's frames are numbered.
     double framesPerSecond = 30;
+    // A larger camera frame is recorded scaled down to this longest side, so
+    // the encoder keeps up with the camera.
+    int maxFrameSide = 1280;
 };
 
 // Records the live effect's frames into a clip: every frame the effect

@@ -279,6 +279,10 @@ Outcome<void> FfmpegClipWriter::encode(AVFrame* frame)
             return {};
         if (received < 0)
             return failed(QStringLiteral("encoding"), received);
+        // Frames are numbered at a fixed rate: each lasts one number, also the
+        // last, whose length the muxer cannot learn from a next one.
+        if (packet_->duration <= 0)
+            packet_->duration = 1;
         av_packet_rescale_ts(packet_, codec_->time_base, stream_->time_base);
         packet_->stream_index = stream_->index;
         if (const int written = av_interleaved_write_frame(format_, packet_); written < 0)
