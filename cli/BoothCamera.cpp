@@ -1,5 +1,8 @@
 #include "cli/BoothCamera.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include "cli/CommandRegistry.h"
 #include "platform/Log.h"
 
@@ -32,6 +35,20 @@ BoothCameraChoice chooseBoothCamera(CameraBackend& backend, const QString& comma
 CameraPosition boothPosition(const CameraDescription& camera)
 {
     return camera.position == CameraPosition::Back ? CameraPosition::Back : CameraPosition::Front;
+}
+
+bool waitForLiveFrame(const gpu::GpuFilterPtr& effect, int patienceMs)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (effect->renderedFrames() > 0)
+            loop.quit();
+    });
+    poll.start(20);
+    QTimer::singleShot(patienceMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return effect->renderedFrames() > 0;
 }
 
 } // namespace gurnbox::cli

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "capture/CameraBackend.h"
+#include "effects/gpu/GpuNode.h"
 
 namespace gurnbox::cli {
 
@@ -21,5 +22,10 @@ BoothCameraChoice chooseBoothCamera(CameraBackend& backend, const QString& comma
 // The position a camera source is made at for a chosen camera: a camera
 // that does not say faces its user.
 CameraPosition boothPosition(const CameraDescription& camera);
+
+// Runs the event loop until `effect` has rendered a camera frame, at most
+// `patienceMs`; false when none came. A booth command starts once the
+// camera shows a live picture, as the booth's button is only there then.
+bool waitForLiveFrame(const gpu::GpuFilterPtr& effect, int patienceMs);
 
 } // namespace gurnbox::cli

@@ -76,19 +76,7 @@ int runBurst(const QStringList& args)
     camera->addTarget(live->asInput());
     camera->startCameraCapture();
 
-    // The burst starts once the camera shows its first frame, as the booth's
-    // button is only there with a live picture.
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (live->renderedFrames() > 0)
-            loop.quit();
-    });
-    poll.start(20);
-    QTimer::singleShot(patienceMs, &loop, &QEventLoop::quit);
-    loop.exec();
-    poll.stop();
-    if (live->renderedFrames() == 0)
+    if (!waitForLiveFrame(live, patienceMs))
         return fail(ExitFailure, "burst: the camera gave no picture");
 
     TerminalProgress progress;

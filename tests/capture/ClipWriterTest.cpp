@@ -4,11 +4,8 @@
 
 #include <QDir>
 #include <QImageReader>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
 #include <sys/resource.h>
@@ -16,6 +13,7 @@
 
 #include "capture/recording/ClipEncoder.h"
 #include "capture/recording/ClipWriter.h"
+#include "tests/support/MediaProbe.h"
 
 using namespace gurnbox;
 
@@ -52,28 +50,6 @@ double frameShown(const QImage& picture, QSize sentSize)
     return count ? (sum / count - 10 - (squareSide - 1) / 2.0) / 4 : -1;
 }
 
-QJsonObject probe(const QString& file)
-{
-    QProcess ffprobe;
-    ffprobe.start("ffprobe",
-                  {"-v", "error", "-count_frames", "-show_entries",
-                   "stream=codec_name,pix_fmt,width,height,nb_read_frames:format=duration", "-of", "json", file});
-    ffprobe.waitForFinished(60000);
-    const QJsonObject all = QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
-    QJsonObject stream = all["streams"].toArray().first().toObject();
-    stream["duration"] = all["format"].toObject()["duration"].toString().toDouble();
-    return stream;
-}
-
-QImage decodedFrame(const QString& file, int n, const QString& png)
-{
-    QProcess ffmpeg;
-    ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-i", file, "-vf", QStringLiteral("select=eq(n\\,%1)").arg(n),
-                            "-frames:v", "1", png});
-    ffmpeg.waitForFinished(60000);
-    return QImage(png);
-}
-
 // Two seconds at 30 frames a second.
 Outcome<void> writeTwoSeconds(ClipWriter& writer, QSize size)
 {
@@ -102,7 +78,7 @@ TEST(ClipWriter, VideosKeepEveryFrameAtTheCameraRateInEvenSizes)
         auto writer = openClipWriter(path, {});
         ASSERT_TRUE(writer) << writer.error().toStdString();
         ASSERT_TRUE(writeTwoSeconds(**writer, sent)) << c.name.toStdString();
-        const QJsonObject stream = probe(path);
+        const QJsonObject stream = test::probeVideo(path);
         EXPECT_EQ(stream["codec_name"].toString(), c.codec);
         EXPECT_EQ(stream["pix_fmt"].toString(), "yuv420p");
         EXPECT_EQ(stream["width"].toInt(), 320);
@@ -111,7 +87,7 @@ TEST(ClipWriter, VideosKeepEveryFrameAtTheCameraRateInEvenSizes)
         EXPECT_NEAR(stream["duration"].toDouble(), 2.0, 0.05) << c.name.toStdString();
 
         // The middle frame is frame 30 and keeps its colours (not swapped, not shifted).
-        const QImage middle = decodedFrame(path, 30, dir.filePath("middle.png"));
+        const QImage middle = test::decodedVideoFrame(path, 30, dir.filePath("middle.png"));
         ASSERT_FALSE(middle.isNull());
         EXPECT_NEAR(frameShown(middle, sent), 30, 0.3) << c.name.toStdString();
         const QColor background = middle.pixelColor(300, 20), sentColour = movingSquare(30, sent).pixelColor(300, 20);
@@ -151,7 +127,7 @@ TEST(ClipWriter, AnimationsLoopForEverAtFifteenFramesASecondAndAtMost480Wide)
         // Frame 15 of the animation is the camera's frame 30.
         EXPECT_NEAR(frameShown(middle, sent), 30, 0.5) << name.toStdString();
     }
-    EXPECT_EQ(probe(dir.filePath("clip.gif"))["nb_read_frames"].toString().toInt(), 30);
+    EXPECT_EQ(test::probeVideo(dir.filePath("clip.gif"))["nb_read_frames"].toString().toInt(), 30);
 }
 
 TEST(ClipWriter, RefusesWhatCannotBeWrittenBeforeAnyFrame)

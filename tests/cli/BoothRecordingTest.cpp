@@ -14,6 +14,7 @@
 
 #include "capture/recording/BurstSheet.h"
 #include "tests/support/CliRunner.h"
+#include "tests/support/MediaProbe.h"
 #include "tests/support/TestImages.h"
 
 using namespace gurnbox;
@@ -75,18 +76,6 @@ protected:
     QString picture = dir.filePath("face.png");
 };
 
-QJsonObject probe(const QString& file)
-{
-    QProcess ffprobe;
-    ffprobe.start("ffprobe", {"-v", "error", "-count_frames", "-show_entries",
-                              "stream=codec_name,nb_read_frames:format=duration", "-of", "json", file});
-    ffprobe.waitForFinished(60000);
-    const QJsonObject all = QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
-    QJsonObject stream = all["streams"].toArray().first().toObject();
-    stream["duration"] = all["format"].toObject()["duration"].toString().toDouble();
-    return stream;
-}
-
 QImage frameOf(const QString& file, int n, const QString& png)
 {
     if (file.endsWith(".gif") || file.endsWith(".webp")) {
@@ -94,11 +83,7 @@ QImage frameOf(const QString& file, int n, const QString& png)
         reader.jumpToImage(n);
         return reader.read();
     }
-    QProcess ffmpeg;
-    ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-i", file, "-vf", QStringLiteral("select=eq(n\\,%1)").arg(n),
-                            "-frames:v", "1", png});
-    ffmpeg.waitForFinished(60000);
-    return QImage(png);
+    return test::decodedVideoFrame(file, n, png);
 }
 
 } // namespace
@@ -133,7 +118,7 @@ TEST_F(BoothRecording, EachFormatHasItsLengthAndFramesAndShowsTheShuttersPicture
             EXPECT_EQ(reader.imageCount(), c.frames) << c.name.toStdString();
             EXPECT_EQ(reader.loopCount(), -1) << c.name.toStdString() << " loops for ever";
         } else {
-            const QJsonObject stream = probe(out);
+            const QJsonObject stream = test::probeVideo(out);
             EXPECT_EQ(stream["nb_read_frames"].toString().toInt(), c.frames) << c.name.toStdString();
             EXPECT_NEAR(stream["duration"].toDouble(), c.seconds, 0.05) << c.name.toStdString();
         }
