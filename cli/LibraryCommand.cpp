@@ -14,7 +14,9 @@ namespace gurnbox::cli {
 namespace {
 
 const char* const description = "The saved-picture library: every result kept by `apply --save` (or the app's\n"
-                                "save screen), grouped by style category, newest group first.\n"
+                                "save screen), and the booth's bursts and clips kept by `burst --save` and\n"
+                                "`record --save` (group \"Booth\"), grouped by style category, newest group first.\n"
+                                "Each is listed with its kind: photo, burst or video.\n"
                                 "\n"
                                 "  gurnbox library [--json]                 list the groups and their pictures\n"
                                 "  gurnbox library delete PICTURE           delete that picture\n"
@@ -89,8 +91,11 @@ int listLibrary(const SavedPhotoStore& store, bool json)
         QJsonArray array;
         for (const auto& section : sections) {
             QJsonArray photos;
-            for (const auto& photo : section.photos)
-                photos.append(photo.toJson());
+            for (const auto& photo : section.photos) {
+                QJsonObject listed = photo.toJson();
+                listed.insert(QStringLiteral("kind"), photo.kindName());
+                photos.append(listed);
+            }
             array.append(QJsonObject{{"category", section.category}, {"photos", photos}});
         }
         printJson(QJsonDocument(QJsonObject{{"sections", array}}));
@@ -104,9 +109,10 @@ int listLibrary(const SavedPhotoStore& store, bool json)
         printLine(QStringLiteral("\"%1\" (%2):")
                       .arg(escapedForTerminal(section.category), QString::number(section.photos.size())));
         for (const auto& photo : section.photos)
-            printLine(QStringLiteral("  %1  %2  %3")
+            printLine(QStringLiteral("  %1  %2  %3  %4")
                           .arg(QString::number(photo.id),
                                escapedForTerminal(photo.name.value_or(QString())).leftJustified(20),
+                               escapedForTerminal(photo.kindName()).leftJustified(5),
                                photo.image ? escapedForTerminal(*photo.image) : QStringLiteral("(no picture)")));
     }
     return ExitOk;

@@ -29,6 +29,8 @@ packages=(
   libexif-dev
   # colour JPEGs decoded straight into the layout the GPU takes
   libjpeg-dev
+  # recorded clips: MP4/WebM/GIF through FFmpeg, animated WebP, GIF palettes
+  libavcodec-dev libavformat-dev libswscale-dev libavutil-dev libwebp-dev libimagequant-dev
   # tests and benchmarks (ffmpeg makes the camera tests' short video)
   libgtest-dev libgmock-dev libbenchmark-dev ffmpeg
   # a private session bus for the notification and screen-saver tests

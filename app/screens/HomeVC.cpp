@@ -14,6 +14,8 @@
 #include "capture/LiveChain.h"
 #include "capture/PickedPicture.h"
 #include "capture/StillCamera.h"
+#include "capture/recording/BurstCapture.h"
+#include "capture/recording/ClipRecorder.h"
 #include "effects/engine/FilterEngine.h"
 #include "effects/gpu/FilterRegistry.h"
 #include "library/BoothCaptureFile.h"
@@ -348,6 +350,11 @@ void HomeVC::setLiveViewPixelSize(int width, int height)
 
 void HomeVC::btnTakePhoto()
 {
+    // Clip: the second press stops, at once.
+    if (isRecording()) {
+        stopRecording();
+        return;
+    }
     if (countdownEnabled() && stillCamera && !isGalleryImage) {
         if (countdownRemaining_ > 0)
             return;
@@ -371,6 +378,14 @@ void HomeVC::btnTakePhoto()
 
 void HomeVC::takePhotoNow()
 {
+    if (stillCamera && !isGalleryImage && shutterKind_ != ShutterKind::Photo) {
+        if (shutterKind_ == ShutterKind::Burst)
+            takeBurstNow();
+        else
+            startClip();
+        app().storeReview().ratingAfterCapture();
+        return;
+    }
     if (stillCamera) {
         for (size_t i = 0; i < arrEffect().size(); ++i)
             arrEffect()[i].isSelected = i == 0;
@@ -427,6 +442,9 @@ void HomeVC::btnCross()
 
 void HomeVC::dropCameras()
 {
+    // A clip being recorded keeps what it has; a burst ends with its camera.
+    stopRecording();
+    delete burst_;
     if (stillCamera) {
         stillCamera->removeAllTargets();
         stillCamera->stopCameraCapture();
