@@ -35,6 +35,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev ffmpeg
   # a private session bus for the notification and screen-saver tests
   dbus
+  # the desktop smoke test: its own X server, real key presses and clicks,
+  # the window's geometry and colours
+  xvfb xdotool x11-utils imagemagick
   # the document store's shared backend, started by the tests themselves
   postgresql
   # trusted roots for the image-edit service's TLS
@@ -49,7 +52,7 @@ packages=(
 )
 if [[ "${1:-}" == "--bench" ]]; then
   # time: the command-line benchmark reads each program's own peak memory from it
-  packages+=(libopencv-dev libvips-tools imagemagick time)
+  packages+=(libopencv-dev libvips-tools time)
 fi
 
 missing=()
