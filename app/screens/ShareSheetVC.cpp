@@ -16,9 +16,9 @@
 namespace gurnbox {
 
 ShareSheetVC::ShareSheetVC(AppDelegate& app, QString text, EffectImage image, QObject* parent)
-    : ParentViewController(app, "ShareSheetVC", parent), text_(std::move(text)), image_(std::move(image)),
-      imageUrl_(image_.isNull() ? QString() : AppImageProvider::hold(image_)),
-      openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); })
+    : ParentViewController(app, "ShareSheetVC", parent),
+      openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }), text_(std::move(text)),
+      image_(std::move(image)), imageUrl_(image_.isNull() ? QString() : AppImageProvider::hold(image_))
 {
 }
 
