@@ -5,11 +5,16 @@
 
 namespace gurnbox::cli {
 
-Outcome<void> buildDisplayLists(EffectDisplayLists& lists, const QString& command)
+Outcome<void> checkGlContext(const QString& command)
 {
     const gpu::GpuContext& gpu = gpu::GpuContext::shared();
     if (!gpu.isAvailable())
         return Failure(QStringLiteral("%1: no GL context (%2)").arg(command, gpu.availability().error()));
+    return {};
+}
+
+void buildDisplayLists(EffectDisplayLists& lists, const QString& command)
+{
     TerminalProgress progress;
     lists.buildDistortionList([&](int done, int total) {
         progress.show(QStringLiteral("%1: distortion %2 of %3").arg(command).arg(done).arg(total));
@@ -17,7 +22,6 @@ Outcome<void> buildDisplayLists(EffectDisplayLists& lists, const QString& comman
     lists.buildColourEffectList([&](int done, int total) {
         progress.show(QStringLiteral("%1: colour filter %2 of %3").arg(command).arg(done).arg(total));
     });
-    return {};
 }
 
 } // namespace gurnbox::cli

@@ -32,14 +32,15 @@ int runPreviews(const QStringList& args)
     if (!parser.isSet(output))
         return fail(ExitUsage, "previews: give the folder with -o DIR");
 
+    if (const Outcome<void> drawable = checkGlContext("previews"); !drawable)
+        return fail(ExitFailure, drawable.error());
     const QDir root(parser.value(output));
     for (const QString& folder : {root.filePath("distortions"), root.filePath("filters")})
         if (const Outcome<void> usable = checkOutputFolder(folder); !usable)
             return fail(ExitFailure, usable.error());
 
     EffectDisplayLists lists(FilterEngine::instance());
-    if (const Outcome<void> built = buildDisplayLists(lists, "previews"); !built)
-        return fail(ExitFailure, built.error());
+    buildDisplayLists(lists, "previews");
 
     int written = 0, missing = 0;
     auto write = [&](const std::optional<EffectImage>& image, const QString& path) -> Outcome<void> {

@@ -29,11 +29,12 @@ int runSheet(const QStringList& args)
         return fail(ExitUsage, "sheet: give the picture to write with -o FILE");
     if (const Outcome<void> writable = checkOutputPicture(path, QString()); !writable)
         return fail(ExitFailure, writable.error());
+    if (const Outcome<void> drawable = checkGlContext("sheet"); !drawable)
+        return fail(ExitFailure, drawable.error());
 
     // The lists as the app builds them, every entry on the same face.
     EffectDisplayLists lists(FilterEngine::instance(), [](int) { return 0; });
-    if (const Outcome<void> built = buildDisplayLists(lists, "sheet"); !built)
-        return fail(ExitFailure, built.error());
+    buildDisplayLists(lists, "sheet");
 
     int missing = 0;
     auto tileOf = [&](const QString& name, const std::optional<EffectImage>& image) {
@@ -47,7 +48,7 @@ int runSheet(const QStringList& args)
     for (const PhotoEffect& entry : lists.arrEffect)
         filters.tiles.push_back(tileOf(entry.effect->name, entry.effectedImage));
 
-    const QImage sheet = drawContactSheet(QStringLiteral("Gurnbox: every effect on %1").arg(lists.arrFaces.first()),
+    const QImage sheet = drawContactSheet(QStringLiteral("Gurnbox: every effect on the sample face"),
                                           {distortions, filters}, Resources::path("fonts/DMSans-Medium.ttf"));
     if (const Outcome<void> written = writeOutputPicture(EffectImage(sheet), path, QString()); !written)
         return fail(ExitFailure, written.error());

@@ -49,7 +49,8 @@ if(GURNBOX_PCH)
 endif()
 
 # gurnbox_precompile(<target> [TESTS]): <target> uses the shared precompiled
-# header; TESTS: the one with GoogleTest and Qt's test headers.
+# header; TESTS: the one with GoogleTest. Headers that read the QT_*_LIB
+# macros (<QTest> does) stay out: those macros differ between targets.
 function(gurnbox_precompile target)
   cmake_parse_arguments(ARG "TESTS" "" "" ${ARGN})
   if(NOT GURNBOX_PCH)
@@ -60,7 +61,7 @@ function(gurnbox_precompile target)
       add_library(gurnbox_precompiled_tests STATIC ${GURNBOX_PRECOMPILED_SOURCE})
       target_link_libraries(gurnbox_precompiled_tests PRIVATE Qt6::Core Qt6::Gui Qt6::Test GTest::gtest)
       target_precompile_headers(gurnbox_precompiled_tests PRIVATE
-        ${GURNBOX_PRECOMPILED_HEADERS} <gtest/gtest.h> <QBuffer> <QProcess> <QTemporaryDir> <QTest>)
+        ${GURNBOX_PRECOMPILED_HEADERS} <gtest/gtest.h> <QBuffer> <QProcess> <QTemporaryDir>)
       set_target_properties(gurnbox_precompiled_tests PROPERTIES AUTOMOC OFF)
     endif()
     target_precompile_headers(${target} REUSE_FROM gurnbox_precompiled_tests)
