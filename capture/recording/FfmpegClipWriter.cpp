@@ -1,5 +1,6 @@
 #include "capture/recording/FfmpegClipWriter.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "capture/recording/GifPalette.h"
@@ -96,7 +97,8 @@ Outcome<std::unique_ptr<ClipWriter>> FfmpegClipWriter::open(const QString& path,
         return Failure(QStringLiteral("this FFmpeg has no %1 encoder").arg(clipFormatExtension(settings.format)));
     std::unique_ptr<FfmpegClipWriter> writer(new FfmpegClipWriter(path, settings));
     // The temporary file beside the clip proves at once that the folder takes it.
-    if (!writer->file_.open(QIODevice::WriteOnly))
+    // Unbuffered: FFmpeg writes whole blocks, and a failed one says why at once.
+    if (!writer->file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return Failure(QStringLiteral("cannot write %1: %2").arg(path, writer->file_.errorString()));
     return std::unique_ptr<ClipWriter>(std::move(writer));
 }
@@ -137,8 +139,15 @@ void FfmpegClipWriter::release()
 
 int FfmpegClipWriter::writeBytes(const std::uint8_t* bytes, int size)
 {
-    if (file_.write(reinterpret_cast<const char*>(bytes), size) != size)
+    if (file_.write(reinterpret_cast<const char*>(bytes), size) != size) {
+        // Said now: FFmpeg only hears "input/output error", and the file
+        // forgets its reason by the next call.
+        const int code = errno;
+        if (writeProblem_.isEmpty())
+            writeProblem_ = file_.error() != QFileDevice::NoError ? file_.errorString()
+                                                                  : QString::fromLocal8Bit(std::strerror(code));
         return AVERROR(EIO);
+    }
     return size;
 }
 
@@ -164,7 +173,7 @@ std::int64_t FfmpegClipWriter::seekTo(std::int64_t offset, int whence)
 
 Failure FfmpegClipWriter::failed(const QString& step, int code)
 {
-    const QString reason = file_.error() != QFileDevice::NoError ? file_.errorString() : errorText(code);
+    const QString reason = !writeProblem_.isEmpty() ? writeProblem_ : errorText(code);
     return Failure(QStringLiteral("could not write %1 (%2): %3").arg(path_, step, reason));
 }
 

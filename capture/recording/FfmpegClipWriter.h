@@ -48,6 +48,8 @@ private:
     ClipTimeline timeline_;
     QSaveFile file_;
     std::optional<Failure> failure_;
+    // Why the file refused bytes, as the system said it.
+    QString writeProblem_;
     AVFormatContext* format_ = nullptr;
     AVIOContext* io_ = nullptr;
     AVCodecContext* codec_ = nullptr;
