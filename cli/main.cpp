@@ -99,8 +99,8 @@ int main(int argc, char** argv)
         args << QString::fromLocal8Bit(argv[i]);
     // Internal console lines only when asked for, wherever --verbose stands.
     const bool verbose = args.removeAll(QStringLiteral("--verbose")) > 0;
-    if (!verbose)
-        QLoggingCategory::setFilterRules(QString::fromLatin1(quietLogRules));
+    QLoggingCategory::setFilterRules(QString::fromLatin1(verbose ? verboseLogRules : quietLogRules));
+    routeLibraryMessages();
 
     while (!args.isEmpty() && args.first().startsWith('-') && args.first() != standardStream) {
         QString option = args.takeFirst();

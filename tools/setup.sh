@@ -29,6 +29,8 @@ packages=(
   libexif-dev
   # colour JPEGs decoded straight into the layout the GPU takes
   libjpeg-dev
+  # FFmpeg's log level, so the media backend's own lines join ours
+  libavutil-dev
   # tests and benchmarks (ffmpeg makes the camera tests' short video)
   libgtest-dev libgmock-dev libbenchmark-dev ffmpeg
   # a private session bus for the notification and screen-saver tests
