@@ -147,7 +147,7 @@ int main(int argc, char** argv)
         app = std::make_unique<QGuiApplication>(qtArgc, argv);
     QCoreApplication::setApplicationName("gurnbox");
     QCoreApplication::setApplicationVersion(kVersion);
-    if (!verbose)
-        QLoggingCategory::setFilterRules(QString::fromLatin1(quietLogRules));
+    QLoggingCategory::setFilterRules(QString::fromLatin1(verbose ? verboseLogRules : quietLogRules));
+    routeLibraryMessages();
     return command->run(args);
 }

@@ -29,7 +29,7 @@ packages=(
   libexif-dev
   # colour JPEGs decoded straight into the layout the GPU takes
   libjpeg-dev
-  # recorded clips: MP4/WebM/GIF through FFmpeg, animated WebP, GIF palettes
+  # recorded clips: MP4/WebM/GIF through FFmpeg, animated WebP, GIF palettes; FFmpeg's log level for the media backend
   libavcodec-dev libavformat-dev libswscale-dev libavutil-dev libwebp-dev libimagequant-dev
   # tests and benchmarks (ffmpeg makes the camera tests' short video)
   libgtest-dev libgmock-dev libbenchmark-dev ffmpeg

@@ -1,5 +1,6 @@
 #include "effects/mesh/LFFTriangularDrawingEffect.h"
 
+#include "effects/gpu/FilterGroup.h"
 #include "effects/gpu/StandardShaders.h"
 #include "effects/mesh/MeshBuffers.h"
 
@@ -44,6 +45,17 @@ void LFFTriangularDrawingEffect::drawMesh(Pass pass)
     pass.vertexCount = mesh::vertexCount;
     renderPass(pass, *target);
     setOutputFramebuffer(std::move(target));
+}
+
+bool drawsThroughMesh(const gpu::GpuFilterPtr& instance)
+{
+    if (std::dynamic_pointer_cast<LFFTriangularDrawingEffect>(instance))
+        return true;
+    if (auto group = std::dynamic_pointer_cast<gpu::FilterGroup>(instance))
+        for (const auto& first : group->initialFilters())
+            if (std::dynamic_pointer_cast<LFFTriangularDrawingEffect>(first))
+                return true;
+    return false;
 }
 
 } // namespace gurnbox
