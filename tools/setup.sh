@@ -29,6 +29,8 @@ packages=(
   libexif-dev
   # colour JPEGs decoded straight into the layout the GPU takes
   libjpeg-dev
+  # finding faces: the HOG face detector and the 68-point landmark model
+  libdlib-dev libdlib-data
   # tests and benchmarks (ffmpeg makes the camera tests' short video)
   libgtest-dev libgmock-dev libbenchmark-dev ffmpeg
   # a private session bus for the notification and screen-saver tests
