@@ -23,6 +23,8 @@ namespace {
 constexpr double smallestBox = 40;
 constexpr int searchedLongSide = 800;
 constexpr int enlargedLongSide = 1200;
+// Degrees a copy is turned to find a tilted head.
+constexpr double tiltSearched = 22;
 
 struct LandmarkModel {
     dlib::shape_predictor predictor;
@@ -187,26 +189,54 @@ struct Detection {
     double score = 0;
 };
 
-// The faces' boxes in a grey picture, largest first, in its pixels.
-std::vector<Detection> detectedBoxes(const QImage& gray)
+// The detector's boxes in a grey search copy, in the copy's pixels; with
+// `turn` (degrees), in a copy of it turned that far, the boxes' middles
+// turned back.
+std::vector<Detection> searchedBoxes(const QImage& copy, double turn)
 {
-    const double scale = searchScale(gray.size());
-    const QSize searched(std::max(1, int(std::lround(gray.width() * scale))),
-                         std::max(1, int(std::lround(gray.height() * scale))));
-    const dlib::array2d<unsigned char> copy = grayPixels(
-        searched == gray.size() ? gray : gray.scaled(searched, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QTransform back;
+    QImage searched = copy;
+    if (turn != 0) {
+        const QTransform turning = QTransform().rotate(turn);
+        searched = copy.transformed(turning, Qt::SmoothTransformation).convertToFormat(QImage::Format_Grayscale8);
+        back = QImage::trueMatrix(turning, copy.width(), copy.height()).inverted();
+    }
     // The detector keeps working buffers: one per thread.
     thread_local dlib::frontal_face_detector detector = dlib::get_frontal_face_detector();
     std::vector<dlib::rect_detection> detections;
-    detector(copy, detections);
-
-    const double back = double(gray.width()) / searched.width();
-    std::vector<Detection> kept;
+    detector(grayPixels(searched), detections);
+    std::vector<Detection> boxes;
     for (const auto& d : detections) {
-        const QRectF box(std::round(d.rect.left() * back), std::round(d.rect.top() * back),
-                         std::round(d.rect.width() * back), std::round(d.rect.height() * back));
+        const QPointF middle =
+            back.map(QPointF(d.rect.left() + d.rect.width() / 2.0, d.rect.top() + d.rect.height() / 2.0));
+        const QSizeF size(d.rect.width(), d.rect.height());
+        boxes.push_back({QRectF(middle - QPointF(size.width() / 2, size.height() / 2), size), d.detection_confidence});
+    }
+    return boxes;
+}
+
+// The faces' boxes in a grey picture, largest first, in its pixels. Heads
+// tilted further than the detector's own reach are looked for in copies
+// turned either way when none is found upright.
+std::vector<Detection> detectedBoxes(const QImage& gray)
+{
+    const double scale = searchScale(gray.size());
+    const QSize searchedSize(std::max(1, int(std::lround(gray.width() * scale))),
+                             std::max(1, int(std::lround(gray.height() * scale))));
+    const QImage copy =
+        searchedSize == gray.size() ? gray : gray.scaled(searchedSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    std::vector<Detection> found = searchedBoxes(copy, 0);
+    for (const double turn : {tiltSearched, -tiltSearched})
+        if (found.empty())
+            found = searchedBoxes(copy, turn);
+
+    const double back = double(gray.width()) / searchedSize.width();
+    std::vector<Detection> kept;
+    for (const Detection& d : found) {
+        const QRectF box(std::round(d.box.left() * back), std::round(d.box.top() * back),
+                         std::round(d.box.width() * back), std::round(d.box.height() * back));
         if (box.width() >= smallestBox)
-            kept.push_back({box, d.detection_confidence});
+            kept.push_back({box, d.score});
     }
     std::stable_sort(kept.begin(), kept.end(), [](const Detection& a, const Detection& b) {
         return a.box.width() * a.box.height() > b.box.width() * b.box.height();

@@ -14,8 +14,9 @@ inline constexpr int maximumFaces = 8;
 // Boxes under 40 pixels across (faces of about 60 pixels from ear to ear)
 // are left out. The detector searches a copy whose long side is 800 pixels;
 // a picture up to 1200 pixels long is searched enlarged to 1200 (at most
-// twice its size), so its small faces are found too. The 68 points are then
-// placed on the picture at full size.
+// twice its size), so its small faces are found too; when no face is found
+// upright, copies turned 22° either way are searched for a tilted head. The
+// 68 points are then placed on the picture at full size.
 // Fails, with one line that says why, when the landmark model cannot be read.
 Outcome<std::vector<FoundFace>> findFaces(const QImage& picture);
 

@@ -12,7 +12,7 @@ public:
     // unit of speed (units per second). The defaults suit values in shares
     // of a picture: a face's landmarks jitter by about 0.002 when still and
     // move at 0.3 and more when the head turns or walks.
-    explicit OneEuroFilter(double minimumCutoff = 1.0, double speedCoefficient = 20.0, double speedCutoff = 1.0);
+    explicit OneEuroFilter(double minimumCutoff = 0.7, double speedCoefficient = 10.0, double speedCutoff = 1.0);
 
     // The filtered value for a sample taken at `seconds` (rising).
     double filter(double value, double seconds);

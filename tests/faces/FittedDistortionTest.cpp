@@ -112,7 +112,7 @@ TEST_P(FittedDistortion, AroundEachFaceTheResultIsThatOfTheFaceAlone)
 }
 
 // A lens distortion, one with a point for each eye, and a mesh warp.
-INSTANTIATE_TEST_SUITE_P(Kinds, FittedDistortion, testing::Values("LFFBigNoseEffect2", "LFFBugEyedEffect", "Bobble"));
+INSTANTIATE_TEST_SUITE_P(Kinds, FittedDistortion, testing::Values("LFFBigNoseEffect", "LFFBugEyedEffect", "Bobble"));
 
 TEST(FittedValues, ATurnedHeadKeepsTheBugEyesOnItsEyes)
 {

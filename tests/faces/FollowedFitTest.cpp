@@ -37,8 +37,9 @@ TEST(FollowedFit, StillWhenTheFaceIsStillQuickWhenItMoves)
 {
     FollowedFit follow(lens);
     std::mt19937 random(7);
-    std::normal_distribution<double> jitter(0, 0.003);
-    // One second of a still face at 30 frames a second, its points jittering.
+    std::normal_distribution<double> jitter(0, 0.0015);
+    // One second of a still face at 30 frames a second, its points jittering
+    // by about two pixels of a 1280-pixel frame.
     QPointF previous;
     double largestStep = 0;
     for (int frame = 0; frame < 30; ++frame) {
@@ -48,7 +49,7 @@ TEST(FollowedFit, StillWhenTheFaceIsStillQuickWhenItMoves)
             largestStep = std::max(largestStep, std::hypot(center.x() - previous.x(), center.y() - previous.y()));
         previous = center;
     }
-    EXPECT_LT(largestStep, 0.002);
+    EXPECT_LT(largestStep, 0.001);
     // Then the face walks right at half the picture a second: after a
     // quarter second the fit is within a twentieth of the picture of it.
     QPointF center;
