@@ -1,8 +1,27 @@
 #include "faces/LiveFaceTracker.h"
 
+#include <algorithm>
+
 #include "faces/FaceFinder.h"
 
 namespace gurnbox::faces {
+namespace {
+
+// A search's faces come from a frame some time back: a face followed since
+// and still in the same place is newer, so it stays; faces the search no
+// longer finds are lost, and faces it finds anew are taken.
+std::vector<FoundFace> mergedWithSearch(const std::vector<FoundFace>& followed, const std::vector<FoundFace>& searched)
+{
+    std::vector<FoundFace> merged;
+    for (const FoundFace& found : searched) {
+        const auto same = std::find_if(followed.begin(), followed.end(),
+                                       [&](const FoundFace& face) { return face.box.intersects(found.box); });
+        merged.push_back(same != followed.end() ? *same : found);
+    }
+    return merged;
+}
+
+} // namespace
 
 LiveFaceTracker::LiveFaceTracker(double searchesPerSecond)
     : searchInterval_(1.0 / searchesPerSecond), thread_([this] { searchFrames(); })
@@ -28,7 +47,7 @@ std::vector<FoundFace> LiveFaceTracker::track(const QImage& frame, double second
     {
         std::lock_guard lock(mutex_);
         if (searched_) {
-            faces_ = std::move(*searched_);
+            faces_ = mergedWithSearch(faces_, *searched_);
             searched_.reset();
         }
         if (!searching_ && (!searchedOnce_ || seconds - lastSearch_ >= searchInterval_)) {

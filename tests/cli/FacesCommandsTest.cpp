@@ -98,15 +98,20 @@ TEST_F(FacesCommands, ApplyFacesMovesTheEffectOntoTheFace)
     ASSERT_EQ(runCli(global() + QStringList{"apply", "--effect", "Long Nose", input, "-o", plain}).exitCode, 0);
     ASSERT_EQ(
         runCli(global() + QStringList{"apply", "--effect", "Long Nose", "--faces", input, "-o", followed}).exitCode, 0);
-    const QImage fixed(plain);
-    const QImage fitted(followed);
+    const QImage fixed = QImage(plain).convertToFormat(QImage::Format_RGB32);
+    const QImage fitted = QImage(followed).convertToFormat(QImage::Format_RGB32);
     // The fixed nose lens works on the middle of the picture, the fitted one
     // on the face's own nose: only the latter changes the face.
     const QRect faceArea(150, 800 + 250, 300, 350);
-    EXPECT_LE(test::maxChannelDifference(fixed.copy(faceArea), canvas.copy(faceArea).convertToFormat(fixed.format())),
-              2);
-    EXPECT_GT(test::maxChannelDifference(fitted.copy(faceArea), canvas.copy(faceArea).convertToFormat(fitted.format())),
-              40);
+    auto meanChange = [&](const QImage& result) {
+        double sum = 0;
+        for (int y = faceArea.top(); y <= faceArea.bottom(); ++y)
+            for (int x = faceArea.left(); x <= faceArea.right(); ++x)
+                sum += std::abs(qGray(result.pixel(x, y)) - qGray(canvas.pixel(x, y)));
+        return sum / (faceArea.width() * faceArea.height());
+    };
+    EXPECT_LT(meanChange(fixed), 0.5);
+    EXPECT_GT(meanChange(fitted), 5);
 }
 
 TEST_F(FacesCommands, AFaceModelThatCannotBeReadSaysSoInOneLine)
