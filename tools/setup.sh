@@ -31,6 +31,8 @@ packages=(
   libjpeg-dev
   # recorded clips: MP4/WebM/GIF through FFmpeg, animated WebP, GIF palettes; FFmpeg's log level for the media backend
   libavcodec-dev libavformat-dev libswscale-dev libavutil-dev libwebp-dev libimagequant-dev
+  # finding faces: the HOG face detector and the 68-point landmark model
+  libdlib-dev libdlib-data
   # tests and benchmarks (ffmpeg makes the camera tests' short video)
   libgtest-dev libgmock-dev libbenchmark-dev ffmpeg
   # a private session bus for the notification and screen-saver tests

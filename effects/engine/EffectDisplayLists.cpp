@@ -390,10 +390,13 @@ std::optional<PhotoEffect> EffectDisplayLists::applyColourEffectByName(const Fil
     return std::nullopt;
 }
 
-DistorionFilter EffectDisplayLists::makeDistortionEntry(const Distortion& distortion, EffectImage image) const
+DistorionFilter EffectDisplayLists::makeDistortionEntry(const Distortion& distortion, EffectImage image,
+                                                        const InstanceSetUp& setUp) const
 {
     DistorionFilter entry;
     auto instance = gpu::FilterRegistry::shared().create(distortion.className);
+    if (instance && setUp)
+        setUp(*instance);
     entry.filteredImage = isRunnable(instance) ? runDistortionOnce(instance, std::move(image)) : std::move(image);
     return entry;
 }
