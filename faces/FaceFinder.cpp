@@ -83,7 +83,13 @@ std::optional<dlib::shape_predictor> fromFlatCopy(ModelFileStamp stamp)
     const QString copy = flatCopyPath();
     if (copy.isEmpty() || !QFileInfo::exists(copy))
         return std::nullopt;
-    const Outcome<LandmarkModelData> data = readFlatLandmarkModel(wholeFile(copy), stamp);
+    // Read where it lies, mapped, rather than copied in first.
+    QFile file(copy);
+    uchar* mapped = file.open(QIODevice::ReadOnly) ? file.map(0, file.size()) : nullptr;
+    const Outcome<LandmarkModelData> data =
+        mapped
+            ? readFlatLandmarkModel(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file.size()), stamp)
+            : Outcome<LandmarkModelData>(Failure(QStringLiteral("unreadable")));
     if (!data || data->pointCount() != landmarkCount) {
         logLine(lcFaces, QStringLiteral("Face model copy %1 not used: %2").arg(copy, data.error()));
         return std::nullopt;

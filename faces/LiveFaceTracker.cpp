@@ -7,18 +7,19 @@
 namespace gurnbox::faces {
 namespace {
 
-// A search's faces come from a frame some time back: a face followed since
-// and still in the same place is newer, so it stays; faces the search no
-// longer finds are lost, and faces it finds anew are taken.
-std::vector<FoundFace> mergedWithSearch(const std::vector<FoundFace>& followed, const std::vector<FoundFace>& searched)
+// A search's faces come from a frame some time back. A face followed since
+// then has moved on: its search box moves on by as much. Faces the search no
+// longer finds are lost, and faces it finds anew are taken as found.
+std::vector<FoundFace> movedOnSince(std::vector<FoundFace> searched, const std::vector<FoundFace>& thenFollowed,
+                                    const std::vector<FoundFace>& nowFollowed)
 {
-    std::vector<FoundFace> merged;
-    for (const FoundFace& found : searched) {
-        const auto same = std::find_if(followed.begin(), followed.end(),
-                                       [&](const FoundFace& face) { return face.box.intersects(found.box); });
-        merged.push_back(same != followed.end() ? *same : found);
-    }
-    return merged;
+    for (FoundFace& found : searched)
+        for (size_t i = 0; i < thenFollowed.size() && i < nowFollowed.size(); ++i)
+            if (thenFollowed[i].box.intersects(found.box)) {
+                found.box.translate(nowFollowed[i].box.center() - thenFollowed[i].box.center());
+                break;
+            }
+    return searched;
 }
 
 } // namespace
@@ -47,11 +48,12 @@ std::vector<FoundFace> LiveFaceTracker::track(const QImage& frame, double second
     {
         std::lock_guard lock(mutex_);
         if (searched_) {
-            faces_ = mergedWithSearch(faces_, *searched_);
+            faces_ = movedOnSince(std::move(*searched_), facesAtSearch_, faces_);
             searched_.reset();
         }
         if (!searching_ && (!searchedOnce_ || seconds - lastSearch_ >= searchInterval_)) {
             toSearch_ = gray;
+            facesAtSearch_ = faces_;
             searching_ = true;
             searchedOnce_ = true;
             lastSearch_ = seconds;

@@ -37,8 +37,10 @@ private:
     std::optional<std::vector<FoundFace>> searched_;
     double lastSearch_ = 0;
     bool searchedOnce_ = false;
-    // The offering thread's own.
+    // The offering thread's own: the faces of the last frame, and those of
+    // the frame being searched.
     std::vector<FoundFace> faces_;
+    std::vector<FoundFace> facesAtSearch_;
     std::thread thread_;
 };
 

@@ -20,30 +20,20 @@ const gpu::EffectParameters& LFFTriangularDrawingEffect::parameters()
 
 LFFTriangularDrawingEffect::LFFTriangularDrawingEffect() : ShaderFilter(gpu::shaders::passthroughFragment)
 {
-    declareProperty(
-        "center",
-        [this](const QVariant& v) {
-            auto f = frame();
-            f.center = v.toPointF();
-            setFrame(f);
-        },
-        [this] { return QVariant(frame().center); });
-    declareProperty(
-        "size",
-        [this](const QVariant& v) {
-            auto f = frame();
-            f.size = v.toSizeF();
-            setFrame(f);
-        },
-        [this] { return QVariant(frame().size); });
-    declareNumber(
-        "turn",
-        [this](double turn) {
-            auto f = frame();
-            f.turn = turn;
-            setFrame(f);
-        },
-        [this] { return frame().turn; });
+    // Each property is one member of the frame.
+    auto declareFrameMember = [this](const char* name, auto member) {
+        declareProperty(
+            name,
+            [this, member](const QVariant& value) {
+                mesh::MeshFrame changed = frame();
+                changed.*member = value.value<std::remove_reference_t<decltype(changed.*member)>>();
+                setFrame(changed);
+            },
+            [this, member] { return QVariant::fromValue(frame().*member); });
+    };
+    declareFrameMember("center", &mesh::MeshFrame::center);
+    declareFrameMember("size", &mesh::MeshFrame::size);
+    declareFrameMember("turn", &mesh::MeshFrame::turn);
     applyDefaults(parameters());
 }
 

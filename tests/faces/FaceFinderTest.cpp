@@ -8,17 +8,13 @@
 #include "faces/AssumedFace.h"
 #include "faces/FaceFinder.h"
 #include "platform/Resources.h"
+#include "tests/faces/SampleFaces.h"
 
 using namespace gurnbox;
 using faces::FoundFace;
+using test::sampleFace;
 
 namespace {
-
-QImage sampleFace(int number)
-{
-    const auto face = Resources::image(QStringLiteral("Face%1").arg(number));
-    return face ? face->bitmap().convertToFormat(QImage::Format_RGB32) : QImage();
-}
 
 // A plain grey canvas with pictures pasted into the given rectangles.
 QImage canvasWith(QSize size, const std::vector<std::pair<QImage, QRect>>& pasted)
@@ -32,19 +28,12 @@ QImage canvasWith(QSize size, const std::vector<std::pair<QImage, QRect>>& paste
     return canvas;
 }
 
-std::vector<FoundFace> found(const QImage& picture)
-{
-    auto result = faces::findFaces(picture);
-    EXPECT_TRUE(result) << result.error().toStdString();
-    return result ? *result : std::vector<FoundFace>{};
-}
-
 // The face alone, found once per sample.
 const FoundFace& faceAlone(int number)
 {
     static std::map<int, FoundFace> faces;
     if (!faces.count(number)) {
-        const auto list = found(sampleFace(number));
+        const auto list = test::foundFaces(sampleFace(number));
         EXPECT_EQ(list.size(), 1u) << "sample face " << number;
         faces[number] = list.empty() ? FoundFace{} : list.front();
     }
@@ -83,7 +72,7 @@ TEST_F(FaceFinder, PastedFacesAreFoundWhereTheyAreLargestFirst)
         std::vector<std::pair<QImage, QRect>> pasted;
         for (const auto& [number, where] : c.faces)
             pasted.emplace_back(sampleFace(number), where);
-        const auto list = found(canvasWith(c.canvas, pasted));
+        const auto list = test::foundFaces(canvasWith(c.canvas, pasted));
         ASSERT_EQ(list.size(), c.faces.size());
         for (size_t i = 0; i < list.size(); ++i) {
             const auto& [number, where] = c.faces[i];
@@ -104,9 +93,9 @@ TEST_F(FaceFinder, PastedFacesAreFoundWhereTheyAreLargestFirst)
 TEST_F(FaceFinder, FacesTooSmallAndEmptyPicturesGiveNone)
 {
     // A face of about 40 pixels from ear to ear in a large picture.
-    EXPECT_TRUE(found(canvasWith({1600, 1200}, {{sampleFace(1), QRect(700, 500, 60, 80)}})).empty());
-    EXPECT_TRUE(found(canvasWith({640, 480}, {})).empty());
-    EXPECT_TRUE(found(QImage()).empty());
+    EXPECT_TRUE(test::foundFaces(canvasWith({1600, 1200}, {{sampleFace(1), QRect(700, 500, 60, 80)}})).empty());
+    EXPECT_TRUE(test::foundFaces(canvasWith({640, 480}, {})).empty());
+    EXPECT_TRUE(test::foundFaces(QImage()).empty());
 }
 
 TEST_F(FaceFinder, TheAssumedFaceIsTheSampleFacesAveraged)

@@ -13,24 +13,13 @@
 #include "faces/FaceFit.h"
 #include "faces/FittedDistortion.h"
 #include "platform/Resources.h"
+#include "tests/faces/SampleFaces.h"
 
 using namespace gurnbox;
 using faces::FoundFace;
+using test::sampleFace;
 
 namespace {
-
-QImage sampleFace(int number)
-{
-    const auto face = Resources::image(QStringLiteral("Face%1").arg(number));
-    return face ? face->bitmap().convertToFormat(QImage::Format_RGB32) : QImage();
-}
-
-std::vector<FoundFace> found(const QImage& picture)
-{
-    auto result = faces::findFaces(picture);
-    EXPECT_TRUE(result) << result.error().toStdString();
-    return result ? *result : std::vector<FoundFace>{};
-}
 
 // Mean difference of all channels over a part of two pictures, in levels.
 double meanDifference(const QImage& a, const QImage& b, QRect part)
@@ -72,7 +61,8 @@ protected:
     static QImage fitted(const char* className, const QImage& picture)
     {
         const EffectDisplayLists lists(FilterEngine::instance());
-        const auto image = faces::applyToFaces(lists, distortion(className), EffectImage(picture), found(picture));
+        const auto image =
+            faces::applyToFaces(lists, distortion(className), EffectImage(picture), test::foundFaces(picture));
         EXPECT_TRUE(image);
         return image ? image->bitmap() : QImage();
     }
@@ -100,7 +90,7 @@ TEST_P(FittedDistortion, AroundEachFaceTheResultIsThatOfTheFaceAlone)
                                 .filteredImage.value_or(EffectImage())
                                 .bitmap();
     for (const auto& [alone, place] : {std::pair{first, firstPlace}, std::pair{second, secondPlace}}) {
-        const auto faces = found(alone);
+        const auto faces = test::foundFaces(alone);
         ASSERT_EQ(faces.size(), 1u);
         const QRect around = grown(faces.front().box, 0.15).intersected(alone.rect());
         const QImage inCanvas = together.copy(place);
@@ -118,7 +108,7 @@ TEST(FittedValues, ATurnedHeadKeepsTheBugEyesOnItsEyes)
 {
     ASSERT_TRUE(faces::loadFaceModel()) << faces::loadFaceModel().error().toStdString();
     const QImage face = sampleFace(1);
-    const auto upright = found(face);
+    const auto upright = test::foundFaces(face);
     ASSERT_EQ(upright.size(), 1u);
     const gpu::EffectParameters bugEyes = FilterEngine::parametersOfClass("LFFBugEyedEffect");
     for (const double degrees : {-20.0, 20.0}) {
@@ -134,7 +124,7 @@ TEST(FittedValues, ATurnedHeadKeepsTheBugEyesOnItsEyes)
         painter.setTransform(turn);
         painter.drawImage(0, 0, face);
         painter.end();
-        const auto list = found(turned);
+        const auto list = test::foundFaces(turned);
         ASSERT_EQ(list.size(), 1u);
         EXPECT_NEAR(faces::faceFrame(list[0], face.size()).turn - faces::faceFrame(upright[0], face.size()).turn,
                     degrees * M_PI / 180, 0.05);

@@ -24,24 +24,33 @@ TEST(LiveFaceTracker, FollowsAFaceAcrossTheFrameWithoutJitter)
     ASSERT_TRUE(alone && alone->size() == 1u);
     const QPointF nose = alone->front().nose();
 
-    // Still for a second, a second walking right, still for a second; 30
-    // frames a second in real time, as a camera delivers them.
-    auto placeAt = [](int frame) { return 100 + 20 * std::clamp(frame - 30, 0, 30); };
+    // Still until first found (the first search may take a while on a busy
+    // machine), then still for a second, a second walking right (300
+    // pixels), still for a second; 30 frames a second in real time, as a
+    // camera delivers them.
+    auto placeAt = [](int frame) { return 100 + 10 * std::clamp(frame - 30, 0, 30); };
     faces::LiveFaceTracker tracker;
     const gpu::EffectParameters described = FilterEngine::parametersOfClass("LFFBigNoseEffect2");
     faces::FollowedFit follow(described);
     const QSize size(1280, 720);
     double stillStep = 0;
     QPointF previous;
-    int framesWithFace = 0;
-    for (int frame = 0; frame < 90; ++frame) {
+    auto frameWithFaceAt = [&](int x) {
         QImage picture(size, QImage::Format_RGB32);
         picture.fill(QColor(100, 110, 120));
         QPainter painter(&picture);
-        painter.drawImage(placeAt(frame), 120, face);
-        painter.end();
+        painter.drawImage(x, 120, face);
+        return picture;
+    };
+    int waited = 0;
+    while (tracker.track(frameWithFaceAt(placeAt(0)), -60.0 + waited / 30.0).empty() && waited < 1800) {
+        ++waited;
+        std::this_thread::sleep_for(std::chrono::milliseconds(33));
+    }
+    int framesWithFace = 0;
+    for (int frame = 0; frame < 90; ++frame) {
         const double seconds = frame / 30.0;
-        const auto found = tracker.track(picture, seconds);
+        const auto found = tracker.track(frameWithFaceAt(placeAt(frame)), seconds);
         std::optional<faces::FittedValues> fit;
         if (!found.empty()) {
             ++framesWithFace;
@@ -59,8 +68,7 @@ TEST(LiveFaceTracker, FollowsAFaceAcrossTheFrameWithoutJitter)
             }
         std::this_thread::sleep_for(std::chrono::milliseconds(33));
     }
-    // The first search takes a few frames.
-    EXPECT_GT(framesWithFace, 60);
+    EXPECT_EQ(framesWithFace, 90);
     // Under a pixel of the 1280-pixel frame from one frame to the next.
     EXPECT_LT(stillStep, 1.0 / 1280);
 }

@@ -1,5 +1,6 @@
 // Mesh distortions drawing real frames: the still-picture transpose, the
-// exact code-2 picture of the undisplaced mesh, the bulge's shared tables,
+// exact code-2 picture of the undisplaced mesh, a mesh in a smaller frame,
+// the bulge's shared tables,
 // and every registered member and zoomed group producing a frame.
 #include <gtest/gtest.h>
 
@@ -83,6 +84,28 @@ TEST_F(MeshRendering, TheUndisplacedMeshReproducesTheStandardCode2PictureExactly
         throughCamera(std::make_shared<LFFTriangularDrawingEffect>(), frame, gpu::Rotation::RotateRight);
     ASSERT_EQ(mesh.size(), QSize(120, 160));
     EXPECT_EQ(test::maxChannelDifference(mesh, standard), 0);
+}
+
+TEST_F(MeshRendering, AMeshInASmallerFrameLeavesTheRestOfThePictureAndShrinksWithIt)
+{
+    // A frame a third the picture's size in its top left part, turned a
+    // little: outside it, the standard code-2 picture.
+    const QImage frame = test::gradientImage(240, 180);
+    const QImage standard = throughCamera(std::make_shared<NormalEffect>(), frame, gpu::Rotation::RotateRight);
+    const QImage whole = throughCamera(create("Bobble"), frame, gpu::Rotation::RotateRight);
+    auto framed = create("Bobble");
+    ASSERT_TRUE(framed->setProperty("center", QPointF(0.3, 0.3)));
+    ASSERT_TRUE(framed->setProperty("size", QSizeF(1 / 3.0, 1 / 3.0)));
+    ASSERT_TRUE(framed->setProperty("turn", 0.1));
+    const QImage inFrame = throughCamera(framed, frame, gpu::Rotation::RotateRight);
+    ASSERT_EQ(inFrame.size(), standard.size());
+    EXPECT_LE(test::maxChannelDifference(inFrame.copy(0, 160, 180, 80), standard.copy(0, 160, 180, 80)), 1);
+    EXPECT_LE(test::maxChannelDifference(inFrame.copy(110, 0, 70, 240), standard.copy(110, 0, 70, 240)), 1);
+    // Inside it, the warp: unlike the standard picture, and unlike the
+    // whole picture's warp there.
+    const QRect middle(50, 60, 10, 20);
+    EXPECT_GT(test::maxChannelDifference(inFrame.copy(middle), standard.copy(middle)), 5);
+    EXPECT_GT(test::maxChannelDifference(inFrame.copy(middle), whole.copy(middle)), 5);
 }
 
 TEST_F(MeshRendering, BulgeIsTheBrainMirroredTopToBottom)
