@@ -33,6 +33,7 @@ int main(int argc, char** argv)
     }
 
     QGuiApplication application(argc, argv);
+    routeLibraryMessages();
     QGuiApplication::setApplicationName("gurnbox");
     QGuiApplication::setApplicationDisplayName("Gurnbox");
     QGuiApplication::setApplicationVersion(kVersion);

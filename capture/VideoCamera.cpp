@@ -43,7 +43,8 @@ bool VideoCamera::useCamera(CameraPosition position)
     device_->setFrameHandler([weak, live = live_](const CameraFrame& frame) {
         if (live->paused || live->capturing)
             return;
-        if (live->busy.exchange(true)) {
+        if (live->waiting.fetch_add(1) >= live->backlog) {
+            --live->waiting;
             ++live->dropped;
             return;
         }
@@ -52,7 +53,7 @@ bool VideoCamera::useCamera(CameraPosition position)
                 self->processFrame(frame.image, frame.seconds);
                 ++live->delivered;
             }
-            live->busy = false;
+            --live->waiting;
         });
     });
     if (captureStarted_)

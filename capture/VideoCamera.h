@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -19,7 +20,8 @@ struct CameraSourceOptions {
 // camera in portrait output (upright as the user holds the device), the
 // front camera mirrored through the rotation code the filters see. Frames
 // come from the camera thread straight to the processing queue; one that
-// arrives while the queue is still busy with the last is dropped.
+// arrives while the queue is still busy with the last is dropped (a
+// recording lets a few wait instead, see setFrameBacklog).
 class VideoCamera : public gpu::CameraSource {
 public:
     static std::shared_ptr<VideoCamera> make(CameraBackend& backend, CameraSourceOptions options = {});
@@ -34,6 +36,10 @@ public:
     void resumeCameraCapture() { live_->paused = false; }
     bool isPaused() const { return live_->paused; }
     bool isRunning() const { return device_ && device_->isRunning(); }
+    // How many frames may wait for the processing queue before newer ones
+    // are dropped: 1 for a live view, which wants the newest frame; a
+    // recording keeps more, so a short stall loses no recorded frame.
+    void setFrameBacklog(int frames) { live_->backlog = std::max(1, frames); }
 
     // Switches between front and back; returns the position now in use,
     // unchanged when the other camera is missing or cannot be opened.
@@ -54,7 +60,8 @@ protected:
     // processing queue, which may outlive this object by a frame.
     struct LiveState {
         std::atomic<bool> paused{false};
-        std::atomic<bool> busy{false};
+        std::atomic<int> waiting{0};
+        std::atomic<int> backlog{1};
         std::atomic<bool> capturing{false};
         std::atomic<quint64> delivered{0};
         std::atomic<quint64> dropped{0};

@@ -14,13 +14,15 @@ namespace gurnbox::cli {
 namespace {
 
 const char* const description = "The saved-picture library: every result kept by `apply --save` (or the app's\n"
-                                "save screen), grouped by style category, newest group first.\n"
+                                "save screen), and the booth's bursts and clips kept by `burst --save` and\n"
+                                "`record --save` (group \"Booth\"), grouped by style category, newest group first.\n"
+                                "Each is listed with its kind: photo, burst or video.\n"
                                 "\n"
                                 "  gurnbox library [--json]                 list the groups and their pictures\n"
                                 "  gurnbox library delete PICTURE           delete that picture\n"
                                 "  gurnbox library export PICTURE -o FILE   write that picture to FILE (.jpg copies\n"
-                                "                                           the stored file as is; .png, .webp, .tif\n"
-                                "                                           and .ppm convert it; - writes PNG to\n"
+                                "                                           the stored file as is; .png, .webp, .tif,\n"
+                                "                                           .bmp and .ppm convert it; - writes PNG to\n"
                                 "                                           standard output)\n"
                                 "\n"
                                 "PICTURE is the picture's file name as listed, or its id. Two pictures saved in\n"
@@ -89,8 +91,11 @@ int listLibrary(const SavedPhotoStore& store, bool json)
         QJsonArray array;
         for (const auto& section : sections) {
             QJsonArray photos;
-            for (const auto& photo : section.photos)
-                photos.append(photo.toJson());
+            for (const auto& photo : section.photos) {
+                QJsonObject listed = photo.toJson();
+                listed.insert(QStringLiteral("kind"), photo.kindName());
+                photos.append(listed);
+            }
             array.append(QJsonObject{{"category", section.category}, {"photos", photos}});
         }
         printJson(QJsonDocument(QJsonObject{{"sections", array}}));
@@ -104,9 +109,10 @@ int listLibrary(const SavedPhotoStore& store, bool json)
         printLine(QStringLiteral("\"%1\" (%2):")
                       .arg(escapedForTerminal(section.category), QString::number(section.photos.size())));
         for (const auto& photo : section.photos)
-            printLine(QStringLiteral("  %1  %2  %3")
+            printLine(QStringLiteral("  %1  %2  %3  %4")
                           .arg(QString::number(photo.id),
                                escapedForTerminal(photo.name.value_or(QString())).leftJustified(20),
+                               escapedForTerminal(photo.kindName()).leftJustified(5),
                                photo.image ? escapedForTerminal(*photo.image) : QStringLiteral("(no picture)")));
     }
     return ExitOk;
@@ -205,7 +211,8 @@ int runLibrary(const QStringList& args)
     return listLibrary(store, parser.isSet(json));
 }
 
-const CommandRegistration registration({"library", "list, delete or export saved pictures", runLibrary});
+const CommandRegistration registration({"library", "list, delete or export saved pictures", runLibrary,
+                                        AppObject::Core});
 
 } // namespace
 } // namespace gurnbox::cli

@@ -74,6 +74,12 @@ std::optional<QString> ImageFileStore::saveImageFile(const EffectImage& image, c
     const QByteArray jpeg = image.encoded("jpg", 0.9);
     if (jpeg.isEmpty())
         return std::nullopt;
+    return saveEncodedFile(jpeg, styleName, QStringLiteral("jpg"));
+}
+
+std::optional<QString> ImageFileStore::saveEncodedFile(const QByteArray& bytes, const QString& styleName,
+                                                       const QString& extension) const
+{
     // Joined by hand: a style name may itself hold "%1"-like text.
     const QString stem = QString::number(clock_()) + u'_' + safeFileNameComponent(styleName);
     QDir folder(documentsPath_);
@@ -84,8 +90,9 @@ std::optional<QString> ImageFileStore::saveImageFile(const EffectImage& image, c
         // The name is claimed by creating the file, never by looking first:
         // another save (in this or another process) may take it meanwhile.
         for (int n = 1; n < 10000; ++n) {
-            const QString fileName = stem + (n == 1 ? QString() : u'_' + QString::number(n)) + QStringLiteral(".jpg");
-            const Outcome<void> written = writeNewFileAtomically(folder.filePath(fileName), jpeg);
+            const QString fileName =
+                stem + (n == 1 ? QString() : u'_' + QString::number(n)) + u'.' + safeFileNameComponent(extension);
+            const Outcome<void> written = writeNewFileAtomically(folder.filePath(fileName), bytes);
             if (written)
                 return fileName;
             if (written.kind() != FailureKind::NameTaken) {

@@ -23,6 +23,10 @@ public:
     // also by another process at the same moment) gets "_2", "_3" ... before
     // ".jpg" instead of replacing another record's picture.
     std::optional<QString> saveImageFile(const EffectImage& image, const QString& styleName) const;
+    // The same for a file already encoded (a recorded clip): named
+    // "<seconds>_<style>.<extension>", never over another file.
+    std::optional<QString> saveEncodedFile(const QByteArray& bytes, const QString& styleName,
+                                           const QString& extension) const;
     // Removes the file; says so in the log either way.
     bool deleteImageFile(const QString& fileName) const;
     // Full path of a file of the folder; nothing (and a log line) for a name

@@ -13,10 +13,8 @@ struct TextField {
 };
 
 constexpr TextField textFields[] = {
-    {"category", &PhotoModel::category},
-    {"name", &PhotoModel::name},
-    {"gptPrompt", &PhotoModel::gptPrompt},
-    {"image", &PhotoModel::image},
+    {"category", &PhotoModel::category}, {"name", &PhotoModel::name}, {"gptPrompt", &PhotoModel::gptPrompt},
+    {"image", &PhotoModel::image},       {"kind", &PhotoModel::kind}, {"video", &PhotoModel::video},
 };
 
 Outcome<qint64> readId(const QJsonObject& object)
@@ -32,6 +30,11 @@ Outcome<qint64> readId(const QJsonObject& object)
 }
 
 } // namespace
+
+QString PhotoModel::kindName() const
+{
+    return kind.value_or(QStringLiteral("photo"));
+}
 
 QJsonObject PhotoModel::toJson() const
 {

@@ -20,9 +20,18 @@ struct PhotoModel {
     std::optional<QString> name;
     std::optional<QString> gptPrompt;
     std::optional<QString> image;
+    // What the booth kept besides plain pictures: "burst" (image is the 2 × 2
+    // sheet) or "video" (image is the clip's thumbnail, `video` the clip's
+    // file in the documents folder); absent for a picture. Earlier versions
+    // read such a record by its image alone and show the thumbnail.
+    std::optional<QString> kind;
+    std::optional<QString> video;
 
-    // JSON keys "id", "category", "name", "gptPrompt", "image"; absent
-    // fields are left out.
+    // The listed kind: "photo", "burst" or "video".
+    QString kindName() const;
+
+    // JSON keys "id", "category", "name", "gptPrompt", "image", "kind",
+    // "video"; absent fields are left out.
     QJsonObject toJson() const;
     // Needs an integral "id"; the other keys may be missing or null. A key of
     // the wrong type fails the record rather than being dropped, so nothing

@@ -51,6 +51,8 @@ bool SavedPhotoStore::deleteSavedPhoto(const PhotoModel& photo)
 {
     if (photo.image)
         files_.deleteImageFile(*photo.image);
+    if (photo.video)
+        files_.deleteImageFile(*photo.video);
     bool removed = false;
     preferences_.exclusive([&] {
         StoredList stored = read();

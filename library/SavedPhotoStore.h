@@ -33,7 +33,7 @@ public:
     // Puts the record first. False when unreadable stored data is in the way
     // and could not be copied aside.
     bool addSavedPhoto(const PhotoModel& photo);
-    // Removes the record's picture file, then the record, and posts
+    // Removes the record's picture file (and a clip's video), then the record, and posts
     // "userEditedPhotosUpdated" with the record as object, also when no
     // record matched. The record removed is the first one equal to the given
     // one, else the first with its id. False when nothing was removed.

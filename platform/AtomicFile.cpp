@@ -17,13 +17,21 @@ Outcome<void> writeFileAtomically(const QString& path, const QByteArray& bytes, 
         file.cancelWriting();
         return Failure(reason);
     };
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: the bytes go out in one write, which then says why it failed.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failed(file.errorString());
     // The temporary file is narrowed before the first byte goes in, so the
     // secret is never readable by others, not even for a moment.
     if (access == FileAccess::OwnerOnly && ::fchmod(file.handle(), S_IRUSR | S_IWUSR) != 0)
         return failed(QString::fromLocal8Bit(std::strerror(errno)));
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    if (file.write(bytes) != bytes.size()) {
+        // A write cut short (a full disk) leaves the file without a reason;
+        // the system's is still in errno.
+        const int code = errno;
+        return failed(file.error() != QFileDevice::NoError ? file.errorString()
+                                                           : QString::fromLocal8Bit(std::strerror(code)));
+    }
+    if (!file.commit())
         return failed(file.errorString());
     return {};
 }

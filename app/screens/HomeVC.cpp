@@ -5,6 +5,7 @@
 #include "app/NavigationController.h"
 #include "app/StoreReview.h"
 #include "app/screens/AlertVC.h"
+#include "app/screens/FailureAlerts.h"
 #include "app/screens/PhotoSaveVC.h"
 #include "app/screens/ProfileVC.h"
 #include "app/screens/ShareSheetVC.h"
@@ -13,6 +14,8 @@
 #include "capture/LiveChain.h"
 #include "capture/PickedPicture.h"
 #include "capture/StillCamera.h"
+#include "capture/recording/BurstCapture.h"
+#include "capture/recording/ClipRecorder.h"
 #include "effects/engine/FilterEngine.h"
 #include "effects/gpu/FilterRegistry.h"
 #include "library/BoothCaptureFile.h"
@@ -347,6 +350,11 @@ void HomeVC::setLiveViewPixelSize(int width, int height)
 
 void HomeVC::btnTakePhoto()
 {
+    // Clip: the second press stops, at once.
+    if (isRecording()) {
+        stopRecording();
+        return;
+    }
     if (countdownEnabled() && stillCamera && !isGalleryImage) {
         if (countdownRemaining_ > 0)
             return;
@@ -370,6 +378,14 @@ void HomeVC::btnTakePhoto()
 
 void HomeVC::takePhotoNow()
 {
+    if (stillCamera && !isGalleryImage && shutterKind_ != ShutterKind::Photo) {
+        if (shutterKind_ == ShutterKind::Burst)
+            takeBurstNow();
+        else
+            startClip();
+        app().storeReview().ratingAfterCapture();
+        return;
+    }
     if (stillCamera) {
         for (size_t i = 0; i < arrEffect().size(); ++i)
             arrEffect()[i].isSelected = i == 0;
@@ -426,6 +442,9 @@ void HomeVC::btnCross()
 
 void HomeVC::dropCameras()
 {
+    // A clip being recorded keeps what it has; a burst ends with its camera.
+    stopRecording();
+    delete burst_;
     if (stillCamera) {
         stillCamera->removeAllTargets();
         stillCamera->stopCameraCapture();
@@ -442,17 +461,20 @@ void HomeVC::dropCameras()
 
 void HomeVC::btnUpload()
 {
-    isGalleryImage = true;
+    // The booth turns to the library photo only once one has been read: a
+    // cancelled dialog or an unreadable file leaves it as it was.
     emit openImagePicker();
 }
 
 void HomeVC::didPickImage(const QUrl& file)
 {
-    loadPickedPicture(this, file, [this](std::optional<EffectImage> picture) {
-        if (picture)
+    loadPickedPicture(this, file, [this, file](std::optional<EffectImage> picture) {
+        if (picture && !picture->isNull()) {
             didPickImage(*picture);
-        else
-            logProblem(lcApp, QStringLiteral("Booth: the picked picture cannot be read"));
+            return;
+        }
+        logProblem(lcApp, QStringLiteral("Booth: the picked picture cannot be read"));
+        showUnreadablePictureAlert(app(), this, file.isLocalFile() ? file.toLocalFile() : file.toString());
     });
 }
 

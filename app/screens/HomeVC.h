@@ -14,6 +14,7 @@
 #include "capture/CameraTypes.h"
 #include "capture/LivePreview.h"
 #include "capture/VideoCamera.h"
+#include "capture/recording/ShutterKind.h"
 #include "effects/engine/EffectDisplayLists.h"
 #include "library/SecondsClock.h"
 #include "platform/EffectImage.h"
@@ -21,7 +22,9 @@
 
 namespace gurnbox {
 
+class BurstCapture;
 class CameraBackend;
+class ClipRecorder;
 class StillCamera;
 
 // The booth: the camera live through one face distortion, a strip of
@@ -52,6 +55,11 @@ class HomeVC : public ParentViewController {
     Q_PROPERTY(bool isTorchOn READ isTorchOn NOTIFY torchChanged)
     Q_PROPERTY(bool countdownEnabled READ countdownEnabled NOTIFY countdownChanged)
     Q_PROPERTY(int countdownRemaining READ countdownRemaining NOTIFY countdownChanged)
+    // Photo, Burst and Clip (HomeVCRecording.cpp).
+    Q_PROPERTY(int shutterKind READ shutterKindIndex NOTIFY shutterKindChanged)
+    Q_PROPERTY(bool isRecording READ isRecording NOTIFY recordingChanged)
+    Q_PROPERTY(double recordingSeconds READ recordingSeconds NOTIFY recordingChanged)
+    Q_PROPERTY(int burstPicturesTaken READ burstPicturesTaken NOTIFY recordingChanged)
     // The grid.
     Q_PROPERTY(int currentPage READ currentPage NOTIFY gridChanged)
     Q_PROPERTY(int pageCount READ pageCount CONSTANT)
@@ -133,6 +141,13 @@ public:
     void didPickImage(const EffectImage& picked);
     Q_INVOKABLE void btnSettings();
     Q_INVOKABLE void btnToggleCountdown();
+    // The shutter's kind: 0 Photo, 1 Burst, 2 Clip (not while recording).
+    Q_INVOKABLE void setShutterKind(int kind);
+    ShutterKind shutterKind() const { return shutterKind_; }
+    int shutterKindIndex() const { return int(shutterKind_); }
+    bool isRecording() const;
+    double recordingSeconds() const;
+    int burstPicturesTaken() const;
     // The size of the live area in pixels, from the layout.
     Q_INVOKABLE void setLiveViewPixelSize(int width, int height);
     // Keyboard: Space/Return shutter, Escape discard or close the grid,
@@ -173,6 +188,12 @@ signals:
     void saveFinished(const QString& path);
     // A still arrived from the shutter (or none came).
     void stillCaptured(bool received);
+    void shutterKindChanged();
+    void recordingChanged();
+    // A burst's sheet is shown (or the burst failed).
+    void burstFinished(bool ok);
+    // A clip was kept in the library (`ok`) or failed with `error`.
+    void clipFinished(bool ok, const QString& error);
 
 protected:
     void viewDidLoad() override;
@@ -189,6 +210,11 @@ private:
     void attachSelectedDistortion();
     void runLibraryPhotoThroughDistortion();
     void takePhotoNow();
+    // Burst and Clip (HomeVCRecording.cpp).
+    void takeBurstNow();
+    void startClip();
+    void keepFinishedClip(bool ok, const QString& error);
+    void stopRecording();
     void selectFirst(bool distortions, bool effects);
     void dropCameras();
     void rebuildBoothCamera();
@@ -215,6 +241,9 @@ private:
     double gridPixelRatio_ = 1;
     std::vector<std::pair<int, LivePreview*>> gridPreviews_;
     bool camerasDroppedOnLeaving_ = false;
+    ShutterKind shutterKind_ = ShutterKind::Photo;
+    std::unique_ptr<ClipRecorder> recorder_;
+    QPointer<BurstCapture> burst_;
     // What the lists read as before the app has built its own.
     mutable std::vector<DistorionFilter> noDistortions_;
     mutable std::vector<PhotoEffect> noEffects_;

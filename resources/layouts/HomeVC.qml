@@ -119,6 +119,31 @@ Rectangle {
         font: Fonts.named("DMSans-ExtraBold", 160)
     }
 
+    // Clip: the red time counter while recording; Burst: the stills so far.
+    Row {
+        objectName: "lblRecording"
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: (controller ? controller.heightOfNavigationBar : 64) + 8 }
+        spacing: 8
+        visible: controller ? controller.isRecording : false
+        Rectangle { width: 14; height: 14; radius: 7; color: "#FF3B30"; anchors.verticalCenter: parent.verticalCenter }
+        Text {
+            text: {
+                const s = controller ? Math.floor(controller.recordingSeconds) : 0
+                return "0:" + (s < 10 ? "0" : "") + s
+            }
+            color: "#FF3B30"
+            font: Fonts.named("DMSans-Bold", 20)
+        }
+    }
+    Text {
+        objectName: "lblBurst"
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: (controller ? controller.heightOfNavigationBar : 64) + 8 }
+        visible: controller ? controller.burstPicturesTaken > 0 : false
+        text: controller ? controller.burstPicturesTaken + " / 4" : ""
+        color: "#FFFFFF"
+        font: Fonts.named("DMSans-Bold", 20)
+    }
+
     // The bottom: the strip, then the shutter row or the save bar.
     Rectangle {
         id: bottomPanel
@@ -229,11 +254,31 @@ Rectangle {
             border.color: "#FFFFFF"
             border.width: 5
             Rectangle {
+                readonly property bool clip: controller ? controller.shutterKind === 2 : false
+                readonly property bool recording: controller ? controller.isRecording : false
                 anchors.centerIn: parent
-                width: 62; height: 62; radius: 31
-                color: shutterArea.pressed ? "#B3FFFFFF" : "#FFFFFF"
+                width: recording ? 30 : 62; height: width; radius: recording ? 6 : width / 2
+                color: clip ? (shutterArea.pressed ? "#B3FF3B30" : "#FF3B30") : (shutterArea.pressed ? "#B3FFFFFF" : "#FFFFFF")
             }
             MouseArea { id: shutterArea; anchors.fill: parent; onClicked: controller.btnTakePhoto() }
+        }
+
+        // What the shutter takes: a photo, a burst of four, or a clip.
+        Row {
+            objectName: "shutterKinds"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
+            spacing: 18
+            visible: btnCamera.visible
+            Repeater {
+                model: ["Photo", "Burst", "Clip"]
+                Text {
+                    objectName: "shutterKind" + modelData
+                    text: modelData
+                    color: controller && controller.shutterKind === index ? "#90F655" : "#FFFFFF"
+                    font: Fonts.named("DMSans-SemiBold", 13)
+                    MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: controller.setShutterKind(index) }
+                }
+            }
         }
 
         // viewSave: share and save the shown picture.

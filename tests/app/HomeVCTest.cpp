@@ -3,6 +3,7 @@
 // colour effects on the unfiltered still, library photos, discard, saving,
 // the camera-access alert, the countdown, the keyboard, and the preview grid.
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -12,6 +13,7 @@
 #include "app/screens/HomeVC.h"
 #include "capture/FileCamera.h"
 #include "capture/StillCamera.h"
+#include "capture/recording/BurstSheet.h"
 #include "effects/engine/EffectClasses.h"
 #include "effects/gpu/FilterRegistry.h"
 #include "tests/app/AppTestFixture.h"
@@ -225,9 +227,9 @@ TEST_F(HomeVCTest, ALibraryPhotoTaggedRightAppearsUprightAndTheShutterTakesItAsI
 {
     HomeVC* booth = openBooth();
     booth->btnUpload();
-    EXPECT_TRUE(booth->isGalleryImage);
     const QImage stored = test::quadrantImage(CameraMedia::width, CameraMedia::height);
     booth->didPickImage(EffectImage(stored, 1.0, ImageOrientation::Right));
+    EXPECT_TRUE(booth->isGalleryImage);
     EXPECT_EQ(booth->mode(), BoothMode::Library);
     ASSERT_TRUE(booth->imgFinal());
     EXPECT_EQ(booth->imgFinal()->orientation(), ImageOrientation::Up);
@@ -254,6 +256,45 @@ TEST_F(HomeVCTest, ALibraryPhotoTaggedRightAppearsUprightAndTheShutterTakesItAsI
     EXPECT_FALSE(booth->stillCamera);
     queue.advance(0.2);
     EXPECT_TRUE(booth->stillCamera);
+}
+
+TEST_F(HomeVCTest, ACancelledOrUnreadablePickLeavesTheBoothOnTheCamera)
+{
+    ASSERT_TRUE(QFile(dir.filePath("empty.jpg")).open(QIODevice::WriteOnly));
+    const struct {
+        const char* name;
+        std::optional<QUrl> picked; // none: the dialog was cancelled
+    } cases[] = {
+        {"cancelled", std::nullopt},
+        {"empty file", QUrl::fromLocalFile(dir.filePath("empty.jpg"))},
+        {"missing file", QUrl::fromLocalFile(dir.filePath("gone.png"))},
+    };
+    HomeVC* booth = openBooth();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        booth->btnUpload();
+        if (c.picked) {
+            booth->didPickImage(*c.picked);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() != nullptr; }, 5000));
+            EXPECT_TRUE(shownAlert()->message().contains(c.picked->fileName()))
+                << shownAlert()->message().toStdString();
+            shownAlert()->tapButton();
+            queue.advance(1);
+        }
+        EXPECT_FALSE(booth->isGalleryImage);
+        EXPECT_EQ(booth->mode(), BoothMode::Camera);
+
+        // The strip and the shutter still work on the camera.
+        ASSERT_TRUE(waitForLiveFrames(booth));
+        const gpu::GpuFilterPtr before = booth->liveEffect();
+        booth->btnSelectFilterAction(booth->selectedStripRow() == 1 ? 2 : 1);
+        queue.advance(0);
+        EXPECT_NE(booth->liveEffect(), before);
+        ASSERT_TRUE(takeStill(booth));
+        EXPECT_TRUE(booth->imgFinal() && !booth->imgFinal()->isNull());
+        booth->btnCross();
+        queue.advance(0);
+    }
 }
 
 TEST_F(HomeVCTest, TwoSavesInOneSecondWriteOneFileAndShowOneMessage)
@@ -467,4 +508,51 @@ TEST_F(HomeVCTest, AGroupDistortionGetsAPlainCellThatCannotBeChosen)
     ASSERT_EQ(cells.size(), 4);
     EXPECT_EQ(cells[1].toMap()["name"].toString(), "Distortion 1");
     EXPECT_EQ(cells[1].toMap()["preview"].value<QObject*>(), nullptr);
+}
+
+TEST_F(HomeVCTest, BurstShowsTheSheetOfFourAndKeepsItInTheBoothGroup)
+{
+    HomeVC* booth = openBooth();
+    booth->setShutterKind(int(ShutterKind::Burst));
+    ASSERT_TRUE(waitForLiveFrames(booth));
+    QSignalSpy finished(booth, &HomeVC::burstFinished);
+    booth->btnTakePhoto();
+    ASSERT_TRUE(finished.wait(15000));
+    ASSERT_TRUE(finished.first().first().toBool());
+    EXPECT_EQ(booth->mode(), BoothMode::Taken);
+    ASSERT_TRUE(booth->imgFinal());
+    EXPECT_EQ(booth->imgFinal()->pixelSize(),
+              BurstSheetLayout::forPicture({CameraMedia::width, CameraMedia::height}).sheetSize);
+    const auto photos = app->library().loadSavedPhotos();
+    ASSERT_EQ(photos.size(), 1);
+    EXPECT_EQ(photos[0].category, "Booth");
+    EXPECT_EQ(photos[0].kindName(), "burst");
+    // The four stills are kept beside the sheet.
+    EXPECT_EQ(QDir(dir.filePath("Documents")).entryList({"*_NormalEffect_?.jpg"}).size(), 4);
+}
+
+TEST_F(HomeVCTest, ClipRecordsWhileThePreviewRunsUntilPressedAgainAndIsKept)
+{
+    HomeVC* booth = openBooth();
+    booth->setShutterKind(int(ShutterKind::Clip));
+    ASSERT_TRUE(waitForLiveFrames(booth));
+    booth->btnTakePhoto();
+    ASSERT_TRUE(booth->isRecording());
+    booth->setShutterKind(int(ShutterKind::Photo));
+    EXPECT_EQ(booth->shutterKind(), ShutterKind::Clip) << "not while recording";
+    EXPECT_TRUE(waitForLiveFrames(booth, 5)) << "the preview keeps running";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return booth->recordingSeconds() >= 0.5; }, 5000));
+    QSignalSpy finished(booth, &HomeVC::clipFinished);
+    booth->btnTakePhoto();
+    EXPECT_FALSE(booth->isRecording());
+    ASSERT_TRUE(finished.wait(15000));
+    ASSERT_TRUE(finished.first().first().toBool()) << finished.first().last().toString().toStdString();
+    EXPECT_EQ(booth->mode(), BoothMode::Camera);
+
+    const auto photos = app->library().loadSavedPhotos();
+    ASSERT_EQ(photos.size(), 1);
+    EXPECT_EQ(photos[0].kindName(), "video");
+    ASSERT_TRUE(photos[0].video);
+    EXPECT_TRUE(QFile::exists(dir.filePath("Documents/" + *photos[0].video)));
+    EXPECT_TRUE(QDir(dir.filePath("Documents/.recording")).isEmpty()) << "no copy left behind";
 }

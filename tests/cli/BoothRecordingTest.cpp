@@ -1,0 +1,242 @@
+// gurnbox record and gurnbox burst on the file camera: what the clips and
+// the sheet hold, how they are kept in the library, and how they fail.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cmath>
+#include <unistd.h>
+
+#include "capture/recording/BurstSheet.h"
+#include "tests/support/CliRunner.h"
+#include "tests/support/MediaProbe.h"
+#include "tests/support/TestImages.h"
+
+using namespace gurnbox;
+using test::runCli;
+
+namespace {
+
+// Smooth enough that codec loss stays small, varied enough that a
+// distortion shows.
+QImage smoothFace(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGBA8888);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixelColor(
+                x, y,
+                QColor(x * 255 / width, y * 255 / height, int(128 + 100 * std::sin(x / 15.0) * std::cos(y / 15.0))));
+    return image;
+}
+
+double meanDifference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGBA8888);
+    const QImage y = b.convertToFormat(QImage::Format_RGBA8888).scaled(x.size());
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const uchar* p = x.constScanLine(row);
+        const uchar* q = y.constScanLine(row);
+        for (int i = 0; i < x.width() * 4; ++i)
+            if (i % 4 != 3)
+                sum += std::abs(int(p[i]) - int(q[i]));
+    }
+    return sum / (x.width() * x.height() * 3.0);
+}
+
+class BoothRecording : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(smoothFace(320, 240).save(picture)); }
+    QProcessEnvironment camera(const QString& path = {}) const
+    {
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("GURNBOX_CAMERA", path.isEmpty() ? picture : path);
+        environment.insert("QT_MEDIA_BACKEND", "ffmpeg");
+        return environment;
+    }
+    test::CliResult gurnbox(const QStringList& args, const QProcessEnvironment& environment) const
+    {
+        return runCli(QStringList{"--data", dir.filePath("data")} + args, environment);
+    }
+    QJsonArray boothPhotos() const
+    {
+        const auto listed = gurnbox({"library", "--json"}, camera());
+        for (const auto section : QJsonDocument::fromJson(listed.out.toUtf8()).object()["sections"].toArray())
+            if (section.toObject()["category"].toString() == "Booth")
+                return section.toObject()["photos"].toArray();
+        return {};
+    }
+    QTemporaryDir dir;
+    QString picture = dir.filePath("face.png");
+};
+
+QImage frameOf(const QString& file, int n, const QString& png)
+{
+    if (file.endsWith(".gif") || file.endsWith(".webp")) {
+        QImageReader reader(file);
+        reader.jumpToImage(n);
+        return reader.read();
+    }
+    return test::decodedVideoFrame(file, n, png);
+}
+
+} // namespace
+
+TEST_F(BoothRecording, EachFormatHasItsLengthAndFramesAndShowsTheShuttersPicture)
+{
+    const QString still = dir.filePath("still.png");
+    const auto snap = runCli({"snap", "--camera", "back", "--effect", "Bigmouth", "-o", still}, camera());
+    ASSERT_EQ(snap.exitCode, 0) << snap.err.toStdString();
+    const QImage shutter(still);
+
+    const struct {
+        QString name;
+        double seconds;
+        int frames;
+        double loss; // mean difference per channel the format may cost
+    } cases[] = {
+        {"clip.mp4", 1, 30, 4},
+        {"clip.webm", 0.5, 15, 4},
+        {"clip.gif", 1, 15, 8},
+        {"clip.webp", 1, 15, 6},
+    };
+    for (const auto& c : cases) {
+        const QString out = dir.filePath(c.name);
+        const auto record = runCli(
+            {"record", "--camera", "back", "--effect", "Bigmouth", "--seconds", QString::number(c.seconds), "-o", out},
+            camera());
+        ASSERT_EQ(record.exitCode, 0) << c.name.toStdString() << ": " << record.err.toStdString();
+        EXPECT_TRUE(record.out.contains(QStringLiteral("%1 frames").arg(c.frames))) << record.out.toStdString();
+        if (c.name.endsWith(".gif") || c.name.endsWith(".webp")) {
+            QImageReader reader(out);
+            EXPECT_EQ(reader.imageCount(), c.frames) << c.name.toStdString();
+            EXPECT_EQ(reader.loopCount(), -1) << c.name.toStdString() << " loops for ever";
+        } else {
+            const QJsonObject stream = test::probeVideo(out);
+            EXPECT_EQ(stream["nb_read_frames"].toString().toInt(), c.frames) << c.name.toStdString();
+            EXPECT_NEAR(stream["duration"].toDouble(), c.seconds, 0.05) << c.name.toStdString();
+        }
+        const QImage middle = frameOf(out, c.frames / 2, dir.filePath("middle.png"));
+        ASSERT_EQ(middle.size(), QSize(320, 240)) << c.name.toStdString();
+        EXPECT_LT(meanDifference(middle, shutter), c.loss) << c.name.toStdString();
+        EXPECT_GT(meanDifference(middle, QImage(picture)), 2 * c.loss)
+            << "the distortion is in " << c.name.toStdString();
+    }
+}
+
+TEST_F(BoothRecording, ErrorsExitWithTheirCodesAndWriteNothing)
+{
+    const QString out = dir.filePath("never.mp4");
+    const QString text = dir.filePath("notes.txt");
+    QFile(text).open(QIODevice::WriteOnly);
+    const struct {
+        QStringList args;
+        QString cameraFile;
+        int exitCode;
+        QString said;
+    } cases[] = {
+        {{"record", "--seconds", "1"}, {}, 2, "-o OUT.mp4"},
+        {{"record", "--seconds", "1", "-o", dir.filePath("never.avi")}, {}, 2, ".mp4, .webm, .gif, .webp"},
+        {{"record", "-o", out}, {}, 2, "--seconds S"},
+        {{"record", "--seconds", "0.4", "-o", out}, {}, 2, "from 0.5 to 60"},
+        {{"record", "--seconds", "61", "-o", out}, {}, 2, "from 0.5 to 60"},
+        {{"record", "--seconds", "two", "-o", out}, {}, 2, "from 0.5 to 60"},
+        {{"record", "--seconds", "1", "--effect", "Big Nosy", "-o", out}, {}, 2, "nearest"},
+        {{"record", "--seconds", "1", "--camera", "side", "-o", out}, {}, 2, "unknown camera \"side\""},
+        {{"record", "--seconds", "1", "-o", out}, text, 1, "no camera found"},
+        {{"record", "--seconds", "1", "-o", dir.filePath("missing/clip.mp4")}, {}, 1, "no folder"},
+        {{"burst"}, {}, 2, "-o SHEET"},
+        {{"burst", "--effect", "Nope", "-o", dir.filePath("sheet.png")}, {}, 2, "nearest"},
+        {{"burst", "-o", dir.filePath("sheet.png")}, text, 1, "no camera found"},
+        {{"burst", "-o", dir.filePath("sheet.gif")}, {}, 1, "sheet.gif"},
+    };
+    for (const auto& c : cases) {
+        const auto result = runCli(c.args, camera(c.cameraFile));
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.args.join(' ').toStdString() << ": " << result.err.toStdString();
+        EXPECT_TRUE(result.err.contains(c.said)) << c.args.join(' ').toStdString() << ": " << result.err.toStdString();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"face.png", "notes.txt"}));
+}
+
+TEST_F(BoothRecording, BurstWritesFourStillsOnASheetAndEachAlone)
+{
+    const QString sheet = dir.filePath("sheet.png"), frames = dir.filePath("frames");
+    const auto burst =
+        runCli({"burst", "--camera", "back", "--effect", "Bigmouth", "-o", sheet, "--frames", frames}, camera());
+    ASSERT_EQ(burst.exitCode, 0) << burst.err.toStdString();
+    const QImage written(sheet);
+    const BurstSheetLayout layout = BurstSheetLayout::forPicture({320, 240});
+    EXPECT_EQ(written.size(), layout.sheetSize);
+    for (int i = 0; i < 4; ++i) {
+        const QImage alone(QDir(frames).filePath(QStringLiteral("sheet-%1.png").arg(i + 1)));
+        ASSERT_EQ(alone.size(), QSize(320, 240)) << "picture " << i + 1 << " is full size";
+        EXPECT_LT(meanDifference(written.copy(layout.cells[size_t(i)]), alone), 1) << "cell " << i;
+        EXPECT_GT(meanDifference(alone, QImage(picture)), 4) << "through the distortion";
+    }
+    EXPECT_EQ(written.pixelColor(2, 2), QColor(Qt::white));
+}
+
+TEST_F(BoothRecording, ClipsAndBurstsKeptWithSaveAreListedWithTheirKind)
+{
+    const QString clip = dir.filePath("clip.gif");
+    ASSERT_EQ(gurnbox({"record", "--seconds", "0.5", "--save", "-o", clip}, camera()).exitCode, 0);
+    ASSERT_EQ(gurnbox({"burst", "--save", "-o", dir.filePath("sheet.jpg")}, camera()).exitCode, 0);
+
+    const QJsonArray photos = boothPhotos();
+    ASSERT_EQ(photos.size(), 2);
+    const QJsonObject burst = photos[0].toObject(), video = photos[1].toObject();
+    EXPECT_EQ(burst["kind"].toString(), "burst");
+    EXPECT_EQ(video["kind"].toString(), "video");
+    const QDir documents(dir.filePath("data/Documents"));
+    const QString keptClip = documents.filePath(video["video"].toString());
+    ASSERT_TRUE(QFile::exists(keptClip)) << keptClip.toStdString();
+    QFile a(clip), b(keptClip);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), b.readAll()) << "the library keeps the clip as recorded";
+    EXPECT_EQ(QImage(documents.filePath(video["image"].toString())).size(), QSize(320, 240)) << "its thumbnail";
+    EXPECT_EQ(QImage(documents.filePath(burst["image"].toString())).size(),
+              BurstSheetLayout::forPicture({320, 240}).sheetSize);
+
+    const auto listed = gurnbox({"library"}, camera());
+    EXPECT_TRUE(listed.out.contains("\"Booth\" (2):")) << listed.out.toStdString();
+    EXPECT_TRUE(listed.out.contains(" video ")) << listed.out.toStdString();
+    EXPECT_TRUE(listed.out.contains(" burst ")) << listed.out.toStdString();
+
+    // Deleting the clip's record takes its video file with it.
+    ASSERT_EQ(gurnbox({"library", "delete", video["image"].toString()}, camera()).exitCode, 0);
+    EXPECT_FALSE(QFile::exists(keptClip));
+    EXPECT_EQ(boothPhotos().size(), 1);
+}
+
+TEST_F(BoothRecording, AFullDiskDuringRecordingLeavesNoHalfFileAndSaysSo)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const QString small = dir.filePath("small");
+    ASSERT_TRUE(QDir().mkpath(small));
+    QProcess mount;
+    mount.start("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", small});
+    if (!mount.waitForFinished(10000) || mount.exitCode() != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs here";
+    // Noise does not compress: the first frames fill the disk.
+    QImage noise(640, 480, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, qRgb(std::rand() % 256, std::rand() % 256, std::rand() % 256));
+    const QString noisy = dir.filePath("noise.png");
+    ASSERT_TRUE(noise.save(noisy));
+
+    const auto record = runCli({"record", "--seconds", "2", "-o", small + "/clip.mp4"}, camera(noisy));
+    const QStringList left = QDir(small).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QProcess::execute("umount", {small});
+    EXPECT_EQ(record.exitCode, 1);
+    EXPECT_TRUE(record.err.contains("No space left on device")) << record.err.toStdString();
+    EXPECT_TRUE(record.err.contains("clip.mp4")) << record.err.toStdString();
+    EXPECT_EQ(left, QStringList{});
+}
