@@ -61,7 +61,8 @@ void CustomBlurEffectView::restartTimer()
 
 void CustomBlurEffectView::refresh()
 {
-    if (grabbing_ || !source_ || !window() || !isVisible() || width() <= 0 || height() <= 0)
+    // A window not on the screen (being closed or not yet shown) cannot be grabbed.
+    if (grabbing_ || !source_ || !window() || !window()->isVisible() || !isVisible() || width() <= 0 || height() <= 0)
         return;
     if (source_->width() <= 0 || source_->height() <= 0)
         return;

@@ -39,6 +39,21 @@ protected:
         return visibleItems([](QQuickItem* item) { return item->objectName() == "btnSelectFilter"; });
     }
 
+    // The booth as the root, its camera playing this test's picture.
+    void openBooth()
+    {
+        start();
+        backend = std::make_unique<FileCameraBackend>(picture);
+        AppDelegate& app = host->app();
+        app.displayLists()->arrDistortion = distortions(3);
+        app.displayLists()->arrEffect = colourEffects();
+        booth = new HomeVC(app, *backend);
+        booth->clock = [] { return qint64(1760000123); };
+        app.replaceRootViewController(new NavigationController(app, booth));
+        ASSERT_NE(waitForName("cameraFilterView"), nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return booth->livePreview()->framesShown() > 0; }, 5000));
+    }
+
     QString picture = dir.filePath("face.png");
     std::unique_ptr<FileCameraBackend> backend;
     QPointer<HomeVC> booth;
@@ -48,16 +63,7 @@ protected:
 
 TEST_F(BoothEndToEndTest, ChooseADistortionTakeTheStillAddAColourEffectAndSave)
 {
-    start();
-    backend = std::make_unique<FileCameraBackend>(picture);
-    AppDelegate& app = host->app();
-    app.displayLists()->arrDistortion = distortions(3);
-    app.displayLists()->arrEffect = colourEffects();
-    booth = new HomeVC(app, *backend);
-    booth->clock = [] { return qint64(1760000123); };
-    app.replaceRootViewController(new NavigationController(app, booth));
-    ASSERT_NE(waitForName("cameraFilterView"), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return booth->livePreview()->framesShown() > 0; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(openBooth());
 
     auto cells = stripCells();
     ASSERT_GE(cells.size(), 3);
@@ -89,15 +95,7 @@ TEST_F(BoothEndToEndTest, ChooseADistortionTakeTheStillAddAColourEffectAndSave)
 
 TEST_F(BoothEndToEndTest, KeysReachTheBoothAgainWhenAnAlertOrAPushedScreenCloses)
 {
-    start();
-    backend = std::make_unique<FileCameraBackend>(picture);
-    AppDelegate& app = host->app();
-    app.displayLists()->arrDistortion = distortions(3);
-    app.displayLists()->arrEffect = colourEffects();
-    booth = new HomeVC(app, *backend);
-    app.replaceRootViewController(new NavigationController(app, booth));
-    ASSERT_NE(waitForName("cameraFilterView"), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return booth->livePreview()->framesShown() > 0; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(openBooth());
     host->window()->requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(host->window()));
 

@@ -32,6 +32,9 @@ trap finish EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    if [[ -n "$xvfb" ]] && ! kill -0 "$xvfb" 2>/dev/null; then
+        echo "(the test's X server on ${DISPLAY:-its display} had ended: something outside the app stopped it)" >&2
+    fi
     for log in "$work"/*.log; do
         [[ -f "$log" ]] || continue
         echo "--- last lines of $(basename "$log")" >&2
