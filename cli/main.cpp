@@ -10,7 +10,7 @@
 #include "cli/CommandRegistry.h"
 #include "cli/Output.h"
 #include "platform/DataFolder.h"
-#include "platform/LogCategories.h"
+#include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Version.h"
 

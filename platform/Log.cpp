@@ -36,19 +36,20 @@ void say(LogCategory category, QtMsgType type, const QString& line)
 
 QtMessageHandler handlerBeforeRouting = nullptr;
 
-// Lines of the libraries below us; our own categories, the layouts' and
-// the bare warnings of code of ours pass as they are.
-bool comesFromLibraries(QtMsgType type, const char* category)
+// Lines of the libraries below us: our own code always names a category,
+// so a bare line (Qt Multimedia's "No RHI backend" warning, its media
+// plugin's codec listing) is theirs. Our categories and the layouts' pass as
+// they are.
+bool comesFromLibraries(const char* category)
 {
     const QByteArray name(category ? category : "default");
-    if (name == "default")
-        return type == QtDebugMsg || type == QtInfoMsg;
-    return name.startsWith("qt.gui.imageio") || name.startsWith("qt.gui.icc") || name.startsWith("qt.multimedia");
+    return name == "default" || name.startsWith("qt.gui.imageio") || name.startsWith("qt.gui.icc") ||
+           name.startsWith("qt.multimedia");
 }
 
 void routeLibraryMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type != QtFatalMsg && comesFromLibraries(type, context.category)) {
+    if (type != QtFatalMsg && type != QtCriticalMsg && comesFromLibraries(context.category)) {
         say(lcLibraries, QtInfoMsg, message);
         return;
     }

@@ -24,13 +24,14 @@ inline void logLine(const QString& line)
 }
 
 // Makes what the libraries below us print through Qt's log our own lines of
-// "gurnbox.libraries", at most at the info level: Qt's image readers and
-// colour-profile parser (libpng's "iCCP: known incorrect sRGB profile" on many
-// photos), Qt Multimedia's media backends and the bare debug lines of Qt's
-// plugins. They speak of their own
-// workings, and our code reports every failure that matters to the user
-// itself, so they show only with --verbose (or QT_LOGGING_RULES). Fatal
-// messages pass unchanged. Installed once, at start.
+// "gurnbox.libraries", at the info level: bare lines without a category
+// (our code always names one; Qt Multimedia and its media plugin print its
+// codec listing and warnings so), Qt Multimedia's categories, and Qt's image
+// readers and colour-profile parser (libpng's "iCCP: known incorrect sRGB
+// profile" on many photos). They speak of their own workings, and our code
+// reports every failure that matters to the user itself, so they show only
+// with --verbose (or QT_LOGGING_RULES). Critical and fatal messages pass
+// unchanged. Installed once, at start.
 void routeLibraryMessages();
 
 using LogSink = std::function<void(const QString&)>;

@@ -44,7 +44,7 @@ TEST(ExposureSettling, WaitsUntilTheBrightnessStopsChangingWithinItsBounds)
          [](double t) { return 100 + (int(t * 30) % 2 ? 1.0 : -1.0); }, 0.5, 0.55},
         {"darkening from a glare", std::nullopt, [](double t) { return t < 0.8 ? 250 - 200 * t : 90; }, 0.8, 1.15},
         {"black throughout: the wait ends", std::nullopt, [](double) { return 0.0; }, 3, 3.05},
-        {"never steady: the wait ends", std::nullopt, [](double t) { return int(t * 30) % 2 ? 200.0 : 20.0; }, 3, 3.05},
+        {"brightening all along: the wait ends", std::nullopt, [](double t) { return 20 + 60 * t; }, 3, 3.05},
         {"no delay: the first frame", 0.0, [](double) { return 0.0; }, 0, 0},
         {"a chosen delay, however dark", 1.2, [](double) { return 0.0; }, 1.2, 1.25},
     };

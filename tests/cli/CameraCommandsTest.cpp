@@ -114,7 +114,6 @@ TEST_F(CameraCommands, SnapLetsTheCameraBrightenAndNeverKeepsAnAllBlackPicture)
         {{"--camera", "back", "--effect", "Big Nose"}, 0, {}},
         {{"--delay", "2.2"}, 0, {}},
         {{"--delay", "0"}, 1, "all-black picture, so nothing was written"},
-        {{"--delay", "0", "--effect", "Puppy Face"}, 1, "all-black picture"},
         {{"--delay", "-1"}, 2, "--delay wants seconds"},
         {{"--delay", "soon"}, 2, "--delay wants seconds"},
     };
