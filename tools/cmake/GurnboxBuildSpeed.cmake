@@ -8,8 +8,8 @@
 # compiler checks that and warns (-Winvalid-pch) when one does not fit.
 #
 # The effect families are dozens of files of a few lines each: they are
-# compiled in batches (unity builds, gurnbox_module's UNITY), which took a
-# third of the CPU time here.
+# compiled in batches (unity builds, gurnbox_module's UNITY): with the
+# precompiled header, a third of the CPU time they took one by one.
 #
 # Either can be switched off, e.g. for a shared ccache across several build
 # folders: the precompiled header is made in each build folder, so objects
