@@ -1,14 +1,15 @@
 # What makes a fresh build quicker (figures in docs/benchmarks.md).
 #
 # Nearly every file includes the same Qt and standard headers, and parsing
-# them took most of the time of a small file. They are precompiled once, in
+# them is a large share of a small file's compile time. They are precompiled once, in
 # one header every target uses (gurnbox_precompile), and once more with
 # GoogleTest for the test programs. Every target is built with the same
 # compiler options, which is what a shared precompiled header needs; the
 # compiler checks that and warns (-Winvalid-pch) when one does not fit.
 #
 # The effect families are dozens of files of a few lines each: they are
-# compiled in batches (unity builds, gurnbox_module's UNITY).
+# compiled in batches (unity builds, gurnbox_module's UNITY): with the
+# precompiled header, a third of the CPU time they took one by one.
 #
 # Either can be switched off, e.g. for a shared ccache across several build
 # folders: the precompiled header is made in each build folder, so objects
@@ -24,8 +25,8 @@ if(CCACHE_PROGRAM)
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE_PROGRAM})
 endif()
 
-# lld links the many test programs several times faster than the default
-# linker; it is used where it is installed (tools/setup.sh installs it).
+# lld links the many test programs faster than the default linker; it is
+# used where it is installed (tools/setup.sh installs it).
 include(CheckLinkerFlag)
 check_linker_flag(CXX -fuse-ld=lld GURNBOX_HAS_LLD)
 if(GURNBOX_HAS_LLD)
