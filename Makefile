@@ -6,16 +6,17 @@ PREFIX ?= /usr/local
 export XDG_RUNTIME_DIR ?= /tmp/gurnbox-runtime
 export QT_QPA_PLATFORM ?= offscreen
 
-.PHONY: help setup build test sanitize demo bench app install package clean
+.PHONY: help setup build programs test sanitize demo bench app install package clean
 
 help:
 	@echo "make setup  - install the Debian packages Gurnbox needs (only what is missing)"
 	@echo "make build  - configure and build into $(BUILD)/ (build/bin/gurnbox, build/bin/gurnbox-app)"
-	@echo "make test   - setup + build + run every test (ctest)"
+	@echo "make programs - setup + build gurnbox and gurnbox-app only (what demo and app run)"
+	@echo "make test   - setup + build everything with the tests + run every test (ctest)"
 	@echo "make sanitize - setup + build $(BUILD)-sanitize/ with ASan+UBSan + run every test there (slow; not part of make test)"
-	@echo "make demo   - setup + build + write effect previews and one applied effect into out/"
+	@echo "make demo   - setup + build the two programs only + write effect previews, a contact sheet and one styled face into out/"
 	@echo "make bench  - setup (with benchmark peers) + build + run the benchmarks"
-	@echo "make app    - setup + build + start the phone-style app window"
+	@echo "make app    - setup + build the two programs only + start the phone-style app window"
 	@echo "make install PREFIX=P - setup + build + install into P (default /usr/local)"
 	@echo "make package - setup + build + the Debian package $(BUILD)/gurnbox_<version>_amd64.deb"
 	@echo "make clean  - remove $(BUILD)/ and out/"
@@ -28,6 +29,11 @@ $(BUILD)/build.ninja:
 
 build: setup $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
+
+# What the demo and the app window run: the two programs and their
+# libraries, none of the tests.
+programs: setup $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target gurnbox gurnbox-app
 
 test: build
 	@mkdir -p $(XDG_RUNTIME_DIR) && chmod 700 $(XDG_RUNTIME_DIR)
@@ -43,7 +49,7 @@ sanitize: setup
 	cd $(BUILD)-sanitize && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
-demo: build
+demo: programs
 	@bash tools/demo.sh $(BUILD)
 
 bench:
@@ -52,7 +58,7 @@ bench:
 	cmake --build $(BUILD)-bench -j $(JOBS)
 	@bash tools/bench.sh $(BUILD)-bench
 
-app: build
+app: programs
 	@mkdir -p $(XDG_RUNTIME_DIR) && chmod 700 $(XDG_RUNTIME_DIR)
 	env -u QT_QPA_PLATFORM $(BUILD)/bin/gurnbox-app
 

@@ -10,6 +10,7 @@
 #include "app/AppWindow.h"
 #include "app/HapticManager.h"
 #include "app/RemoteConfig.h"
+#include "app/ShareFolder.h"
 #include "effects/CatalogRecords.h"
 #include "styling/catalog/StyleCatalog.h"
 
@@ -93,6 +94,8 @@ public:
     HapticManager& haptics() { return haptics_; }
     AlbumWriter& albumWriter() { return albumWriter_; }
     RemoteConfig& remoteConfig() { return remoteConfig_; }
+    // Files handed to other programs; removed when the app object goes.
+    ShareFolder& shareFolder() { return shareFolder_; }
     AiEditService& aiEdits() const;
     StoreReview& storeReview() { return *storeReview_; }
 
@@ -133,6 +136,7 @@ private:
     HapticManager haptics_;
     AlbumWriter albumWriter_;
     RemoteConfig remoteConfig_;
+    ShareFolder shareFolder_;
     std::unique_ptr<StoreReview> storeReview_;
     StyleCatalog catalog_;
     std::unique_ptr<EffectDisplayLists> displayLists_;

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "app/AppImageProvider.h"
 #include "app/Localization.h"
@@ -83,10 +84,15 @@ bool AppHost::launch()
         appWindow_.setActive(active);
         app_->setAppInFront(active);
     });
-    // The launch benchmark times start-up to this line.
+    // The launch benchmark times start-up to this line. A threaded render
+    // loop swaps frames on its own thread, so several calls may already be
+    // queued here when the first one disconnects: only the first speaks.
     auto shown = std::make_shared<QMetaObject::Connection>();
-    *shown = QObject::connect(window_, &QQuickWindow::frameSwapped, window_, [shown] {
+    auto said = std::make_shared<bool>(false);
+    *shown = QObject::connect(window_, &QQuickWindow::frameSwapped, window_, [shown, said] {
         QObject::disconnect(*shown);
+        if (std::exchange(*said, true))
+            return;
         logLine(lcApp, "Launch first frame");
     });
     return true;

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QInputMethodQueryEvent>
 
 #include "app/ParentViewController.h"
 #include "platform/Log.h"
@@ -50,8 +51,16 @@ void KeyboardAvoidance::endEditing()
 {
     if (auto* input = QGuiApplication::inputMethod())
         input->commit();
-    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()); app && app->focusObject())
-        app->focusObject()->setProperty("focus", false);
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    QObject* focused = app ? app->focusObject() : nullptr;
+    if (!focused)
+        return;
+    // Only a text field lets go: a screen that takes keys (the booth's
+    // shutter and strip) keeps them.
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(focused, &query);
+    if (query.value(Qt::ImEnabled).toBool())
+        focused->setProperty("focus", false);
 }
 
 void KeyboardAvoidance::keyboardWillShow(double height)

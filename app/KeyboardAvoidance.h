@@ -22,7 +22,7 @@ public:
     void startForwarding(ParentViewController* screen);
     void stopForwarding(ParentViewController* screen);
     void forget(ParentViewController* screen);
-    // Ends text input anywhere in the app.
+    // Ends text input anywhere in the app (the focus of other items stays).
     void endEditing();
 
     // What the platform would report; forwarded to the receiver while on.

@@ -1,7 +1,6 @@
 #include "app/SupportMailComposer.h"
 
-#include "app/Localization.h"
-#include "app/screens/AlertVC.h"
+#include "app/screens/FailureAlerts.h"
 #include "platform/AppIdentity.h"
 #include "platform/AppLinks.h"
 #include "platform/Log.h"
@@ -14,13 +13,12 @@ namespace gurnbox {
 
 void composeSupportMail(AppDelegate& app, ParentViewController* screen, const MailDraft& draft)
 {
-    if (!DesktopMail::canSendMail()) {
-        showAlert(app, std::nullopt, QStringLiteral("Device not found."), Localization::shared().text("COkay"), {},
-                  screen);
-        return;
-    }
-    if (!DesktopMail::compose(draft))
+    if (DesktopMail::canSendMail()) {
+        if (DesktopMail::compose(draft))
+            return;
         logProblem(lcApp, "Mail: the mail program could not be started");
+    }
+    showNoMailProgramAlert(app, screen);
 }
 
 MailDraft bugReportMail()
@@ -34,9 +32,9 @@ MailDraft contactMail()
     return SupportMail::contact(AppLinks::current().supportAddress);
 }
 
-void openAppSettingsPage()
+bool openAppSettingsPage()
 {
-    SystemSettingsPage::openForApplication(QString::fromLatin1(kAppId));
+    return SystemSettingsPage::openForApplication(QString::fromLatin1(kAppId));
 }
 
 } // namespace gurnbox

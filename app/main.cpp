@@ -13,6 +13,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/TerminationSignals.h"
 #include "platform/Version.h"
 #include "reminders/DailyReminder.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
     }
 
     QGuiApplication application(argc, argv);
+    routeLibraryMessages();
     QGuiApplication::setApplicationName("gurnbox");
     QGuiApplication::setApplicationDisplayName("Gurnbox");
     QGuiApplication::setApplicationVersion(kVersion);
@@ -96,11 +98,20 @@ int main(int argc, char** argv)
         wish = QJsonObject{{"action", parser.value(action)}};
     AppInstanceChannel channel;
     if (const Outcome<void> listening = channel.listen(); !listening) {
-        if (AppInstanceChannel::send(wish))
-            return 0;
+        if (channel.otherAppListens()) {
+            // The running app may still be starting: its answer can take a while.
+            constexpr int handOverTimeoutMs = 30000;
+            if (AppInstanceChannel::send(wish, AppInstanceChannel::standardPath(), handOverTimeoutMs))
+                return 0;
+            std::fprintf(stderr, "gurnbox-app: the Gurnbox app running on %s did not answer\n",
+                         qPrintable(DataFolder::path()));
+            return 1;
+        }
         logProblem(lcApp, "App: reminders and desktop actions cannot reach this window: " + listening.error());
     }
 
+    // Ending the session (or Ctrl+C) closes the app in order, as its window does.
+    TerminationSignals terminationSignals;
     AppHost host(std::make_unique<AppDelegate>(AppServices::standard()), *profile);
     QObject::connect(&channel, &AppInstanceChannel::messageReceived, &host.app(), &AppDelegate::handleInstanceMessage);
     QObject::connect(&application, &QGuiApplication::applicationStateChanged, &host.app(),

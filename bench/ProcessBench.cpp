@@ -1,7 +1,8 @@
 // The real binaries, timed from process start: the app's launch (to its
-// first frame and to its last launch preview) and the command line on a
+// first frame and to its last launch preview), the command line on a
 // 3000×4000 JPEG against libvips' plain `vips copy` of the same file (and
-// ImageMagick's swirl) in the same run, with peak memory.
+// ImageMagick's swirl) in the same run, with peak memory, and `apply` with
+// and without fitting the effect to the faces.
 //
 // The binaries are looked for beside the benchmark program (build*/bin/).
 #include <benchmark/benchmark.h>
@@ -11,9 +12,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -21,6 +26,7 @@
 #include <unistd.h>
 
 #include "bench/BenchImages.h"
+#include "platform/Resources.h"
 
 namespace gurnbox::bench {
 namespace {
@@ -122,6 +128,16 @@ void commandLineAgainstVips(benchmark::State& state, const QString& effect)
         state.SkipWithError("gurnbox apply failed on the 8x6 picture");
         return;
     }
+    // Start-up: the median of five runs on the 8×6 picture, ours and vips'.
+    auto medianOfFive = [&](const QString& program, const QStringList& arguments) {
+        std::vector<double> seconds;
+        for (int i = 0; i < 5; ++i)
+            seconds.push_back(runProgram(program, arguments).seconds);
+        std::nth_element(seconds.begin(), seconds.begin() + 2, seconds.end());
+        return seconds[2];
+    };
+    state.counters["startup_ms"] = 1000 * medianOfFive(gurnbox, apply + QStringList{inputs.tiny, "-o", out});
+    state.counters["vips_startup_ms"] = 1000 * medianOfFive(vips, {"copy", inputs.tiny, out});
     double ours = 0, peers = 0, peak = 0, peerPeak = 0;
     for (auto _ : state) {
         const ProcessRun peer = runProgram(vips, {"copy", inputs.large, out});
@@ -143,6 +159,58 @@ void commandLineAgainstVips(benchmark::State& state, const QString& effect)
     state.counters["vips_peak_mb"] = peerPeak;
     state.counters["startup_peak_mb"] = startUp.peakMegabytes;
     state.counters["above_startup_in_pictures"] = (peak - startUp.peakMegabytes) / pictureMegabytes;
+}
+
+// A 12 MP photo of two people (sample faces pasted large), written once.
+struct FacesInput {
+    QTemporaryDir folder;
+    QString photo;
+    FacesInput()
+    {
+        photo = folder.filePath("two-people-12mp.jpg");
+        QImage canvas(3000, 4000, QImage::Format_RGB32);
+        canvas.fill(QColor(110, 130, 150));
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const auto first = Resources::image("Face1");
+        const auto second = Resources::image("Face3");
+        if (first && second) {
+            painter.drawImage(QRect(100, 300, 1500, 2000), first->bitmap());
+            painter.drawImage(QRect(1700, 1800, 1200, 1600), second->bitmap());
+        }
+        painter.end();
+        canvas.save(photo, "JPEG", 90);
+    }
+};
+
+// `gurnbox apply --effect NAME` with and without --faces on that photo, the
+// face model's flat copy made beforehand (as after the first use).
+void commandLineFaces(benchmark::State& state, bool faces)
+{
+    const QString gurnbox = besideBench("gurnbox");
+    if (!QFileInfo::exists(gurnbox)) {
+        state.SkipWithError("gurnbox missing");
+        return;
+    }
+    static const FacesInput input;
+    const QString data = input.folder.filePath("data");
+    const QString out = input.folder.filePath("out.jpg");
+    QStringList apply{"--data", data, "apply", "--effect", "Bug Eyes"};
+    if (faces)
+        apply << "--faces";
+    apply << input.photo << "-o" << out;
+    if (!runProgram(gurnbox, apply).ok) {
+        state.SkipWithError("gurnbox apply failed");
+        return;
+    }
+    for (auto _ : state) {
+        const ProcessRun run = runProgram(gurnbox, apply);
+        if (!run.ok) {
+            state.SkipWithError("a run failed");
+            return;
+        }
+        state.SetIterationTime(run.seconds);
+    }
 }
 
 // ImageMagick's swirl of the same file, for the record.
@@ -238,6 +306,12 @@ const bool registered = [] {
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(2);
+    for (const bool faces : {false, true})
+        benchmark::RegisterBenchmark(faces ? "ApplyFaces12MP:faces" : "ApplyFaces12MP:baseline",
+                                     [faces](benchmark::State& state) { commandLineFaces(state, faces); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
     benchmark::RegisterBenchmark("Launch/warm", [](benchmark::State& state) { launch(state, true); })
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)

@@ -1,5 +1,6 @@
 #include "capture/BoothShutter.h"
 
+#include "capture/LiveChain.h"
 #include "effects/gpu/FilterRegistry.h"
 
 namespace gurnbox {
@@ -11,7 +12,7 @@ gpu::GpuFilterPtr captureThroughDistortion(StillCamera& camera, const QString& c
     if (!effect)
         return nullptr;
     camera.removeAllTargets();
-    camera.addTarget(effect->asInput());
+    feedCameraInto(camera.shared_from_this(), effect);
     camera.capturePhotoProcessedUpToFilter(effect, std::move(done), flash);
     return effect;
 }

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "capture/FileCamera.h"
+#include "capture/MediaBackendLog.h"
 #include "capture/QtCameraBackend.h"
 
 namespace gurnbox {
@@ -60,6 +61,7 @@ void chooseMediaBackend()
 {
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    routeMediaBackendLog();
 }
 
 } // namespace gurnbox

@@ -40,7 +40,8 @@ public:
 
 // Qt Multimedia picks its media backend once per process. The ffmpeg one
 // plays files and runs headless with what setup installs; QT_MEDIA_BACKEND
-// set by the user wins. Call before the first Qt Multimedia object.
+// set by the user wins; FFmpeg's own lines become ours (MediaBackendLog.h).
+// Call before the first Qt Multimedia object.
 void chooseMediaBackend();
 
 } // namespace gurnbox

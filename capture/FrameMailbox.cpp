@@ -1,5 +1,7 @@
 #include "capture/FrameMailbox.h"
 
+#include "platform/BackgroundWork.h"
+
 namespace gurnbox {
 
 FrameMailbox::FrameMailbox(QObject* receiver, Handler handler) : receiver_(receiver), handler_(std::move(handler)) {}
@@ -10,17 +12,13 @@ void FrameMailbox::post(const CameraFrame& frame)
         ++state_->dropped;
         return;
     }
-    QObject* receiver = receiver_.data();
-    if (!receiver)
-        return;
-    QMetaObject::invokeMethod(
-        receiver,
-        [state = state_, handler = handler_, frame] {
-            handler(frame);
-            ++state->delivered;
-            state->busy = false;
-        },
-        Qt::QueuedConnection);
+    // The receiver is looked at on its own (the main) thread only: it may be
+    // going while this runs.
+    postToMainThread(receiver_, [state = state_, handler = handler_, frame] {
+        handler(frame);
+        ++state->delivered;
+        state->busy = false;
+    });
 }
 
 } // namespace gurnbox

@@ -9,8 +9,8 @@
 
 namespace gurnbox {
 
-// Hands live frames from a camera thread to a receiver on the receiver's own
-// thread without ever waiting. While the receiver is still busy with one
+// Hands live frames from a camera thread to a receiver on the main thread
+// without ever waiting; none once the receiver has gone. While the receiver is still busy with one
 // frame, newer ones are dropped rather than queued, so a slow screen shows
 // fewer frames instead of older ones.
 class FrameMailbox {

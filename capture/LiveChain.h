@@ -15,4 +15,11 @@ void connectLiveChain(const std::shared_ptr<gpu::GpuOutput>& camera, const gpu::
 void disconnectLiveChain(const std::shared_ptr<gpu::GpuOutput>& camera, const gpu::GpuFilterPtr& effect,
                          LivePreview& preview);
 
+// Camera → effect alone (the shutter's chain and the live chain's start): a
+// mesh distortion takes the frames through a PortraitCameraFrame, so every
+// effect shows the picture the camera shows. The second takes the effect
+// (and what fed it) off the camera again.
+void feedCameraInto(const std::shared_ptr<gpu::GpuOutput>& camera, const gpu::GpuFilterPtr& effect);
+void stopFeedingCamera(const std::shared_ptr<gpu::GpuOutput>& camera, const gpu::GpuFilterPtr& effect);
+
 } // namespace gurnbox

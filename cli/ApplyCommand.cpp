@@ -4,6 +4,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/CommandRegistry.h"
+#include "cli/FacesOption.h"
 #include "cli/LibrarySave.h"
 #include "cli/Output.h"
 #include "cli/Progress.h"
@@ -67,7 +68,8 @@ QString noImageReason(const QString& effectName)
 // The picture is handed over whole, so its pixels go as soon as they are on
 // the GPU: a photo then lives at most three times at once (the texture, the
 // rendered frame and the picture read back).
-Outcome<EffectImage> applyResolved(const ResolvedEffect& effect, EffectImage picture, const QString& effectName)
+Outcome<EffectImage> applyResolved(const ResolvedEffect& effect, EffectImage picture, const QString& effectName,
+                                   bool followFaces)
 {
     // Big photos take seconds on a software renderer: say that work goes on.
     const ElapsedProgress progress(QStringLiteral("%1 on %2x%3")
@@ -81,6 +83,8 @@ Outcome<EffectImage> applyResolved(const ResolvedEffect& effect, EffectImage pic
         lists.indexColourEffects();
         if (auto entry = lists.applyColourEffectByName(*effect.colourFilter, std::move(picture)))
             image = entry->effectedImage;
+    } else if (effect.distortion && followFaces) {
+        image = applyFollowingFaces(lists, *effect.distortion, std::move(picture));
     } else if (effect.distortion) {
         image = lists.makeDistortionEntry(*effect.distortion, std::move(picture)).filteredImage;
     } else {
@@ -105,11 +109,13 @@ int runApply(const QStringList& args)
         "The service is OPENAI_BASE_URL (default https://api.openai.com) with the key\n"
         "OPENAI_API_KEY (or the preference OpenAIAPIKey). Ctrl-C cancels an AI edit.\n"
         "Without a key the command stops before any request (exit 4).\n"
-        "The output format follows OUTPUT's extension: .png, .jpg, .webp, .tif or .ppm\n"
-        "(PNG, WebP and TIFF keep transparency). INPUT may be any of these; - reads the\n"
-        "picture from standard input, and -o - writes PNG to standard output.\n"
+        "The output format follows OUTPUT's extension: .png, .jpg, .webp, .tif, .bmp or\n"
+        ".ppm (PNG, WebP and TIFF keep transparency). INPUT may be any of these; - reads\n"
+        "the picture from standard input, and -o - writes PNG to standard output.\n"
         "On a terminal, an effect that takes more than a second shows the seconds spent.\n"
-        "--save also keeps the result in the library (see gurnbox library).");
+        "--save also keeps the result in the library (see gurnbox library).\n"
+        "--faces fits a distortion to each face found (see gurnbox faces); without it the\n"
+        "distortions keep their fixed positions, as in the app's previews.");
     const QCommandLineOption effect("effect", "The effect to apply.", "NAME");
     const QCommandLineOption style("style", "The catalogue style to apply.", "NAME");
     const QCommandLineOption thumb("thumb", "Render a thumbnail (fitted into 300x400) instead of the full picture.");
@@ -117,6 +123,8 @@ int runApply(const QStringList& args)
     parser.addOption(effect);
     parser.addOption(style);
     parser.addOption(thumb);
+    const QCommandLineOption faces("faces", "Fit a distortion to every face found in the picture (at most 8).");
+    parser.addOption(faces);
     const QCommandLineOption save("save", "Also keep the result in the library, as the app's save screen does.");
     parser.addOption(output);
     parser.addOption(save);
@@ -189,7 +197,8 @@ int runApply(const QStringList& args)
     if (!effectToApply)
         return applyImageEditStyle(*styleChoice->item, *picture, deliver);
     // Handed over whole: the photo is freed once it is on the GPU.
-    const Outcome<EffectImage> result = applyResolved(*effectToApply, std::move(*picture), styleName);
+    const Outcome<EffectImage> result =
+        applyResolved(*effectToApply, std::move(*picture), styleName, parser.isSet(faces));
     if (!result)
         return fail(ExitFailure, result.error());
     if (const Outcome<void> delivered = deliver(*result); !delivered)
@@ -197,7 +206,8 @@ int runApply(const QStringList& args)
     return ExitOk;
 }
 
-const CommandRegistration registration({"apply", "apply an effect (or a style) to a picture", runApply});
+const CommandRegistration registration({"apply", "apply an effect (or a style) to a picture", runApply,
+                                        AppObject::Core});
 
 } // namespace
 } // namespace gurnbox::cli

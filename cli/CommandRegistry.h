@@ -15,6 +15,15 @@ enum ExitCode : int {
     ExitService = 4, // the image-edit service answered with an error
 };
 
+// The Qt application object a command runs under. A QGuiApplication loads
+// the whole font configuration, tens of milliseconds of a command's start,
+// even when nothing draws text; a command that draws no text, opens no
+// desktop service and uses no camera runs under a QCoreApplication.
+enum class AppObject {
+    Gui,
+    Core
+};
+
 // One subcommand: `gurnbox <name> ...`. Each lives in its own file and adds
 // itself with a CommandRegistration at namespace scope.
 struct Command {
@@ -22,6 +31,7 @@ struct Command {
     QString summary;
     // args excludes the program and the command name.
     std::function<int(const QStringList& args)> run;
+    AppObject application = AppObject::Gui;
 };
 
 class CommandRegistry {

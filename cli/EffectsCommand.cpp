@@ -103,7 +103,8 @@ int runEffects(const QStringList& args)
     return ExitOk;
 }
 
-const CommandRegistration registration({"effects", "list the colour filters and distortions", runEffects});
+const CommandRegistration registration({"effects", "list the colour filters and distortions", runEffects,
+                                        AppObject::Core});
 
 } // namespace
 } // namespace gurnbox::cli

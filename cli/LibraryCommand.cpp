@@ -21,8 +21,8 @@ const char* const description = "The saved-picture library: every result kept by
                                 "  gurnbox library [--json]                 list the groups and their pictures\n"
                                 "  gurnbox library delete PICTURE           delete that picture\n"
                                 "  gurnbox library export PICTURE -o FILE   write that picture to FILE (.jpg copies\n"
-                                "                                           the stored file as is; .png, .webp, .tif\n"
-                                "                                           and .ppm convert it; - writes PNG to\n"
+                                "                                           the stored file as is; .png, .webp, .tif,\n"
+                                "                                           .bmp and .ppm convert it; - writes PNG to\n"
                                 "                                           standard output)\n"
                                 "\n"
                                 "PICTURE is the picture's file name as listed, or its id. Two pictures saved in\n"
@@ -211,7 +211,8 @@ int runLibrary(const QStringList& args)
     return listLibrary(store, parser.isSet(json));
 }
 
-const CommandRegistration registration({"library", "list, delete or export saved pictures", runLibrary});
+const CommandRegistration registration({"library", "list, delete or export saved pictures", runLibrary,
+                                        AppObject::Core});
 
 } // namespace
 } // namespace gurnbox::cli

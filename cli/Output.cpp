@@ -63,7 +63,7 @@ void printNote(const QString& line)
 
 const QStringList& outputFormats()
 {
-    static const QStringList formats{"png", "jpg", "jpeg", "webp", "tif", "tiff", "ppm"};
+    static const QStringList formats{"png", "jpg", "jpeg", "webp", "tif", "tiff", "bmp", "ppm"};
     return formats;
 }
 
@@ -139,7 +139,8 @@ Outcome<void> checkOutputPicture(const QString& path, const QString& protectedPa
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (!outputFormats().contains(suffix))
         return Failure(
-            QStringLiteral("cannot write %1: use a .png, .jpg, .webp, .tif or .ppm file name, or - for standard output")
+            QStringLiteral(
+                "cannot write %1: use a .png, .jpg, .webp, .tif, .bmp or .ppm file name, or - for standard output")
                 .arg(path));
     if (QFileInfo(path).isDir())
         return Failure(QStringLiteral("cannot write %1: it is a folder").arg(path));

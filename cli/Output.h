@@ -20,7 +20,7 @@ void printNote(const QString& line);
 // "-" as a picture's path: standard input, or standard output (as PNG).
 inline const QString standardStream = QStringLiteral("-");
 // The extensions a picture can be written as: png, jpg, jpeg, webp, tif,
-// tiff, ppm. PNG, WebP and TIFF keep transparency.
+// tiff, bmp, ppm. PNG, WebP and TIFF keep transparency.
 const QStringList& outputFormats();
 
 // Reads a picture for a command (any format Qt reads, "-" for standard

@@ -4,11 +4,9 @@
 
 #include "cli/Arguments.h"
 #include "cli/CommandRegistry.h"
+#include "cli/DisplayLists.h"
 #include "cli/Output.h"
-#include "cli/Progress.h"
-#include "effects/engine/EffectDisplayLists.h"
 #include "effects/engine/FilterEngine.h"
-#include "effects/gpu/GpuContext.h"
 
 namespace gurnbox::cli {
 namespace {
@@ -34,25 +32,15 @@ int runPreviews(const QStringList& args)
     if (!parser.isSet(output))
         return fail(ExitUsage, "previews: give the folder with -o DIR");
 
-    // Without a GL context every preview would be the bare sample face.
-    const gpu::GpuContext& gpu = gpu::GpuContext::shared();
-    if (!gpu.isAvailable())
-        return fail(ExitFailure, QStringLiteral("previews: no GL context (%1)").arg(gpu.availability().error()));
+    if (const Outcome<void> drawable = checkGlContext("previews"); !drawable)
+        return fail(ExitFailure, drawable.error());
     const QDir root(parser.value(output));
     for (const QString& folder : {root.filePath("distortions"), root.filePath("filters")})
         if (const Outcome<void> usable = checkOutputFolder(folder); !usable)
             return fail(ExitFailure, usable.error());
 
     EffectDisplayLists lists(FilterEngine::instance());
-    {
-        TerminalProgress progress;
-        lists.buildDistortionList([&](int done, int total) {
-            progress.show(QStringLiteral("previews: distortion %1 of %2").arg(done).arg(total));
-        });
-        lists.buildColourEffectList([&](int done, int total) {
-            progress.show(QStringLiteral("previews: colour filter %1 of %2").arg(done).arg(total));
-        });
-    }
+    buildDisplayLists(lists, "previews");
 
     int written = 0, missing = 0;
     auto write = [&](const std::optional<EffectImage>& image, const QString& path) -> Outcome<void> {
@@ -89,7 +77,8 @@ int runPreviews(const QStringList& args)
     return ExitOk;
 }
 
-const CommandRegistration registration({"previews", "write every effect's launch-time preview as a PNG", runPreviews});
+const CommandRegistration registration({"previews", "write every effect's launch-time preview as a PNG", runPreviews,
+                                        AppObject::Core});
 
 } // namespace
 } // namespace gurnbox::cli

@@ -68,7 +68,7 @@ int runQuota(const QStringList& args)
     return ExitOk;
 }
 
-const CommandRegistration registration({"quota", "show this device's daily AI-edit quota", runQuota});
+const CommandRegistration registration({"quota", "show this device's daily AI-edit quota", runQuota, AppObject::Core});
 
 } // namespace
 } // namespace gurnbox::cli

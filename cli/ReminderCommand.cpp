@@ -86,7 +86,7 @@ int runReminder(const QStringList& args)
 }
 
 const CommandRegistration registration({"reminder", "the daily 19:00 reminder: status, schedule, fire, cancel",
-                                        runReminder});
+                                        runReminder, AppObject::Core});
 
 } // namespace
 } // namespace gurnbox::cli

@@ -62,7 +62,8 @@ int runStyles(const QStringList& args)
     return ExitOk;
 }
 
-const CommandRegistration registration({"styles", "list the style categories and their styles", runStyles});
+const CommandRegistration registration({"styles", "list the style categories and their styles", runStyles,
+                                        AppObject::Core});
 
 } // namespace
 } // namespace gurnbox::cli

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QStringList>
+#include <memory>
 #include <unistd.h>
 
 #include "cli/CommandRegistry.h"
@@ -39,7 +40,7 @@ void printUsage()
           << "  -h, --help       this text (`gurnbox help COMMAND`: a command's)"
           << "  --version        the version number"
           << ""
-          << "pictures: PNG, JPEG, WebP, TIFF and PPM in and out (the output's extension picks"
+          << "pictures: PNG, JPEG, WebP, TIFF, BMP and PPM in and out (the output's extension picks"
           << "the format); - reads standard input or writes PNG to standard output."
           << ""
           << "environment:"
@@ -76,7 +77,7 @@ int unknownCommand(const QString& name)
 
 int main(int argc, char** argv)
 {
-    // Pictures, fonts and codecs need a GUI application object, never a screen.
+    // Commands that run under a QGuiApplication need its platform, never a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
@@ -86,21 +87,12 @@ int main(int argc, char** argv)
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtime);
     }
-    // Qt takes its own options (-style, -platform, -reverse ...) out of the
-    // arguments it is given, which would swallow `apply --style NAME`: the
-    // application object sees the program name only.
-    int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
-    QGuiApplication::setApplicationName("gurnbox");
-    QGuiApplication::setApplicationVersion(kVersion);
 
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
     // Internal console lines only when asked for, wherever --verbose stands.
     const bool verbose = args.removeAll(QStringLiteral("--verbose")) > 0;
-    if (!verbose)
-        QLoggingCategory::setFilterRules(QString::fromLatin1(quietLogRules));
 
     while (!args.isEmpty() && args.first().startsWith('-') && args.first() != standardStream) {
         QString option = args.takeFirst();
@@ -109,7 +101,7 @@ int main(int argc, char** argv)
             return ExitOk;
         }
         if (option == "--version") {
-            printLine(QStringLiteral("gurnbox %1").arg(QCoreApplication::applicationVersion()));
+            printLine(QStringLiteral("gurnbox %1").arg(QLatin1String(kVersion)));
             return ExitOk;
         }
         if (option.startsWith("--resources=") || option.startsWith("--data=")) {
@@ -143,5 +135,19 @@ int main(int argc, char** argv)
     const Command* command = CommandRegistry::shared().find(name);
     if (!command)
         return unknownCommand(name);
+
+    // Qt takes its own options (-style, -platform, -reverse ...) out of the
+    // arguments it is given, which would swallow `apply --style NAME`: the
+    // application object sees the program name only.
+    int qtArgc = 1;
+    std::unique_ptr<QCoreApplication> app;
+    if (command->application == AppObject::Core)
+        app = std::make_unique<QCoreApplication>(qtArgc, argv);
+    else
+        app = std::make_unique<QGuiApplication>(qtArgc, argv);
+    QCoreApplication::setApplicationName("gurnbox");
+    QCoreApplication::setApplicationVersion(kVersion);
+    QLoggingCategory::setFilterRules(QString::fromLatin1(verbose ? verboseLogRules : quietLogRules));
+    routeLibraryMessages();
     return command->run(args);
 }

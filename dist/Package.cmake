@@ -24,7 +24,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 qml6-module-qtquick-window, qml6-module-qtquick-templates, qml6-module-qtqml-workerscript, \
 qml6-module-qtquick-shapes, qml6-module-qtquick-dialogs, qml6-module-qt5compat-graphicaleffects, qml6-module-qtmultimedia, \
 libqt6svg6, libqt6sql6-sqlite, libegl-mesa0, libgl1-mesa-dri, fontconfig, \
-libavcodec59, libavformat59, libswscale6, libavutil57, libwebp7, libwebpmux3, libimagequant0")
+libavcodec59, libavformat59, libswscale6, libavutil57, libwebp7, libwebpmux3, libimagequant0, libdlib-data")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates, fonts-dejavu-core, bash-completion, qt6-wayland")
 # Only for a shared quota store on a PostgreSQL server (GURNBOX_DOCSTORE).
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libqt6sql6-psql")

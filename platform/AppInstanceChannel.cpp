@@ -2,8 +2,10 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QStandardPaths>
 
 #include "platform/DataFolder.h"
@@ -15,6 +17,8 @@ namespace {
 constexpr qint64 maximumMessageBytes = 64 * 1024;
 // A Unix socket path must fit in sun_path (108 bytes with its end).
 constexpr int maximumSocketPathBytes = 100;
+// How long a start waits for another that is claiming the socket.
+constexpr int claimTimeoutMs = 5000;
 } // namespace
 
 AppInstanceChannel::AppInstanceChannel(QString socketPath, QObject* parent)
@@ -45,19 +49,30 @@ QString AppInstanceChannel::standardPath()
 
 Outcome<void> AppInstanceChannel::listen()
 {
+    // Two starts at once must not both find the place free.
+    QLockFile claim(socketPath_ + QStringLiteral(".lock"));
+    claim.tryLock(claimTimeoutMs);
+    if (QFileInfo::exists(socketPath_)) {
+        // Qt makes a socket with access options beside the path and renames it
+        // into place, over whatever is there: a running app would lose its
+        // socket. So ask first; only a socket nobody answers is stale.
+        if (appAnswers(socketPath_)) {
+            answeringApp_ = true;
+            return Failure(QStringLiteral("another Gurnbox app is running on this data folder"));
+        }
+        QLocalServer::removeServer(socketPath_);
+    }
     if (server_.listen(socketPath_))
         return {};
-    if (server_.serverError() == QAbstractSocket::AddressInUseError) {
-        QLocalSocket probe;
-        probe.connectToServer(socketPath_);
-        if (probe.waitForConnected(500))
-            return Failure(QStringLiteral("another Gurnbox app is running on this data folder"));
-        // Nobody answers: a socket left behind by an app that crashed.
-        QLocalServer::removeServer(socketPath_);
-        if (server_.listen(socketPath_))
-            return {};
-    }
     return Failure(server_.errorString());
+}
+
+bool AppInstanceChannel::appAnswers(const QString& socketPath)
+{
+    QLocalSocket probe;
+    probe.connectToServer(socketPath);
+    // A listening socket is taken by the system at once, however busy its app.
+    return probe.waitForConnected(500);
 }
 
 void AppInstanceChannel::accept()

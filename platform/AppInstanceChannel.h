@@ -21,9 +21,15 @@ public:
     // The socket of the current data folder.
     static QString standardPath();
 
-    // Starts listening; fails when another app already listens or the
-    // socket cannot be made. A socket left by a crashed app is reused.
+    // Starts listening; fails when another app already listens (see
+    // otherAppListens) or the socket cannot be made. A socket left by a
+    // crashed app is replaced; a live one is never touched.
     Outcome<void> listen();
+    // After a failed listen: whether an app answers on the socket, so the
+    // wish goes to it rather than to a second app.
+    bool otherAppListens() const { return answeringApp_; }
+    // Whether an app listens on socketPath.
+    static bool appAnswers(const QString& socketPath = standardPath());
 
     // Hands a message to the app listening on socketPath; true once it has
     // taken it.
@@ -37,6 +43,7 @@ private:
 
     QString socketPath_;
     QLocalServer server_;
+    bool answeringApp_ = false;
 };
 
 } // namespace gurnbox

@@ -197,8 +197,8 @@ QImage forFormat(const QImage& image, const QByteArray& format)
     const bool jpeg = format == "jpg" || format == "jpeg";
     if (jpeg && (image.format() == QImage::Format_RGBA8888 || image.format() == QImage::Format_RGBX8888))
         return image;
-    // JPEG and PPM carry no alpha: composite onto black as a viewer would.
-    if (jpeg || format == "ppm")
+    // JPEG, BMP and PPM are written without alpha: each pixel's colour, opaque.
+    if (jpeg || format == "bmp" || format == "ppm")
         return image.convertToFormat(QImage::Format_RGB888);
     return image;
 }

@@ -33,7 +33,35 @@ void say(LogCategory category, QtMsgType type, const QString& line)
     else
         logger.info().noquote() << line;
 }
+
+QtMessageHandler handlerBeforeRouting = nullptr;
+
+// Lines of the libraries below us; our own categories, the layouts' and
+// the bare warnings of code of ours pass as they are.
+bool comesFromLibraries(QtMsgType type, const char* category)
+{
+    const QByteArray name(category ? category : "default");
+    if (name == "default")
+        return type == QtDebugMsg || type == QtInfoMsg;
+    return name.startsWith("qt.gui.imageio") || name.startsWith("qt.gui.icc") || name.startsWith("qt.multimedia");
+}
+
+void routeLibraryMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg && comesFromLibraries(type, context.category)) {
+        say(lcLibraries, QtInfoMsg, message);
+        return;
+    }
+    handlerBeforeRouting(type, context, message);
+}
+
 } // namespace
+
+void routeLibraryMessages()
+{
+    static std::once_flag installed;
+    std::call_once(installed, [] { handlerBeforeRouting = qInstallMessageHandler(routeLibraryMessage); });
+}
 
 void logLine(LogCategory category, const QString& line)
 {

@@ -23,6 +23,16 @@ inline void logLine(const QString& line)
     logLine(lcGeneral, line);
 }
 
+// Makes what the libraries below us print through Qt's log our own lines of
+// "gurnbox.libraries", at most at the info level: Qt's image readers and
+// colour-profile parser (libpng's "iCCP: known incorrect sRGB profile" on many
+// photos), Qt Multimedia's media backends and the bare debug lines of Qt's
+// plugins. They speak of their own
+// workings, and our code reports every failure that matters to the user
+// itself, so they show only with --verbose (or QT_LOGGING_RULES). Fatal
+// messages pass unchanged. Installed once, at start.
+void routeLibraryMessages();
+
 using LogSink = std::function<void(const QString&)>;
 
 // Replaces the sink for its lifetime and collects every line said meanwhile,

@@ -12,5 +12,7 @@ Q_LOGGING_CATEGORY(lcLibrary, "gurnbox.library")
 Q_LOGGING_CATEGORY(lcCapture, "gurnbox.capture")
 Q_LOGGING_CATEGORY(lcWidgets, "gurnbox.widgets")
 Q_LOGGING_CATEGORY(lcApp, "gurnbox.app")
+// Off below warnings unless asked for: the libraries' chatter is not ours.
+Q_LOGGING_CATEGORY(lcLibraries, "gurnbox.libraries", QtWarningMsg)
 
 } // namespace gurnbox

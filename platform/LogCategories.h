@@ -19,9 +19,15 @@ Q_DECLARE_LOGGING_CATEGORY(lcLibrary)  // "gurnbox.library": saved pictures and 
 Q_DECLARE_LOGGING_CATEGORY(lcCapture)  // "gurnbox.capture": photo sources and cameras
 Q_DECLARE_LOGGING_CATEGORY(lcWidgets)  // "gurnbox.widgets": fonts and reusable pieces
 Q_DECLARE_LOGGING_CATEGORY(lcApp)      // "gurnbox.app": launch, screens, platform services of the app
+// "gurnbox.libraries": what the libraries below us say on their own (the
+// media backend and FFmpeg, the image decoders; see routeLibraryMessages).
+// Its info lines are off unless asked for (verboseLogRules).
+Q_DECLARE_LOGGING_CATEGORY(lcLibraries)
 
 // The filter rules that hide every category's info and debug messages
 // (QLoggingCategory::setFilterRules); QT_LOGGING_RULES still overrides them.
 inline constexpr const char* quietLogRules = "gurnbox*.debug=false\ngurnbox*.info=false";
+// The rules of --verbose: every category's info messages, the libraries' too.
+inline constexpr const char* verboseLogRules = "gurnbox*.info=true";
 
 } // namespace gurnbox

@@ -1,5 +1,6 @@
 #include "styling/AiEditService.h"
 
+#include "styling/imageedit/ImageEditSettings.h"
 #include "styling/quota/CreditManager.h"
 
 namespace gurnbox {
@@ -8,6 +9,11 @@ AiEditService& AiEditService::standard()
 {
     static AiEditService service;
     return service;
+}
+
+bool AiEditService::hasImageEditKey() const
+{
+    return !ImageEditSettings::apiKey().isEmpty();
 }
 
 void AiEditService::checkQuota(std::function<void(const QuotaResult&)> completion)

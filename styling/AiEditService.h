@@ -20,6 +20,9 @@ public:
     // The app's: CreditManager::shared() and a new OpenAIImageEditAPI per edit.
     static AiEditService& standard();
 
+    // Whether the image-edit service's key is set (the app's: the key of
+    // ImageEditSettings). Without one no edit is asked for.
+    virtual bool hasImageEditKey() const;
     // Completion on the main thread, after the call has returned.
     virtual void checkQuota(std::function<void(const QuotaResult&)> completion);
     virtual void consumeCredit(const QString& documentId, int credits, const std::optional<QString>& today,

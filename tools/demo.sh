@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The main job on a bundled face: every effect's launch-time preview, and one
-# styled face, written into out/.
+# The main job on a bundled face: every effect's launch-time preview, one
+# contact sheet of every effect on the sample face, and one styled face,
+# written into out/. The sheet's path is the last line.
 set -euo pipefail
 build="${1:-build}"
 gurnbox="$build/bin/gurnbox"
@@ -11,6 +12,7 @@ data="out/data"
 face="resources/faces/Face1.jpg"
 
 "$gurnbox" --data "$data" previews -o out/previews
+"$gurnbox" --data "$data" sheet -o out/effects.png
 
 # The first of these the catalogue offers.
 effect=""
@@ -22,3 +24,4 @@ done
 echo
 echo "Previews of every effect: $(pwd)/out/previews/{distortions,filters}/"
 echo "$face with \"$effect\":   $(pwd)/out/face1-styled.png"
+echo "Every effect on one sheet: $(pwd)/out/effects.png"

@@ -6,7 +6,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 
-mapfile -t files < <(find app bench capture cli effects library platform reminders styling support tests tools widgets \
+mapfile -t files < <(find app bench capture cli effects faces library platform reminders styling support tests tools widgets \
   -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
 
 if [[ "${1:-}" == "--check" ]]; then

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # toolchain
-  build-essential cmake ninja-build pkg-config ccache
+  build-essential cmake ninja-build pkg-config ccache lld
   # the checked code style (tools/format.sh, the `format` test)
   clang-format
   # the shader check: every GLSL file compiled as GLSL ES (glslangValidator)
@@ -29,12 +29,17 @@ packages=(
   libexif-dev
   # colour JPEGs decoded straight into the layout the GPU takes
   libjpeg-dev
-  # recorded clips: MP4/WebM/GIF through FFmpeg, animated WebP, GIF palettes
+  # recorded clips: MP4/WebM/GIF through FFmpeg, animated WebP, GIF palettes; FFmpeg's log level for the media backend
   libavcodec-dev libavformat-dev libswscale-dev libavutil-dev libwebp-dev libimagequant-dev
+  # finding faces: the HOG face detector and the 68-point landmark model
+  libdlib-dev libdlib-data
   # tests and benchmarks (ffmpeg makes the camera tests' short video)
   libgtest-dev libgmock-dev libbenchmark-dev ffmpeg
   # a private session bus for the notification and screen-saver tests
   dbus
+  # the desktop smoke test: its own X server, real key presses and clicks,
+  # the window's geometry and colours
+  xvfb xdotool x11-utils imagemagick
   # the document store's shared backend, started by the tests themselves
   postgresql
   # trusted roots for the image-edit service's TLS
@@ -49,7 +54,7 @@ packages=(
 )
 if [[ "${1:-}" == "--bench" ]]; then
   # time: the command-line benchmark reads each program's own peak memory from it
-  packages+=(libopencv-dev libvips-tools imagemagick time)
+  packages+=(libopencv-dev libvips-tools time)
 fi
 
 missing=()

@@ -2,12 +2,12 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QtMath>
 
 #include "platform/MainQueue.h"
 #include "widgets/ImageBlur.h"
+#include "widgets/ItemGrab.h"
 
 namespace gurnbox {
 
@@ -68,16 +68,9 @@ void CustomBlurEffectView::refresh()
     const QRectF region = mapRectToItem(source_, boundingRect());
     const double factor = grabFactor;
     const QSize target(qMax(1, qRound(source_->width() * factor)), qMax(1, qRound(source_->height() * factor)));
-    auto result = source_->grabToImage(target);
-    if (!result)
-        return;
-    grabbing_ = true;
-    QPointer<CustomBlurEffectView> self(this);
-    connect(result.data(), &QQuickItemGrabResult::ready, this, [self, result, region, factor] {
-        if (!self)
-            return;
-        self->grabbing_ = false;
-        self->grabbed(result->image(), region, factor);
+    grabbing_ = grabItem(source_, target, this, [this, region, factor](const QImage& image) {
+        grabbing_ = false;
+        grabbed(image, region, factor);
     });
 }
 

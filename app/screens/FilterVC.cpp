@@ -7,12 +7,14 @@
 #include "app/AppWindow.h"
 #include "app/NavigationController.h"
 #include "app/StoreReview.h"
+#include "app/screens/FailureAlerts.h"
 #include "app/screens/PhotoSaveVC.h"
 #include "app/screens/PhotosVC.h"
 #include "effects/engine/EffectDisplayLists.h"
 #include "platform/BackgroundWork.h"
 #include "platform/Log.h"
 #include "platform/MainQueue.h"
+#include "styling/AiEditService.h"
 #include "styling/catalog/LocalStyles.h"
 #include "widgets/DeviceValues.h"
 
@@ -37,7 +39,7 @@ void FilterVC::viewDidLoad()
     contentOffset_ = -layout_.sideInset(viewWidth_);
     emit layoutChanged();
     originalHeld_.set(originalPhoto);
-    showEffectedPhoto(effectedPhoto);
+    showStyle(selectedEffect, effectedPhoto);
     if (effectedPhoto && selectedEffect) {
         const QString key = cacheKeyForStyle(*selectedEffect);
         generatedImages.insert(key, *effectedPhoto);
@@ -180,6 +182,15 @@ void FilterVC::showEffectedPhoto(std::optional<EffectImage> picture)
     emit pictureChanged();
 }
 
+void FilterVC::showStyle(const CategoryItemPtr& style, std::optional<EffectImage> picture)
+{
+    showEffectedPhoto(std::move(picture));
+    if (style == appliedEffect)
+        return;
+    appliedEffect = style;
+    emit appliedEffectChanged();
+}
+
 void FilterVC::btnApplyFilter()
 {
     app().haptics().impactSoft();
@@ -196,9 +207,10 @@ void FilterVC::btnApplyFilter()
         const Distortion* found = distortionToApply(records, name);
         if (!found || !originalPhoto || !lists)
             return;
-        applyLocalStyle([lists, record = *found, photo = *originalPhoto]() -> std::optional<EffectImage> {
-            return lists->makeDistortionEntry(record, photo).filteredImage;
-        });
+        applyLocalStyle(selectedEffect,
+                        [lists, record = *found, photo = *originalPhoto]() -> std::optional<EffectImage> {
+                            return lists->makeDistortionEntry(record, photo).filteredImage;
+                        });
         return;
     }
     if (category.compare(gurnEffectsCategory, Qt::CaseInsensitive) == 0) {
@@ -206,39 +218,47 @@ void FilterVC::btnApplyFilter()
         const FilterWrapper* found = colourFilterToApply(records, name);
         if (!found || !originalPhoto || !lists)
             return;
-        applyLocalStyle([lists, record = *found, photo = *originalPhoto]() -> std::optional<EffectImage> {
-            const auto effect = lists->applyColourEffectByName(record, photo);
-            return effect ? effect->effectedImage : std::nullopt;
-        });
+        applyLocalStyle(selectedEffect,
+                        [lists, record = *found, photo = *originalPhoto]() -> std::optional<EffectImage> {
+                            const auto effect = lists->applyColourEffectByName(record, photo);
+                            return effect ? effect->effectedImage : std::nullopt;
+                        });
         return;
     }
     if (const auto cached = generatedImages.constFind(key); cached != generatedImages.constEnd()) {
         logLine(lcApp, "✅ Using in-memory image for " + key);
-        showEffectedPhoto(*cached);
+        showStyle(selectedEffect, *cached);
         return;
     }
     logLine(lcApp, "📸 No image found in memory. Making API call.");
     openProcessingScreen();
 }
 
-void FilterVC::applyLocalStyle(std::function<std::optional<EffectImage>()> work)
+void FilterVC::applyLocalStyle(const CategoryItemPtr& style, std::function<std::optional<EffectImage>()> work)
 {
     busy_ = true;
     emit busyChanged();
-    runInBackground<std::optional<EffectImage>>(this, std::move(work), [this](std::optional<EffectImage> picture) {
-        busy_ = false;
-        emit busyChanged();
-        // No picture leaves the one shown.
-        if (picture && !picture->isNull())
-            showEffectedPhoto(std::move(picture));
-    });
+    runInBackground<std::optional<EffectImage>>(this, std::move(work),
+                                                [this, style](std::optional<EffectImage> picture) {
+                                                    busy_ = false;
+                                                    emit busyChanged();
+                                                    // No picture leaves the one shown.
+                                                    if (picture && !picture->isNull())
+                                                        showStyle(style, std::move(picture));
+                                                });
 }
 
 void FilterVC::openProcessingScreen()
 {
     if (!goToProgressScreen)
         return;
+    if (!app().aiEdits().hasImageEditKey()) {
+        logProblem(lcApp, "AI style: no image-edit key is set");
+        showNoImageEditKeyAlert(app(), this);
+        return;
+    }
     goToProgressScreen = false;
+    requestedEffect_ = selectedEffect;
     auto* processing = new LoadingVC(app());
     processing->fromFilterPage = true;
     processing->setDelegate(this, this);
@@ -255,10 +275,11 @@ void FilterVC::openProcessingScreen()
 void FilterVC::aiImageWithImage(const EffectImage& image)
 {
     app().queue().after(0, this, [this, image] {
-        showEffectedPhoto(image);
-        if (!selectedEffect)
+        const CategoryItemPtr style = requestedEffect_ ? requestedEffect_ : selectedEffect;
+        showStyle(style, image);
+        if (!style)
             return;
-        const QString key = cacheKeyForStyle(*selectedEffect);
+        const QString key = cacheKeyForStyle(*style);
         generatedImages.insert(key, image);
         logLine(lcApp, "✅ Cached generated image for key: " + key);
     });
@@ -317,7 +338,8 @@ void FilterVC::btnSave()
         return;
     auto* save = new PhotoSaveVC(app());
     save->selectedImage = effectedPhoto;
-    save->selectedEffect = selectedEffect;
+    // The record names the picture's style, not the one merely centred.
+    save->selectedEffect = appliedEffect;
     save->isFromListingPage = false;
     navigation->pushViewController(save, true);
 }

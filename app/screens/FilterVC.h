@@ -21,7 +21,7 @@ namespace gurnbox {
 // the screen's in-memory cache or from a new processing screen.
 class FilterVC : public ParentViewController, public LoadingVCDelegate {
     Q_OBJECT
-    Q_PROPERTY(QString titleText READ titleText CONSTANT)
+    Q_PROPERTY(QString titleText READ titleText NOTIFY appliedEffectChanged)
     Q_PROPERTY(QString imageUrl READ imageUrl NOTIFY pictureChanged)
     Q_PROPERTY(bool showingOriginal READ showingOriginal NOTIFY pictureChanged)
     Q_PROPERTY(QVariantList cells READ cells CONSTANT)
@@ -53,6 +53,9 @@ public:
     std::optional<FilterWrapper> photoEffect;
 
     // State.
+    // The style whose picture is shown: the one opened with, then the last
+    // one applied. Centring another style in the strip does not change it.
+    CategoryItemPtr appliedEffect;
     int currentIndex = 0;
     QHash<QString, EffectImage> generatedImages;
     bool goToProgressScreen = true;
@@ -60,7 +63,7 @@ public:
     // The category of the item's name, "_", the name.
     QString cacheKeyForStyle(const CategoryItem& item) const;
 
-    QString titleText() const { return selectedEffect ? selectedEffect->name : QString(); }
+    QString titleText() const { return appliedEffect ? appliedEffect->name : QString(); }
     QString imageUrl() const;
     bool showingOriginal() const { return showingOriginal_; }
     QVariantList cells() const;
@@ -97,6 +100,7 @@ signals:
     void filterNameChanged();
     void busyChanged();
     void backAlertChanged();
+    void appliedEffectChanged();
     // The strip should scroll (animated) so that item `index` is centred.
     void scrollToIndex(int index);
 
@@ -110,7 +114,8 @@ private:
     void setCentredIndex(int index);
     void setFilterName(const QString& name);
     void showEffectedPhoto(std::optional<EffectImage> picture);
-    void applyLocalStyle(std::function<std::optional<EffectImage>()> work);
+    void showStyle(const CategoryItemPtr& style, std::optional<EffectImage> picture);
+    void applyLocalStyle(const CategoryItemPtr& style, std::function<std::optional<EffectImage>()> work);
     void openProcessingScreen();
 
     CentringCarouselLayout layout_;
@@ -122,6 +127,8 @@ private:
     bool busy_ = false;
     bool backAlertVisible_ = false;
     double cnTopOfMainImage_ = 20;
+    // The style the processing screen was opened for.
+    CategoryItemPtr requestedEffect_;
     HeldPicture effectedHeld_;
     HeldPicture originalHeld_;
 };

@@ -5,7 +5,10 @@
 #include "app/NavigationController.h"
 #include "app/SupportMailComposer.h"
 #include "app/screens/CMSVC.h"
+#include "app/screens/FailureAlerts.h"
+#include "platform/Log.h"
 #include "platform/PreferencesStore.h"
+#include "styling/imageedit/ImageEditKeyText.h"
 #include "widgets/DeviceValues.h"
 
 namespace gurnbox {
@@ -54,6 +57,41 @@ void GeneralVC::btnSwitchValueChange(bool value)
     emit soundChanged();
 }
 
+bool GeneralVC::hasImageEditKey() const
+{
+    return !app().preferences().get(preference::imageEditKey).trimmed().isEmpty();
+}
+
+QString GeneralVC::imageEditKeyMasked() const
+{
+    return maskedImageEditKey(app().preferences().get(preference::imageEditKey).trimmed());
+}
+
+bool GeneralVC::imageEditKeyFromEnvironment() const
+{
+    return !qEnvironmentVariable("OPENAI_API_KEY").trimmed().isEmpty();
+}
+
+bool GeneralVC::saveImageEditKey(const QString& pasted)
+{
+    const Outcome<QString> key = acceptedImageEditKey(pasted);
+    imageEditKeyProblem_ = key ? QString() : key.error();
+    if (key) {
+        app().preferences().set(preference::imageEditKey, *key);
+        logLine(lcApp, "Settings: an image-edit key was stored");
+    }
+    emit imageEditKeyChanged();
+    return key.ok();
+}
+
+void GeneralVC::removeImageEditKey()
+{
+    app().preferences().remove(preference::imageEditKey);
+    imageEditKeyProblem_.clear();
+    logLine(lcApp, "Settings: the image-edit key was removed");
+    emit imageEditKeyChanged();
+}
+
 void GeneralVC::btnGeneralOptionsClicked(int tag)
 {
     switch (tag) {
@@ -70,7 +108,8 @@ void GeneralVC::btnGeneralOptionsClicked(int tag)
         CMSVC::presentPage(app(), CMSType::termsOfUse, this);
         break;
     case 7:
-        openAppSettingsPage();
+        if (!openAppSettingsPage())
+            showNoSettingsPageAlert(app(), this);
         break;
     default:
         break;

@@ -5,6 +5,7 @@
 #include "app/NavigationController.h"
 #include "app/StoreReview.h"
 #include "app/screens/AlertVC.h"
+#include "app/screens/FailureAlerts.h"
 #include "app/screens/PhotoSaveVC.h"
 #include "app/screens/ProfileVC.h"
 #include "app/screens/ShareSheetVC.h"
@@ -460,17 +461,20 @@ void HomeVC::dropCameras()
 
 void HomeVC::btnUpload()
 {
-    isGalleryImage = true;
+    // The booth turns to the library photo only once one has been read: a
+    // cancelled dialog or an unreadable file leaves it as it was.
     emit openImagePicker();
 }
 
 void HomeVC::didPickImage(const QUrl& file)
 {
-    loadPickedPicture(this, file, [this](std::optional<EffectImage> picture) {
-        if (picture)
+    loadPickedPicture(this, file, [this, file](std::optional<EffectImage> picture) {
+        if (picture && !picture->isNull()) {
             didPickImage(*picture);
-        else
-            logProblem(lcApp, QStringLiteral("Booth: the picked picture cannot be read"));
+            return;
+        }
+        logProblem(lcApp, QStringLiteral("Booth: the picked picture cannot be read"));
+        showUnreadablePictureAlert(app(), this, file.isLocalFile() ? file.toLocalFile() : file.toString());
     });
 }
 

@@ -6,6 +6,7 @@
 #include "app/AppImageProvider.h"
 #include "app/AppWindow.h"
 #include "app/NavigationController.h"
+#include "app/screens/FailureAlerts.h"
 #include "app/screens/PhotoSaveVC.h"
 #include "library/SavedPhotoStore.h"
 
@@ -23,15 +24,16 @@ QVariantList cellsFor(const QList<PhotoModel>& photos)
 bool open(AppDelegate& app, const PhotoModel& photo)
 {
     app.haptics().impactSoft();
-    if (!photo.image)
-        return false;
-    const auto path = app.library().files().imageFilePath(*photo.image);
-    if (!path)
-        return false;
-    auto image = EffectImage::load(*path);
-    if (!image)
-        return false;
     auto* top = topMostScreen(app.window() ? app.window()->rootViewController() : nullptr);
+    const auto path = photo.image ? app.library().files().imageFilePath(*photo.image) : std::nullopt;
+    std::optional<EffectImage> image;
+    if (path)
+        if (auto loaded = EffectImage::load(*path))
+            image = std::move(loaded.value());
+    if (!image) {
+        showUnreadablePictureAlert(app, top, path.value_or(photo.image.value_or(QString())));
+        return false;
+    }
     auto* navigation = top ? top->navigationController() : nullptr;
     if (!navigation)
         return false;

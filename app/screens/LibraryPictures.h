@@ -14,8 +14,8 @@ namespace LibraryPictures {
 QVariantList cellsFor(const QList<PhotoModel>& photos);
 
 // Opens a saved picture in the save screen on the top-most navigation stack
-// after the tap feedback; nothing when the file cannot be read. Returns
-// whether a screen was pushed.
+// after the tap feedback; an alert says so when the file cannot be read.
+// Returns whether a screen was pushed.
 bool open(AppDelegate& app, const PhotoModel& photo);
 
 } // namespace LibraryPictures

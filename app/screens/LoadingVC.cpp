@@ -80,6 +80,7 @@ void LoadingVC::viewWillDisappear()
     ParentViewController::viewWillDisappear();
     if (imageEditTask_ && !imageEditTask_->isFinished()) {
         logLine(lcApp, "🛑 Cancelling image edit task");
+        *cancelledOnLeaving_ = true;
         imageEditTask_->cancel();
     }
     imageEditTask_.reset();
@@ -131,10 +132,16 @@ void LoadingVC::startRequest(const QuotaResult& quota)
     }
     QPointer<LoadingVC> self(this);
     AppDelegate* app = &this->app();
-    imageEditTask_ =
-        app->aiEdits().editImage(*selectedImage, prompt, [self, app, quota](Outcome<EffectImage, ServiceError> edited) {
+    imageEditTask_ = app->aiEdits().editImage(
+        *selectedImage, prompt,
+        [self, app, quota, cancelled = cancelledOnLeaving_](Outcome<EffectImage, ServiceError> edited) {
             // The answer may come on the network thread; it is taken on the main one.
-            app->queue().after(0, nullptr, [self, app, quota, edited = std::move(edited)] {
+            app->queue().after(0, nullptr, [self, app, quota, cancelled, edited = std::move(edited)] {
+                if (!edited && *cancelled) {
+                    // The user's own cancel: the screen is already closing.
+                    logLine(lcApp, "Image edit cancelled");
+                    return;
+                }
                 if (!edited) {
                     if (self)
                         if (auto* navigation = self->navigationController())

@@ -116,6 +116,9 @@ private:
     MainQueue::TimerId loaderTimer_ = 0;
     MainQueue::TimerId finalizingDotTimer_ = 0;
     std::shared_ptr<ImageEditTask> imageEditTask_;
+    // Set when the screen itself cancels its request (the user left): the
+    // cancellation that follows is no error to report.
+    std::shared_ptr<bool> cancelledOnLeaving_ = std::make_shared<bool>(false);
     bool statusVisible_ = false;
     double cnBottomOfCancel_ = 20;
     double cnBottomOfProgress_ = 20;

@@ -11,6 +11,7 @@
 #include "platform/AppLinks.h"
 #include "platform/MainQueue.h"
 #include "widgets/DeviceValues.h"
+#include "widgets/ItemGrab.h"
 
 namespace gurnbox {
 
@@ -74,7 +75,6 @@ void PhotoSaveVC::renderPhotoSnapshot(std::function<void(const EffectImage&)> do
     // the window (the delete panel, an alert) stays out of the picture.
     const double scale = DeviceValues::current().screenScale();
     const QSize pixels(qRound(area.width() * scale), qRound(area.height() * scale));
-    QSharedPointer<QQuickItemGrabResult> grab = photoView_->grabToImage(pixels);
     auto finish = [this, scale, done = std::move(done)](const QImage& image) {
         squareCorners_ = false;
         emit imageFrameChanged();
@@ -86,24 +86,8 @@ void PhotoSaveVC::renderPhotoSnapshot(std::function<void(const EffectImage&)> do
         picture.setDevicePixelRatio(1);
         done(EffectImage(std::move(picture), scale));
     };
-    if (!grab) {
+    if (!grabItem(photoView_, pixels, this, finish))
         finish(QImage());
-        return;
-    }
-    grabs_.append(grab);
-    connect(grab.data(), &QQuickItemGrabResult::ready, this, [this, held = grab.data(), finish] {
-        QImage image;
-        for (qsizetype i = 0; i < grabs_.size(); ++i)
-            if (grabs_[i].data() == held) {
-                QSharedPointer<QQuickItemGrabResult> done = grabs_.takeAt(i);
-                image = done->image();
-                // Released once its signal has returned, never inside it.
-                QMetaObject::invokeMethod(
-                    this, [done] {}, Qt::QueuedConnection);
-                break;
-            }
-        finish(image);
-    });
 }
 
 void PhotoSaveVC::addResultToLibrary()

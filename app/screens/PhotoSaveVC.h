@@ -1,8 +1,6 @@
 #pragma once
 #include <QPointer>
 #include <QQuickItem>
-#include <QQuickItemGrabResult>
-#include <QSharedPointer>
 #include <functional>
 #include <optional>
 
@@ -88,7 +86,6 @@ private:
     PhotoSaveController library_;
     QPointer<QQuickItem> photoView_;
     // Drawings in flight, held until they arrive.
-    QList<QSharedPointer<QQuickItemGrabResult>> grabs_;
     QString heldUrl_;
     bool deletePanelVisible_ = false;
     bool squareCorners_ = false;

@@ -7,6 +7,7 @@
 #include "app/AppImageProvider.h"
 #include "app/NavigationController.h"
 #include "app/screens/CameraScreenFactory.h"
+#include "app/screens/FailureAlerts.h"
 #include "app/screens/FilterVC.h"
 #include "app/screens/LoadingVC.h"
 #include "capture/ThumbnailCache.h"
@@ -14,6 +15,7 @@
 #include "platform/BackgroundWork.h"
 #include "platform/Log.h"
 #include "platform/MainQueue.h"
+#include "styling/AiEditService.h"
 #include "widgets/CollectionLayouts.h"
 
 namespace gurnbox {
@@ -119,8 +121,10 @@ void PhotosVC::selectPhoto(int index)
     setBusy(true);
     runInBackground<Outcome<EffectImage>>(
         this, [path] { return PicturesLibrary::fullImage(path); },
-        [this](Outcome<EffectImage> photo) {
+        [this, path](Outcome<EffectImage> photo) {
             setBusy(false);
+            if (!photo || photo->isNull())
+                showUnreadablePictureAlert(app(), this, path);
             routePhoto(photo, PhotoSource::library);
         });
 }
@@ -159,10 +163,11 @@ void PhotosVC::albumPicked(const QUrl& file)
     setBusy(true);
     runInBackground<Outcome<EffectImage>>(
         this, [path] { return EffectImage::load(path); },
-        [this](Outcome<EffectImage> photo) {
+        [this, path](Outcome<EffectImage> photo) {
             setBusy(false);
             if (!photo || photo->isNull()) {
                 logLine(lcCapture, "UNKNOWN PHOTO SELECTION....... ");
+                showUnreadablePictureAlert(app(), this, path);
                 return;
             }
             routePhoto(photo, PhotoSource::album);
@@ -229,6 +234,11 @@ void PhotosVC::handOff(const EffectImage& photo, StyleRoute route, PhotoSource s
             photo, false);
         return;
     case StyleRoute::ImageEdit: {
+        if (!app().aiEdits().hasImageEditKey()) {
+            logProblem(lcApp, "AI style: no image-edit key is set");
+            showNoImageEditKeyAlert(app(), this);
+            return;
+        }
         auto* processing = new LoadingVC(app());
         processing->selectedImage = photo;
         processing->selectedEffect = selectedEffect;

@@ -8,6 +8,7 @@
 #include "app/NavigationController.h"
 #include "app/SupportMailComposer.h"
 #include "app/screens/AlertVC.h"
+#include "app/screens/FailureAlerts.h"
 #include "app/screens/GeneralVC.h"
 #include "app/screens/ShareSheetVC.h"
 #include "platform/AppLinks.h"
@@ -16,7 +17,11 @@
 
 namespace gurnbox {
 
-ProfileVC::ProfileVC(AppDelegate& app, QObject* parent) : ParentViewController(app, "ProfileVC", parent) {}
+ProfileVC::ProfileVC(AppDelegate& app, QObject* parent)
+    : ParentViewController(app, "ProfileVC", parent),
+      openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); })
+{
+}
 
 QString ProfileVC::shareText()
 {
@@ -38,9 +43,14 @@ void ProfileVC::btnProfileOptionsClicked(int tag)
         if (auto* navigation = navigationController())
             navigation->pushViewController(new GeneralVC(app()), true);
         break;
-    case 2:
-        QDesktopServices::openUrl(QUrl(AppLinks::current().productPage));
+    case 2: {
+        const QString link = AppLinks::current().productPage;
+        if (!openUrl || !openUrl(QUrl(link))) {
+            logProblem(lcApp, "Rating: the store page could not be opened");
+            showLinkNotOpenedAlert(app(), this, link);
+        }
         break;
+    }
     case 7: {
         auto* sheet = new ShareSheetVC(app(), shareText(), EffectImage());
         sheet->onActivityCompleted = [] { logLine(lcApp, "Complited"); };
@@ -51,7 +61,10 @@ void ProfileVC::btnProfileOptionsClicked(int tag)
         showAlert(app(), texts.text("KDisclaimer"), texts.text("KDescDescription"), texts.text("KOkay"), {}, this);
         break;
     case 111:
-        app().queue().after(0, this, [] { openAppSettingsPage(); });
+        app().queue().after(0, this, [this] {
+            if (!openAppSettingsPage())
+                showNoSettingsPageAlert(app(), this);
+        });
         break;
     default:
         break;

@@ -1,4 +1,7 @@
 #pragma once
+#include <QUrl>
+#include <functional>
+
 #include "app/ParentViewController.h"
 
 namespace gurnbox {
@@ -13,6 +16,10 @@ public:
 
     // "Check out this app Gurnbox. Download here:" and the store link.
     static QString shareText();
+
+    // Hands a web link to the desktop; false when no program took it
+    // (tests answer instead).
+    std::function<bool(const QUrl&)> openUrl;
 
     Q_INVOKABLE void btnProfileOptionsClicked(int tag);
     void viewWillAppear() override;

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QStandardPaths>
 #include <QUrl>
 
 #include "app/AppDelegate.h"
@@ -17,8 +16,9 @@
 namespace gurnbox {
 
 ShareSheetVC::ShareSheetVC(AppDelegate& app, QString text, EffectImage image, QObject* parent)
-    : ParentViewController(app, "ShareSheetVC", parent), text_(std::move(text)), image_(std::move(image)),
-      imageUrl_(image_.isNull() ? QString() : AppImageProvider::hold(image_))
+    : ParentViewController(app, "ShareSheetVC", parent),
+      openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }), text_(std::move(text)),
+      image_(std::move(image)), imageUrl_(image_.isNull() ? QString() : AppImageProvider::hold(image_))
 {
 }
 
@@ -40,10 +40,17 @@ QString ShareSheetVC::suggestedPath() const
     return QDir(folder).filePath("Gurnbox " + QDateTime::currentDateTime().toString("yyyy-MM-dd HH.mm.ss") + ".jpg");
 }
 
-void ShareSheetVC::setStatus(const QString& status)
+void ShareSheetVC::setStatus(const QString& status, bool isError)
 {
     status_ = status;
+    statusIsError_ = isError;
     emit statusChanged();
+}
+
+bool ShareSheetVC::failed(const QString& status)
+{
+    setStatus(status, true);
+    return false;
 }
 
 bool ShareSheetVC::completed(const QString& status)
@@ -57,10 +64,8 @@ bool ShareSheetVC::completed(const QString& status)
 bool ShareSheetVC::copyToClipboard()
 {
     auto* clipboard = QGuiApplication::clipboard();
-    if (!clipboard || (image_.isNull() && text_.isEmpty())) {
-        setStatus(QStringLiteral("Nothing to copy."));
-        return false;
-    }
+    if (!clipboard || (image_.isNull() && text_.isEmpty()))
+        return failed(QStringLiteral("Nothing to copy."));
     auto* data = new QMimeData;
     data->setText(text_);
     if (!image_.isNull())
@@ -74,33 +79,26 @@ bool ShareSheetVC::saveAs(const QString& path)
     QString target = path.trimmed();
     if (target.startsWith("file:"))
         target = QUrl(target).toLocalFile();
-    if (target.isEmpty()) {
-        setStatus(QStringLiteral("Choose a file name first."));
-        return false;
-    }
+    if (target.isEmpty())
+        return failed(QStringLiteral("Choose a file name first."));
     if (QFileInfo(target).suffix().isEmpty())
         target += ".jpg";
     QDir().mkpath(QFileInfo(target).absolutePath());
-    if (const Outcome<void> saved = image_.save(target, 0.95); !saved) {
-        setStatus(QStringLiteral("Could not save: ") + saved.error());
-        return false;
-    }
+    if (const Outcome<void> saved = image_.save(target, 0.95); !saved)
+        return failed(QStringLiteral("Could not save: ") + saved.error());
     return completed(QStringLiteral("Saved to ") + target);
 }
 
 bool ShareSheetVC::openWithDefaultViewer()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-    const QString path =
-        QDir(folder).filePath(QStringLiteral("gurnbox-share-%1.jpg").arg(QDateTime::currentMSecsSinceEpoch()));
-    if (!image_.save(path, 0.95)) {
-        setStatus(QStringLiteral("Could not prepare the picture."));
-        return false;
-    }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+    // The viewer reads the file while it shows it; the app removes it when
+    // it exits.
+    const QString path = app().shareFolder().newFilePath(QStringLiteral("Gurnbox"), QStringLiteral("jpg"));
+    if (path.isEmpty() || !image_.save(path, 0.95))
+        return failed(QStringLiteral("Could not prepare the picture."));
+    if (!openUrl || !openUrl(QUrl::fromLocalFile(path))) {
         logProblem(lcApp, "Share: no picture viewer could be started");
-        setStatus(QStringLiteral("No picture viewer is available."));
-        return false;
+        return failed(QStringLiteral("No picture viewer is available."));
     }
     return completed(QStringLiteral("Opened in the picture viewer."));
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QStringList>
+#include <QUrl>
 #include <functional>
 
 #include "app/ParentViewController.h"
@@ -17,6 +18,7 @@ class ShareSheetVC : public ParentViewController {
     Q_PROPERTY(QString imageUrl READ imageUrl CONSTANT)
     Q_PROPERTY(QString suggestedPath READ suggestedPath CONSTANT)
     Q_PROPERTY(QString status READ status NOTIFY statusChanged)
+    Q_PROPERTY(bool statusIsError READ statusIsError NOTIFY statusChanged)
     Q_PROPERTY(QStringList activities READ activities CONSTANT)
     Q_PROPERTY(bool hasImage READ hasImage CONSTANT)
 public:
@@ -30,12 +32,17 @@ public:
     const EffectImage& image() const { return image_; }
     QString suggestedPath() const;
     QString status() const { return status_; }
+    // The status says what went wrong rather than what was done.
+    bool statusIsError() const { return statusIsError_; }
     // A sheet may carry text alone (sharing the app itself).
     bool hasImage() const { return !image_.isNull(); }
     // The activities offered, in order.
     QStringList activities() const { return hasImage() ? QStringList{"copy", "saveAs", "open"} : QStringList{"copy"}; }
     // Runs each time an activity completes.
     std::function<void()> onActivityCompleted;
+    // Hands a file to the desktop's program for it; false when none took it
+    // (tests answer instead).
+    std::function<bool(const QUrl&)> openUrl;
 
     Q_INVOKABLE bool copyToClipboard();
     Q_INVOKABLE bool saveAs(const QString& path);
@@ -46,13 +53,15 @@ signals:
     void statusChanged();
 
 private:
-    void setStatus(const QString& status);
+    void setStatus(const QString& status, bool isError = false);
+    bool failed(const QString& status);
     bool completed(const QString& status);
 
     QString text_;
     EffectImage image_;
     QString imageUrl_;
     QString status_;
+    bool statusIsError_ = false;
 };
 
 } // namespace gurnbox

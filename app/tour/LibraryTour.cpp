@@ -77,8 +77,13 @@ void tourSaveAndLibrary(TourContext& tour)
     save->btnDeleteCancel();
     save->btnShare();
     tour.shot("10-share-sheet", "share sheet");
-    if (auto* sheet = qobject_cast<ShareSheetVC*>(save->presentedViewController()))
+    if (auto* sheet = qobject_cast<ShareSheetVC*>(save->presentedViewController())) {
+        // No viewer is ever started by the tour.
+        sheet->openUrl = [](const QUrl&) { return false; };
+        sheet->openWithDefaultViewer();
+        tour.shot("10-share-sheet-no-viewer", "share sheet, no picture viewer");
         sheet->dismiss(false);
+    }
     TourContext::settle(0.4);
     save->didFinishSaving({});
     tour.shot("11-saved-alert", "saved alert");

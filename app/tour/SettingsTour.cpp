@@ -1,9 +1,9 @@
 #include "app/AppDelegate.h"
 #include "app/AppHost.h"
-#include "app/Localization.h"
 #include "app/NavigationController.h"
 #include "app/screens/AlertVC.h"
 #include "app/screens/CMSVC.h"
+#include "app/screens/FailureAlerts.h"
 #include "app/screens/GeneralVC.h"
 #include "app/screens/ProfileVC.h"
 #include "app/tour/TourChapters.h"
@@ -11,8 +11,9 @@
 
 namespace gurnbox {
 
-// The settings screens: options, general settings, both pages, the
-// disclaimer, sharing the app, the no-mail alert and the feedback screen.
+// The settings screens: options, general settings with the image-edit key,
+// both pages, the disclaimer, sharing the app, the no-mail and no-settings
+// alerts and the feedback screen.
 // Nothing here opens the desktop's mail or browser.
 void tourSettings(TourContext& tour)
 {
@@ -43,6 +44,11 @@ void tourSettings(TourContext& tour)
     tour.shot("43-general", "sound off, version and footer");
     general->btnSwitchValueChange(true);
     tour.shot("44-general-sound-on", "sound switch flipped");
+    general->saveImageEditKey(QStringLiteral("sk-tour-not-a-real-key-0000"));
+    tour.shot("44-general-image-edit-key", "image-edit key stored, shown masked");
+    general->saveImageEditKey(QStringLiteral("two words"));
+    tour.shot("44-general-image-edit-key-refused", "pasted key refused");
+    general->removeImageEditKey();
 
     for (const auto& [tag, name, state] :
          {std::tuple{5, "45-cms-privacy", "privacy policy"}, std::tuple{6, "46-cms-terms", "terms of use"}}) {
@@ -53,12 +59,18 @@ void tourSettings(TourContext& tour)
         TourContext::settle(0.4);
     }
 
-    showAlert(app, std::nullopt, QStringLiteral("Device not found."), Localization::shared().text("COkay"), {},
-              general);
-    tour.shot("47-general-no-mail", "no mail program alert");
-    if (auto* alert = general->presentedViewController())
-        alert->dismiss(false);
-    TourContext::settle(0.4);
+    const std::pair<void (*)(AppDelegate&, ParentViewController*), const char*> alerts[] = {
+        {showNoMailProgramAlert, "47-general-no-mail"},
+        {showNoSettingsPageAlert, "47-general-no-settings-page"},
+        {showNoImageEditKeyAlert, "47-general-no-image-edit-key"},
+    };
+    for (const auto& [show, name] : alerts) {
+        show(app, general);
+        tour.shot(name, "alert");
+        if (auto* alert = general->presentedViewController())
+            alert->dismiss(false);
+        TourContext::settle(0.4);
+    }
 
     app.performQuickAction("delete_app", {});
     tour.shot("48-holdup", "feedback before deleting");

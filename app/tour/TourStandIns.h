@@ -13,6 +13,7 @@ class MainQueue;
 class TourAiEdits : public AiEditService {
 public:
     explicit TourAiEdits(MainQueue& queue) : queue_(queue) {}
+    bool hasImageEditKey() const override { return true; }
     void checkQuota(std::function<void(const QuotaResult&)> completion) override;
     void consumeCredit(const QString&, int, const std::optional<QString>&, double) override {}
     std::shared_ptr<ImageEditTask> editImage(const EffectImage& image, const QString& prompt,

@@ -99,19 +99,6 @@ std::optional<EffectImage> EffectDisplayLists::randomFace() const
 
 namespace {
 
-// Mesh warps are laid out for portrait camera frames (rotation codes 2 and
-// 5); a still picture (code 0) would come out transposed.
-bool drawsThroughMesh(const gpu::GpuFilterPtr& instance)
-{
-    if (std::dynamic_pointer_cast<LFFTriangularDrawingEffect>(instance))
-        return true;
-    if (auto group = std::dynamic_pointer_cast<gpu::FilterGroup>(instance))
-        for (const auto& first : group->initialFilters())
-            if (std::dynamic_pointer_cast<LFFTriangularDrawingEffect>(first))
-                return true;
-    return false;
-}
-
 // Feeds the picture as a back camera held in portrait would: a quarter turn
 // to the left, delivered with rotation code 2, which turns it upright again.
 // Takes the picture so that neither copy outlives its use: at full size each
@@ -403,10 +390,13 @@ std::optional<PhotoEffect> EffectDisplayLists::applyColourEffectByName(const Fil
     return std::nullopt;
 }
 
-DistorionFilter EffectDisplayLists::makeDistortionEntry(const Distortion& distortion, EffectImage image) const
+DistorionFilter EffectDisplayLists::makeDistortionEntry(const Distortion& distortion, EffectImage image,
+                                                        const InstanceSetUp& setUp) const
 {
     DistorionFilter entry;
     auto instance = gpu::FilterRegistry::shared().create(distortion.className);
+    if (instance && setUp)
+        setUp(*instance);
     entry.filteredImage = isRunnable(instance) ? runDistortionOnce(instance, std::move(image)) : std::move(image);
     return entry;
 }

@@ -91,7 +91,10 @@ public:
     // is neither kind of node; when running the effect fails (no GL context,
     // a shader that does not build) the entry has no image at all, so that a
     // failure is never passed off as a result.
-    DistorionFilter makeDistortionEntry(const Distortion& distortion, EffectImage image) const;
+    // `setUp`, when given, sets the fresh instance's properties before it runs.
+    using InstanceSetUp = std::function<void(gpu::GpuFilter& instance)>;
+    DistorionFilter makeDistortionEntry(const Distortion& distortion, EffectImage image,
+                                        const InstanceSetUp& setUp = {}) const;
     // Starts making, on the GPU's thread, the two frames makeDistortionEntry
     // will take for an upright picture of `size`: the picture's texture and
     // the frame drawn. A caller that knows the size from a file's header calls

@@ -52,7 +52,8 @@ void LFFBulgeEffect::newFrame(gpu::FrameTime time)
         std::lock_guard lock(tables.mutex);
         if (tables.builtFor != inputRotation_)
             tables.buildFor(inputRotation_);
-        renderToTexture(tables.positions.data(), tables.textureCoordinates.data());
+        if (!drawInFrame(tables.positions, tables.textureCoordinates))
+            renderToTexture(tables.positions.data(), tables.textureCoordinates.data());
     }
     informTargetsAboutNewFrame(time);
 }

@@ -1,5 +1,9 @@
 #pragma once
+#include <mutex>
+
+#include "effects/gpu/EffectParameter.h"
 #include "effects/gpu/ShaderFilter.h"
+#include "effects/mesh/MeshFrame.h"
 #include "effects/mesh/MeshTopology.h"
 
 namespace gurnbox {
@@ -12,9 +16,17 @@ namespace gurnbox {
 // Only codes 2 (back camera in portrait) have their own texture coordinates;
 // every other code, a still picture's 0 included, samples the input with
 // rows and columns exchanged.
+//
+// The mesh fills the whole picture unless its frame (`center`, `size`,
+// `turn`) says otherwise; then it is drawn in that turned rectangle and the
+// rest of the picture stays as it is.
 class LFFTriangularDrawingEffect : public gpu::ShaderFilter {
 public:
     LFFTriangularDrawingEffect();
+
+    static const gpu::EffectParameters& parameters();
+    mesh::MeshFrame frame() const;
+    void setFrame(const mesh::MeshFrame& frame);
 
     static const mesh::VertexTable& textureCoordinatesForRotation(gpu::Rotation rotation)
     {
@@ -29,10 +41,22 @@ protected:
     // One triangle-list draw of the whole mesh, cleared to the background
     // first, from per-vertex tables.
     void renderToTexture(const float* vertices, const float* textureCoordinates) override;
+    // Draws the mesh of these tables in the frame; false (nothing drawn) when
+    // the frame is the whole picture.
+    bool drawInFrame(const mesh::VertexTable& positions, const mesh::VertexTable& textureCoordinates);
 
 private:
     // The draw itself, from the vertices `pass` names.
     void drawMesh(Pass pass);
+
+    // Set on the caller's thread, read on the processing thread.
+    mutable std::mutex frameMutex_;
+    mesh::MeshFrame frame_;
 };
+
+// Whether an effect instance draws through a mesh: a mesh effect, or a group
+// that starts with one (the zoomed groups). Such an effect wants its pictures
+// as a portrait camera delivers them (rotation code 2 or 5).
+bool drawsThroughMesh(const gpu::GpuFilterPtr& instance);
 
 } // namespace gurnbox

@@ -6,8 +6,19 @@
 
 namespace gurnbox {
 
+const gpu::EffectParameters& ZoomedMeshGroup::parameters()
+{
+    return LFFTriangularDrawingEffect::parameters();
+}
+
 ZoomedMeshGroup::ZoomedMeshGroup(gpu::GpuFilterPtr mesh)
 {
+    for (const gpu::EffectParameter& parameter : parameters()) {
+        const QString name = parameter.name;
+        declareProperty(
+            name, [mesh, name](const QVariant& value) { mesh->setProperty(name, value); },
+            [mesh, name] { return mesh->property(name).value_or(QVariant()); });
+    }
     auto zoom = std::make_shared<gpu::TransformFilter>();
     zoom->setAffineTransform(QTransform::fromScale(1.03, 1.03));
     mesh->addTarget(zoom->asInput());

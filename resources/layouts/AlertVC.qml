@@ -5,6 +5,19 @@ import Gurnbox.Widgets 1.0
 Item {
     id: alert
     property var controller: null
+    // Return answers with the default button, Escape with cancel (or the
+    // only button).
+    Keys.onPressed: (event) => {
+        if (!controller)
+            return
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            controller.tapButton()
+            event.accepted = true
+        } else if (event.key === Qt.Key_Escape) {
+            controller.hasCancel ? controller.tapCancel() : controller.tapButton()
+            event.accepted = true
+        }
+    }
     Rectangle { anchors.fill: parent; color: "#66000000" }
     MouseArea { anchors.fill: parent }
     Rectangle {

@@ -16,7 +16,17 @@ Window {
     Connections {
         target: appWindow
         function onRaiseRequested() { window.raise(); window.requestActivate() }
+        function onPresentationChanged() { window.focusTopScreenLater() }
     }
+
+    // Keys go to the screen on top: a presented screen while it shows, the
+    // screen below again once it closes, the new top of a stack.
+    function focusTopScreen() {
+        var top = presented.count > 0 ? presented.itemAt(presented.count - 1) : rootHost.current
+        if (top)
+            top.focusScreen()
+    }
+    function focusTopScreenLater() { Qt.callLater(window.focusTopScreen) }
 
     Item {
         id: rootHost
@@ -56,7 +66,7 @@ Window {
 
         Connections {
             target: appWindow
-            function onRootChanged() { rootHost.install() }
+            function onRootChanged() { rootHost.install(); window.focusTopScreenLater() }
         }
         Component.onCompleted: if (appWindow.rootViewController) install()
     }
@@ -66,6 +76,7 @@ Window {
         objectName: "presentedHost"
         anchors.fill: parent
         Repeater {
+            id: presented
             model: appWindow.presentedScreens
             delegate: ScreenLoader {
                 anchors.fill: parent

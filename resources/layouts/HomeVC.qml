@@ -421,6 +421,12 @@ Rectangle {
                 cameraFilterScrollView.contentX = controller.currentPage * cameraFilterScrollView.width
         }
         function onOpenImagePicker() { imagePicker.open() }
-        function onVisibilityChanged() { screen.forceActiveFocus() }
+        function onVisibilityChanged() {
+            // Not from under an alert or a sheet: the top screen keeps the keys.
+            if (screen.Window.window && screen.Window.window.focusTopScreenLater)
+                screen.Window.window.focusTopScreenLater()
+            else
+                screen.forceActiveFocus()
+        }
     }
 }

@@ -1,6 +1,7 @@
 // A navigation stack: one page per screen, sliding in and out, under a
 // header bar that screens show or hide.
 import QtQuick
+import QtQuick.Window
 import QtQuick.Controls.Basic
 import Gurnbox.Widgets 1.0
 
@@ -51,6 +52,16 @@ Item {
         }
         for (var i = same; i < screens.length; ++i)
             stack.push(page, { controller: screens[i] }, i === screens.length - 1 ? operation : StackView.Immediate)
+        // The new top takes the keys, unless a screen is presented over the stack.
+        if (container.Window.window && container.Window.window.focusTopScreenLater)
+            container.Window.window.focusTopScreenLater()
+    }
+
+    function focusTopScreen() {
+        if (stack.currentItem)
+            stack.currentItem.focusScreen()
+        else
+            container.forceActiveFocus()
     }
 
     Connections {

@@ -14,4 +14,14 @@ Loader {
             source = ""
     }
     Component.onCompleted: if (controller && !item) setSource(Qt.resolvedUrl(controller.layoutName + ".qml"), { controller: controller })
+
+    // Gives the keys to the screen drawn here (to the top of a stack).
+    function focusScreen() {
+        if (!item)
+            return
+        if (item.focusTopScreen)
+            item.focusTopScreen()
+        else
+            item.forceActiveFocus()
+    }
 }

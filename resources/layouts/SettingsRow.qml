@@ -9,14 +9,15 @@ Rectangle {
     property int tag: 0
     property bool chevron: true
     default property alias trailing: trailingHost.data
-    signal clicked(int tag)
+    // No parameter: a handler reads the row's own `tag`.
+    signal clicked()
     height: 56
     color: area.pressed ? "#2C2C2E" : "transparent"
     MouseArea {
         id: area
         anchors.fill: parent
         enabled: row.chevron
-        onClicked: row.clicked(row.tag)
+        onClicked: row.clicked()
     }
     Text {
         id: label

@@ -95,10 +95,11 @@ Item {
                 }
             }
             Text {
+                objectName: "shareStatus"
                 width: parent.width
                 visible: text !== ""
                 text: controller ? controller.status : ""
-                color: "#90F655"
+                color: controller && controller.statusIsError ? "#FF453A" : "#90F655"
                 font: Fonts.named("DMSans-Regular", 14)
                 wrapMode: Text.WordWrap
             }

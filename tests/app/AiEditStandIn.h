@@ -46,7 +46,10 @@ public:
         bool cancelled = false;
     };
     std::vector<std::shared_ptr<Edit>> edits;
+    // Whether the user has set the image-edit key.
+    bool keySet = true;
 
+    bool hasImageEditKey() const override { return keySet; }
     std::shared_ptr<ImageEditTask> editImage(const EffectImage& image, const QString& prompt,
                                              OpenAIImageEditAPI::EditCompletion completion) override
     {

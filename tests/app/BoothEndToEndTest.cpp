@@ -86,3 +86,39 @@ TEST_F(BoothEndToEndTest, ChooseADistortionTakeTheStillAddAColourEffectAndSave)
     EXPECT_EQ(written->pixelSize(), QSize(160, 120));
     EXPECT_NE(waitForName("alertMessage"), nullptr) << "the saved message shows";
 }
+
+TEST_F(BoothEndToEndTest, KeysReachTheBoothAgainWhenAnAlertOrAPushedScreenCloses)
+{
+    start();
+    backend = std::make_unique<FileCameraBackend>(picture);
+    AppDelegate& app = host->app();
+    app.displayLists()->arrDistortion = distortions(3);
+    app.displayLists()->arrEffect = colourEffects();
+    booth = new HomeVC(app, *backend);
+    app.replaceRootViewController(new NavigationController(app, booth));
+    ASSERT_NE(waitForName("cameraFilterView"), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return booth->livePreview()->framesShown() > 0; }, 5000));
+    host->window()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host->window()));
+
+    QTest::keyClick(host->window(), Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return booth->filterImage.has_value(); }, 5000));
+    tap(waitForName("btnSave"));
+    ASSERT_NE(waitForName("alertMessage"), nullptr);
+    // While it shows, the alert has the keys: Escape answers it, not the booth.
+    QTest::keyClick(host->window(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return booth->presentedViewController() == nullptr; }, 3000));
+    EXPECT_EQ(booth->mode(), BoothMode::Taken);
+    QTest::keyClick(host->window(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return booth->mode() == BoothMode::Camera; }, 3000));
+
+    booth->btnSettings();
+    auto* stack = booth->navigationController();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stack->topViewController() != booth; }, 3000));
+    QTest::qWait(500);
+    stack->popViewController(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stack->topViewController() == booth; }, 3000));
+    QTest::qWait(500);
+    QTest::keyClick(host->window(), Qt::Key_Right);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return booth->selectedDistortionFilter == "LFFBigNoseEffect"; }, 3000));
+}

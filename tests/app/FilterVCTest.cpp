@@ -111,6 +111,7 @@ TEST_F(FilterVCTest, BigMouthAppliesTheBigmouthDistortionWithoutBlockingTheWindo
     EXPECT_EQ(carousel->effectedPhoto->pixelSize(), photo.pixelSize());
     EXPECT_FALSE(samePixels(carousel->effectedPhoto, photo)) << "the mouth was distorted";
     EXPECT_FALSE(carousel->generatedImages.contains("Gurn Funny_Big Mouth")) << "local styles are not cached";
+    EXPECT_EQ(carousel->titleText(), "Big Mouth") << "the title names the style shown";
 
     // The same from the effect engine directly: identical pixels.
     const auto records = app->distortionRecords();
@@ -199,4 +200,33 @@ TEST_F(FilterVCTest, SaveHandsTheShownPictureToTheSaveScreen)
     EXPECT_EQ(save->selectedImage->pixelSize(), QSize(14, 14));
     EXPECT_EQ(save->selectedEffect, item("Toon"));
     EXPECT_FALSE(save->isFromListingPage);
+}
+
+TEST_F(FilterVCTest, TheTitleAndTheSavedRecordNameTheStyleWhosePictureIsShown)
+{
+    auto* carousel = openCarousel("Neon Portrait", testPhoto(10, 10));
+    EXPECT_EQ(carousel->titleText(), "Neon Portrait");
+    queue.advance(1.2);
+    carousel->tapCell(1);
+    queue.advance(0.3);
+    carousel->btnApplyFilter();
+    queue.advance(0.5);
+    ASSERT_EQ(ai.edits.size(), 1u);
+    ai.answer(0, testPhoto(12, 12));
+    queue.advance(1);
+    ASSERT_EQ(top<FilterVC>(), carousel);
+    EXPECT_EQ(carousel->titleText(), "Oil Painting");
+
+    // Centred but not applied: the picture is still the oil painting.
+    carousel->tapCell(2);
+    queue.advance(0.3);
+    ASSERT_EQ(carousel->selectedEffect->name, "Comic Hero");
+    EXPECT_EQ(carousel->titleText(), "Oil Painting");
+    carousel->btnSave();
+    ASSERT_NE(top<PhotoSaveVC>(), nullptr);
+    queue.advance(0.5);
+    const auto photos = library->loadSavedPhotos();
+    ASSERT_EQ(photos.size(), 1);
+    EXPECT_EQ(photos[0].name, "Oil Painting");
+    EXPECT_EQ(photos[0].gptPrompt, "oil");
 }

@@ -3,6 +3,7 @@
 // colour effects on the unfiltered still, library photos, discard, saving,
 // the camera-access alert, the countdown, the keyboard, and the preview grid.
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -226,9 +227,9 @@ TEST_F(HomeVCTest, ALibraryPhotoTaggedRightAppearsUprightAndTheShutterTakesItAsI
 {
     HomeVC* booth = openBooth();
     booth->btnUpload();
-    EXPECT_TRUE(booth->isGalleryImage);
     const QImage stored = test::quadrantImage(CameraMedia::width, CameraMedia::height);
     booth->didPickImage(EffectImage(stored, 1.0, ImageOrientation::Right));
+    EXPECT_TRUE(booth->isGalleryImage);
     EXPECT_EQ(booth->mode(), BoothMode::Library);
     ASSERT_TRUE(booth->imgFinal());
     EXPECT_EQ(booth->imgFinal()->orientation(), ImageOrientation::Up);
@@ -255,6 +256,45 @@ TEST_F(HomeVCTest, ALibraryPhotoTaggedRightAppearsUprightAndTheShutterTakesItAsI
     EXPECT_FALSE(booth->stillCamera);
     queue.advance(0.2);
     EXPECT_TRUE(booth->stillCamera);
+}
+
+TEST_F(HomeVCTest, ACancelledOrUnreadablePickLeavesTheBoothOnTheCamera)
+{
+    ASSERT_TRUE(QFile(dir.filePath("empty.jpg")).open(QIODevice::WriteOnly));
+    const struct {
+        const char* name;
+        std::optional<QUrl> picked; // none: the dialog was cancelled
+    } cases[] = {
+        {"cancelled", std::nullopt},
+        {"empty file", QUrl::fromLocalFile(dir.filePath("empty.jpg"))},
+        {"missing file", QUrl::fromLocalFile(dir.filePath("gone.png"))},
+    };
+    HomeVC* booth = openBooth();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        booth->btnUpload();
+        if (c.picked) {
+            booth->didPickImage(*c.picked);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() != nullptr; }, 5000));
+            EXPECT_TRUE(shownAlert()->message().contains(c.picked->fileName()))
+                << shownAlert()->message().toStdString();
+            shownAlert()->tapButton();
+            queue.advance(1);
+        }
+        EXPECT_FALSE(booth->isGalleryImage);
+        EXPECT_EQ(booth->mode(), BoothMode::Camera);
+
+        // The strip and the shutter still work on the camera.
+        ASSERT_TRUE(waitForLiveFrames(booth));
+        const gpu::GpuFilterPtr before = booth->liveEffect();
+        booth->btnSelectFilterAction(booth->selectedStripRow() == 1 ? 2 : 1);
+        queue.advance(0);
+        EXPECT_NE(booth->liveEffect(), before);
+        ASSERT_TRUE(takeStill(booth));
+        EXPECT_TRUE(booth->imgFinal() && !booth->imgFinal()->isNull());
+        booth->btnCross();
+        queue.advance(0);
+    }
 }
 
 TEST_F(HomeVCTest, TwoSavesInOneSecondWriteOneFileAndShowOneMessage)

@@ -2,6 +2,7 @@
 #include "tests/app/AppTestFixture.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "app/AppImageProvider.h"
 #include "app/screens/AlertVC.h"
@@ -96,6 +97,11 @@ TEST_F(LibraryScreensTest, OpeningAPictureShowsItInTheSaveScreenOnlyWhenItsFileR
 
     tab->openPhoto(0, 0); // newest first: the one without a file
     EXPECT_EQ(rootStack()->viewControllers().size(), 1);
+    auto* alert = qobject_cast<AlertVC*>(topMostScreen(window.rootViewController()));
+    ASSERT_NE(alert, nullptr) << "an unreadable picture says so";
+    EXPECT_TRUE(alert->message().contains(*lost.image));
+    alert->tapButton();
+    queue.advance(1);
     tab->openPhoto(0, 1);
     auto* save = qobject_cast<PhotoSaveVC*>(rootStack()->topViewController());
     ASSERT_NE(save, nullptr);
@@ -275,6 +281,37 @@ TEST_F(LibraryScreensTest, ExportFromTheLibraryUsesTheStoredPictureAsRead)
     EXPECT_TRUE(sheet->saveAs(target));
     EXPECT_TRUE(QFile::exists(target));
     EXPECT_FALSE(sheet->saveAs(""));
+    EXPECT_TRUE(sheet->statusIsError());
+}
+
+TEST_F(LibraryScreensTest, TheViewersCopiesGoWhenTheAppExitsAndAMissingViewerIsAnError)
+{
+    launchPastOnboarding();
+    auto sheet = std::make_unique<ShareSheetVC>(*app, "text", picture());
+    QList<QUrl> handed;
+    sheet->openUrl = [&](const QUrl& url) {
+        handed << url;
+        return true;
+    };
+    ASSERT_TRUE(sheet->openWithDefaultViewer());
+    EXPECT_FALSE(sheet->statusIsError());
+    ASSERT_EQ(handed.size(), 1);
+    const QString copy = handed[0].toLocalFile();
+    EXPECT_TRUE(QFile::exists(copy));
+    EXPECT_EQ(QFileInfo(copy).absolutePath(), app->shareFolder().path());
+
+    sheet->openUrl = [](const QUrl&) { return false; };
+    EXPECT_FALSE(sheet->openWithDefaultViewer());
+    EXPECT_EQ(sheet->status(), "No picture viewer is available.");
+    EXPECT_TRUE(sheet->statusIsError());
+    EXPECT_TRUE(sheet->copyToClipboard());
+    EXPECT_FALSE(sheet->statusIsError());
+
+    const QString folder = app->shareFolder().path();
+    sheet.reset();
+    app.reset();
+    EXPECT_FALSE(QFile::exists(copy));
+    EXPECT_FALSE(QDir(folder).exists());
 }
 
 TEST_F(LibraryScreensTest, HomeAndBackBothRebuildTheMainScreen)

@@ -1,6 +1,8 @@
 // The processing screen's timing on the virtual clock: the bar strip, the
-// three ways of leaving, the quota pop-up, cancelling and errors.
+// three ways of leaving, the quota pop-up, cancelling, errors and the
+// missing image-edit key.
 #include "app/screens/AlertVC.h"
+#include "app/screens/GeneralVC.h"
 #include "app/screens/LimitPopupVC.h"
 #include "app/screens/ListMainVC.h"
 #include "tests/app/MainFlowFixture.h"
@@ -117,24 +119,17 @@ TEST_F(LoadingVCTest, ARefusalShowsThePopUpAndClosesTheScreenAfterIt)
     EXPECT_EQ(ai.consumed, 0);
 }
 
-TEST_F(LoadingVCTest, CancellingStopsTheUploadAndTheErrorFollowsASecondLater)
+TEST_F(LoadingVCTest, CancellingStopsTheUploadAndClosesQuietly)
 {
     LogCapture log;
-    open();
+    QPointer<LoadingVC> loading = open();
     queue.advance(5);
-    top<LoadingVC>()->btnCancel();
+    loading->btnCancel();
     EXPECT_TRUE(log.contains("🛑 Cancelling image edit task"));
     ASSERT_TRUE(ai.edits[0]->cancelled);
-    queue.advance(0.99);
-    EXPECT_EQ(top<AlertVC>(), nullptr);
-    queue.advance(0.02);
-    auto* alert = top<AlertVC>();
-    ASSERT_NE(alert, nullptr);
-    EXPECT_EQ(alert->alertTitle(), "Error");
-    EXPECT_EQ(alert->message(), "Operation canceled");
-    EXPECT_EQ(alert->buttonTitle(), "Okay");
-    EXPECT_EQ(rootStack()->topViewController(), rootStack()->rootViewController())
-        << "shown on the screen the user went back to";
+    queue.advance(3);
+    EXPECT_EQ(top<AlertVC>(), nullptr) << "the user's own cancel is no error";
+    EXPECT_EQ(rootStack()->topViewController(), rootStack()->rootViewController());
     EXPECT_EQ(ai.consumed, 0);
 }
 
@@ -195,4 +190,34 @@ TEST_F(LoadingVCTest, FromTheCarouselThePictureGoesBackExactlyOnce)
     EXPECT_EQ(carousel->effectedPhoto->pixelSize(), QSize(32, 32));
     EXPECT_TRUE(carousel->generatedImages.contains("Featured_Oil Painting"));
     EXPECT_EQ(ai.consumed, 1);
+}
+
+TEST_F(LoadingVCTest, WithoutAKeyNeitherOpenerAsksTheServiceAndSettingsIsOneTapAway)
+{
+    launchPastOnboarding();
+    ai.keySet = false;
+    auto* photos = openPhotoSource("Toon");
+    photos->didSelectPhoto(testPhoto());
+    queue.advance(1.1);
+    auto* alert = top<AlertVC>();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->alertTitle(), "No image-edit key");
+    EXPECT_TRUE(alert->message().contains("OPENAI_API_KEY"));
+    EXPECT_EQ(rootStack()->topViewController(), photos) << "no processing screen";
+    alert->tapCancel();
+    queue.advance(1);
+
+    auto* carousel = openCarousel("Neon Portrait", testPhoto());
+    queue.advance(1.2);
+    carousel->tapCell(1);
+    queue.advance(0.3);
+    carousel->btnApplyFilter();
+    alert = top<AlertVC>();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->buttonTitle(), "Settings");
+    alert->tapButton();
+    queue.advance(1);
+    EXPECT_NE(top<GeneralVC>(), nullptr);
+    EXPECT_TRUE(ai.edits.empty());
+    EXPECT_EQ(ai.consumed, 0);
 }

@@ -2,6 +2,7 @@
 // photo goes, when, for every source and kind of category.
 #include <QFile>
 
+#include "app/screens/AlertVC.h"
 #include "app/screens/CameraScreenFactory.h"
 #include "tests/app/MainFlowFixture.h"
 
@@ -160,7 +161,7 @@ TEST_F(PhotosVCTest, TheAlbumsColourFilterWaitsASecondAndADroppedScreenGetsNothi
     EXPECT_EQ(rootStack()->viewControllers().size(), 1);
 }
 
-TEST_F(PhotosVCTest, NothingArrivesTheGridStays)
+TEST_F(PhotosVCTest, AnUnreadablePictureSaysSoAndTheGridStays)
 {
     LogCapture log;
     addPhoto("face.png");
@@ -168,16 +169,38 @@ TEST_F(PhotosVCTest, NothingArrivesTheGridStays)
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("not a jpeg");
     broken.close();
+    ASSERT_TRUE(QFile(dir.filePath("empty.png")).open(QIODevice::WriteOnly));
     auto* photos = openPhotoSource("Toon");
     ASSERT_TRUE(waitUntil([&] { return photos->photoCount() == 2; }));
 
-    photos->albumPicked(QUrl()); // the dialog was cancelled
-    photos->albumPicked(QUrl::fromLocalFile(dir.filePath("Photos/broken.jpg")));
-    ASSERT_TRUE(waitUntil([&] { return log.contains("UNKNOWN PHOTO SELECTION....... "); }));
-    for (int i = 0; i < photos->photoCount(); ++i)
-        if (photos->allPhotos[size_t(i)].path.endsWith("broken.jpg"))
-            photos->selectPhoto(i);
-    ASSERT_TRUE(waitUntil([&] { return log.contains("Failed to fetch UIImage"); }));
+    photos->albumPicked(QUrl()); // the dialog was cancelled: nothing to say
+    queue.advance(1);
+    EXPECT_EQ(top<PhotosVC>(), photos);
+
+    const struct {
+        const char* name;
+        std::function<void()> pick;
+    } cases[] = {
+        {"empty.png", [&] { photos->albumPicked(QUrl::fromLocalFile(dir.filePath("empty.png"))); }},
+        {"broken.jpg",
+         [&] {
+             for (int i = 0; i < photos->photoCount(); ++i)
+                 if (photos->allPhotos[size_t(i)].path.endsWith("broken.jpg"))
+                     photos->selectPhoto(i);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.pick();
+        ASSERT_TRUE(waitUntil([&] { return top<AlertVC>() != nullptr; }));
+        EXPECT_EQ(top<AlertVC>()->alertTitle(), "Cannot open the picture");
+        EXPECT_TRUE(top<AlertVC>()->message().contains(c.name));
+        top<AlertVC>()->tapButton();
+        queue.advance(1);
+        EXPECT_EQ(top<PhotosVC>(), photos);
+    }
+    EXPECT_TRUE(log.contains("UNKNOWN PHOTO SELECTION....... "));
+    EXPECT_TRUE(log.contains("Failed to fetch UIImage"));
     photos->btnCamera(); // no camera screen in this build
     EXPECT_TRUE(log.contains("Camera: this build has no camera screen"));
     queue.advance(2);

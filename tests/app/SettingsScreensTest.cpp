@@ -1,6 +1,8 @@
 // The settings, support and feedback screens, the booth's promotion and the
 // routes into the booth and the feedback screen.
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -122,8 +124,8 @@ TEST_F(SettingsScreensTest, ProfileTagsOpenTheirOptions)
     alert->tapButton();
     queue.advance(1);
 
-    // No desktop settings page here, and unknown tags: nothing at all.
-    for (int tag : {111, 0, 3, 12}) {
+    // Unknown tags: nothing at all.
+    for (int tag : {0, 3, 12}) {
         profile->btnProfileOptionsClicked(tag);
         queue.advance(1);
         EXPECT_EQ(top(), profile) << tag;
@@ -175,11 +177,49 @@ TEST_F(SettingsScreensTest, GeneralTagsOpenTheMailsAndPages)
         EXPECT_EQ(general->presentedViewController(), nullptr);
     }
 
-    general->btnGeneralOptionsClicked(7);
     general->btnGeneralOptionsClicked(8);
     queue.advance(1);
     EXPECT_EQ(top(), general);
     EXPECT_EQ(opened.urls.size(), 2);
+}
+
+TEST_F(SettingsScreensTest, WithoutABrowserOrASettingsPageAnAlertSaysSo)
+{
+    // A desktop without a settings page for apps (not GNOME).
+    qputenv("XDG_CURRENT_DESKTOP", "openbox");
+    auto* profile = push(new ProfileVC(*app));
+    profile->openUrl = [](const QUrl&) { return false; };
+    auto* general = new GeneralVC(*app);
+    const struct {
+        const char* name;
+        ParentViewController* screen;
+        std::function<void()> act;
+        QString title;
+        QString shows;
+    } cases[] = {
+        {"rate us", profile, [&] { profile->btnProfileOptionsClicked(2); }, "No web browser",
+         AppLinks::current().productPage},
+        {"app permissions", profile, [&] { profile->btnProfileOptionsClicked(111); }, "No settings page", "Gurnbox"},
+        {"notifications", general, [&] { general->btnGeneralOptionsClicked(7); }, "No settings page", "Gurnbox"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.screen == general)
+            push(general);
+        c.act();
+        queue.advance(0.1);
+        auto* alert = qobject_cast<AlertVC*>(top());
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->alertTitle(), c.title);
+        EXPECT_TRUE(alert->message().contains(c.shows)) << alert->message().toStdString();
+        EXPECT_EQ(alert->buttonTitle(), text("COkay"));
+        alert->tapButton();
+        queue.advance(1);
+        EXPECT_EQ(top(), c.screen);
+    }
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), AppLinks::current().productPage)
+        << "the store link is copied for the user";
+    qunsetenv("XDG_CURRENT_DESKTOP");
 }
 
 TEST_F(SettingsScreensTest, WithoutAMailHandlerEveryMailActionShowsTheSameAlert)
@@ -198,10 +238,14 @@ TEST_F(SettingsScreensTest, WithoutAMailHandlerEveryMailActionShowsTheSameAlert)
         auto* alert = qobject_cast<AlertVC*>(top());
         ASSERT_NE(alert, nullptr);
         EXPECT_FALSE(alert->hasTitle());
-        EXPECT_EQ(alert->message(), "Device not found.");
+        EXPECT_TRUE(alert->message().startsWith("Device not found.\n"));
+        EXPECT_TRUE(alert->message().contains(AppLinks::current().supportAddress))
+            << "the user can write from elsewhere";
         EXPECT_EQ(alert->buttonTitle(), text("COkay"));
         alert->tapButton();
         queue.advance(1);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), AppLinks::current().supportAddress);
+        QGuiApplication::clipboard()->clear();
     }
     EXPECT_TRUE(opened.urls.isEmpty());
 }
@@ -250,6 +294,48 @@ TEST_F(SettingsScreensTest, SoundSwitchFlipsOnlyAStoredChoice)
     }
     preferences->setString("isSoundEnable", "yes");
     EXPECT_FALSE(push(new GeneralVC(*app))->soundOn());
+}
+
+TEST_F(SettingsScreensTest, TheImageEditKeyIsKeptOwnerOnlyShownMaskedAndRemovable)
+{
+    const QByteArray environmentKey = qgetenv("OPENAI_API_KEY");
+    qunsetenv("OPENAI_API_KEY");
+    LogCapture log;
+    auto* general = push(new GeneralVC(*app));
+    EXPECT_FALSE(general->hasImageEditKey());
+    EXPECT_FALSE(general->imageEditKeyFromEnvironment());
+
+    // Refused pastes store nothing and never repeat what was pasted.
+    for (const QString pasted : {"", "   ", "sk-abc\ndef", "sk-abc\tdef", "sk abc", "sk-кey"}) {
+        EXPECT_FALSE(general->saveImageEditKey(pasted)) << pasted.toStdString();
+        EXPECT_FALSE(general->imageEditKeyProblem().isEmpty());
+        EXPECT_TRUE(pasted.trimmed().isEmpty() || !general->imageEditKeyProblem().contains(pasted.trimmed()));
+        EXPECT_FALSE(preferences->contains("OpenAIAPIKey"));
+    }
+
+    const QString key = "sk-test-0123456789abcdefWXYZ";
+    EXPECT_TRUE(general->saveImageEditKey("  " + key + "\n"));
+    EXPECT_TRUE(general->imageEditKeyProblem().isEmpty());
+    EXPECT_EQ(PreferencesStore(preferences->filePath()).get(preference::imageEditKey), key);
+    EXPECT_EQ(QFile::permissions(preferences->filePath()) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_TRUE(general->hasImageEditKey());
+    EXPECT_EQ(general->imageEditKeyMasked(), QString(8, QChar(0x2022)) + "WXYZ");
+    for (const QString& line : log.lines())
+        EXPECT_FALSE(line.contains("0123456789")) << "the key is never logged";
+
+    general->removeImageEditKey();
+    EXPECT_FALSE(general->hasImageEditKey());
+    QFile file(preferences->filePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("0123456789"));
+
+    qputenv("OPENAI_API_KEY", "sk-from-the-environment");
+    EXPECT_TRUE(general->imageEditKeyFromEnvironment());
+    if (environmentKey.isEmpty())
+        qunsetenv("OPENAI_API_KEY");
+    else
+        qputenv("OPENAI_API_KEY", environmentKey);
 }
 
 TEST_F(SettingsScreensTest, GeneralAndFeedbackTextsCarryTheirMarks)

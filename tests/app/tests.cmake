@@ -4,3 +4,13 @@ add_test(NAME app_screenshot_tour
   COMMAND gurnbox-app --screenshots ${CMAKE_CURRENT_BINARY_DIR}/screenshot-tour)
 set_tests_properties(app_screenshot_tour PROPERTIES
   ENVIRONMENT "${GURNBOX_TEST_ENVIRONMENT}" TIMEOUT 600)
+
+# The app on a real X display (its own Xvfb) with a lived-in data folder and a
+# video as the camera: repeated starts of the booth and the main window, the
+# hand-over from a second start to the running app, and the booth driven by
+# real key presses. Alone: ctest -R app_desktop_smoke --output-on-failure
+add_test(NAME app_desktop_smoke
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/desktop_smoke.sh $<TARGET_FILE:gurnbox-app> $<TARGET_FILE:gurnbox>
+          ${CMAKE_SOURCE_DIR}/resources)
+set_tests_properties(app_desktop_smoke PROPERTIES
+  ENVIRONMENT "${GURNBOX_TEST_ENVIRONMENT}" TIMEOUT 900 RUN_SERIAL TRUE)

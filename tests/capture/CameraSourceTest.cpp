@@ -1,13 +1,20 @@
 // The filter framework's camera sources on the file camera: live frames
 // into a filter chain, the front camera mirrored, start/pause/resume/stop,
-// rotation, and one still processed up to a filter.
+// rotation, one still processed up to a filter, and the mesh distortions
+// live and through the booth's shutter.
 #include <gtest/gtest.h>
 
 #include <QTest>
 
+#include "capture/BoothShutter.h"
+#include "capture/LiveChain.h"
 #include "capture/StillCamera.h"
 #include "effects/distortions/NormalEffect.h"
+#include "effects/engine/EffectDisplayLists.h"
+#include "effects/engine/FilterEngine.h"
+#include "effects/gpu/FilterRegistry.h"
 #include "effects/gpu/GpuContext.h"
+#include "effects/mesh/LFFTriangularDrawingEffect.h"
 #include "platform/Log.h"
 #include "tests/support/CameraBackends.h"
 #include "tests/support/CameraMedia.h"
@@ -140,4 +147,59 @@ TEST_F(CameraSourceTest, AStillIsTakenAtFullSizeAndProcessedUpToTheFilter)
     EXPECT_EQ(test::quadrantCorners(back->bitmap()), test::uprightQuadrants);
     // Live frames go on after the still.
     EXPECT_TRUE(waitForFrames(normal));
+}
+
+TEST_F(CameraSourceTest, MeshDistortionsLiveAndThroughTheShutterShowWhatApplyingThemShows)
+{
+    // Laid out for portrait camera frames, a mesh warp of our upright frames
+    // came out turned a quarter and stretched. A landscape picture, as
+    // webcams give, in which every pixel differs.
+    const QImage picture = test::gradientImage(160, 120).convertToFormat(QImage::Format_RGBA8888);
+    const QString path = media.path("gradient.png");
+    ASSERT_TRUE(picture.save(path));
+    FileCameraBackend backend(path);
+    const FilterEngine& engine = FilterEngine::instance();
+    const EffectDisplayLists lists(engine);
+    auto same = [](const QImage& a, const QImage& b) {
+        return test::maxChannelDifference(a.convertToFormat(QImage::Format_RGBA8888),
+                                          b.convertToFormat(QImage::Format_RGBA8888));
+    };
+
+    int meshWarps = 0;
+    for (const CameraPosition position : {CameraPosition::Back, CameraPosition::Front}) {
+        // Front-camera pictures are mirrored, warped or not.
+        const QImage shown = position == CameraPosition::Front ? picture.mirrored(true, false) : picture;
+        auto camera = StillCamera::make(backend, {SessionPreset::Photo, position});
+        camera->startCameraCapture();
+        for (const Distortion& distortion : engine.distortions()) {
+            auto live = gpu::FilterRegistry::shared().create(distortion.className);
+            if (!drawsThroughMesh(live))
+                continue;
+            ++meshWarps;
+            const std::string name =
+                distortion.name.toStdString() + (position == CameraPosition::Front ? " (front)" : " (back)");
+            const auto applied = lists.makeDistortionEntry(distortion, EffectImage(shown)).filteredImage;
+            ASSERT_TRUE(applied) << name;
+            ASSERT_GT(same(applied->bitmap(), shown), 20) << name << ": the warp moves something";
+
+            LivePreview preview;
+            preview.setViewPixelSize(picture.size());
+            camera->removeAllTargets();
+            connectLiveChain(camera, live, preview);
+            const quint64 before = preview.framesShown();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return preview.framesShown() >= before + 3; }, 5000)) << name;
+            EXPECT_LE(same(preview.frame(), applied->bitmap()), 2) << name << " live";
+
+            std::optional<EffectImage> still;
+            bool answered = false;
+            ASSERT_TRUE(captureThroughDistortion(*camera, distortion.className, [&](std::optional<EffectImage> photo) {
+                still = std::move(photo);
+                answered = true;
+            }));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 10000)) << name;
+            ASSERT_TRUE(still) << name;
+            EXPECT_LE(same(still->bitmap(), applied->bitmap()), 2) << name << " through the shutter";
+        }
+    }
+    EXPECT_GE(meshWarps, 2 * 10) << "every mesh warp of the catalogue, from both cameras";
 }

@@ -32,24 +32,33 @@ protected:
 
 } // namespace
 
-TEST_F(BoothCommands, ABackCameraSnapThroughADistortionMatchesApplyingItToThePicture)
+TEST_F(BoothCommands, ASnapThroughADistortionMatchesApplyingItToThePictureTheCameraShows)
 {
-    for (const QString effect : {"LFFBigNoseEffect", "Bigmouth"}) {
+    // Shader distortions and mesh warps (drawn for portrait camera frames),
+    // by class and display name; the front camera's picture is mirrored.
+    const QImage upright = test::gradientImage(320, 240).convertToFormat(QImage::Format_RGBA8888);
+    const QString mirrored = dir.filePath("mirrored.png");
+    ASSERT_TRUE(upright.mirrored(true, false).save(mirrored));
+    const struct {
+        QString effect, camera, pictureShown;
+    } cases[] = {
+        {"LFFBigNoseEffect", "back", picture}, {"Bigmouth", "back", picture},   {"Big Nose", "back", picture},
+        {"Puppy Face", "back", picture},       {"Big Nose", "front", mirrored}, {"Puppy Face", "front", mirrored},
+        {"Bigmouth", "front", mirrored},
+    };
+    for (const auto& c : cases) {
+        const std::string name = (c.effect + " from the " + c.camera + " camera").toStdString();
         const QString snapped = dir.filePath("snap.png"), applied = dir.filePath("apply.png");
-        const auto snap = runCli({"snap", "--camera", "back", "--effect", effect, "-o", snapped}, camera());
-        ASSERT_EQ(snap.exitCode, 0) << snap.err.toStdString();
-        const auto apply = runCli({"apply", "--effect", effect, picture, "-o", applied});
-        ASSERT_EQ(apply.exitCode, 0) << apply.err.toStdString();
-        const QImage a = EffectImage::load(snapped)->bitmap(), b = EffectImage::load(applied)->bitmap();
-        EXPECT_EQ(a.size(), QSize(320, 240)) << "full size";
-        EXPECT_LE(test::maxChannelDifference(a.convertToFormat(QImage::Format_RGBA8888),
-                                             b.convertToFormat(QImage::Format_RGBA8888)),
-                  2)
-            << effect.toStdString();
-        EXPECT_GT(test::maxChannelDifference(a.convertToFormat(QImage::Format_RGBA8888),
-                                             test::gradientImage(320, 240).convertToFormat(QImage::Format_RGBA8888)),
-                  20)
-            << "the distortion did something";
+        const auto snap = runCli({"snap", "--camera", c.camera, "--effect", c.effect, "-o", snapped}, camera());
+        ASSERT_EQ(snap.exitCode, 0) << name << ": " << snap.err.toStdString();
+        const auto apply = runCli({"apply", "--effect", c.effect, c.pictureShown, "-o", applied});
+        ASSERT_EQ(apply.exitCode, 0) << name << ": " << apply.err.toStdString();
+        const QImage a = EffectImage::load(snapped)->bitmap().convertToFormat(QImage::Format_RGBA8888);
+        const QImage b = EffectImage::load(applied)->bitmap().convertToFormat(QImage::Format_RGBA8888);
+        EXPECT_EQ(a.size(), QSize(320, 240)) << name << ": full size";
+        EXPECT_LE(test::maxChannelDifference(a, b), 2) << name;
+        const QImage shown = EffectImage::load(c.pictureShown)->bitmap().convertToFormat(QImage::Format_RGBA8888);
+        EXPECT_GT(test::maxChannelDifference(a, shown), 20) << name << ": the distortion did something";
     }
     const auto unknown = runCli({"snap", "--effect", "Big Nosy", "-o", dir.filePath("x.png")}, camera());
     EXPECT_EQ(unknown.exitCode, 2);

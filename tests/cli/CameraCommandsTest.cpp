@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "capture/ExposureSettling.h"
 #include "platform/EffectImage.h"
 #include "tests/support/CameraMedia.h"
 #include "tests/support/CliRunner.h"
@@ -97,4 +98,40 @@ TEST_F(CameraCommands, SnapErrorsExitWithTheirCodes)
         EXPECT_TRUE(result.err.contains(c.said)) << result.err.toStdString();
     }
     EXPECT_FALSE(QFile::exists(out));
+}
+
+TEST_F(CameraCommands, SnapLetsTheCameraBrightenAndNeverKeepsAnAllBlackPicture)
+{
+    // A camera that opens black and brightens, as webcams do.
+    const QString fading = media.fadingVideo();
+    ASSERT_FALSE(fading.isEmpty()) << "ffmpeg could not make the test video";
+    const struct {
+        QStringList options;
+        int exitCode;
+        QString said;
+    } cases[] = {
+        {{}, 0, {}},
+        {{"--camera", "back", "--effect", "Big Nose"}, 0, {}},
+        {{"--delay", "2.2"}, 0, {}},
+        {{"--delay", "0"}, 1, "all-black picture, so nothing was written"},
+        {{"--delay", "0", "--effect", "Puppy Face"}, 1, "all-black picture"},
+        {{"--delay", "-1"}, 2, "--delay wants seconds"},
+        {{"--delay", "soon"}, 2, "--delay wants seconds"},
+    };
+    for (const auto& c : cases) {
+        const std::string name = c.options.join(' ').toStdString();
+        const QString out = media.path("snap.png");
+        QFile::remove(out);
+        const auto result = runCli(QStringList{"snap"} + c.options + QStringList{"-o", out}, camera(fading));
+        ASSERT_EQ(result.exitCode, c.exitCode) << name << ": " << result.err.toStdString();
+        EXPECT_TRUE(result.err.contains(c.said)) << name << ": " << result.err.toStdString();
+        if (c.exitCode != 0) {
+            EXPECT_FALSE(QFile::exists(out)) << name;
+            continue;
+        }
+        // The quadrants at full strength, not a frame of the fade.
+        const auto written = EffectImage::load(out);
+        ASSERT_TRUE(written) << name;
+        EXPECT_GT(meanBrightness(written->bitmap()), 100) << name;
+    }
 }

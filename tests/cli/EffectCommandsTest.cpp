@@ -110,7 +110,7 @@ TEST_F(EffectCommands, EffectsJsonDescribesEachEntrysParameters)
 
 TEST_F(EffectCommands, ApplyWritesTheFormatOfTheExtensionUpright)
 {
-    for (const QString suffix : {"png", "jpg", "ppm"}) {
+    for (const QString suffix : {"png", "jpg", "bmp", "ppm"}) {
         const QString out = dir.filePath("out." + suffix);
         const auto result = runCli(global() + QStringList{"apply", "--effect", "NORMAL", input, "-o", out});
         ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
@@ -120,6 +120,12 @@ TEST_F(EffectCommands, ApplyWritesTheFormatOfTheExtensionUpright)
     }
     const QString png = dir.filePath("out.png");
     EXPECT_EQ(test::maxChannelDifference(QImage(png), QImage(input)), 0);
+    // A lossless format without alpha reads back in as an input, pixel for pixel.
+    const QString bmp = dir.filePath("out.bmp");
+    const auto again =
+        runCli(global() + QStringList{"apply", "--effect", "Normal", bmp, "-o", dir.filePath("again.png")});
+    ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
+    EXPECT_EQ(test::maxChannelDifference(QImage(dir.filePath("again.png")), QImage(input)), 0);
 }
 
 TEST_F(EffectCommands, ApplyErrorsExitWithTheirCodesAndTouchNothing)
@@ -208,6 +214,55 @@ TEST_F(EffectCommands, PreviewsWritesEveryEntryAndTheCounts)
     ASSERT_FALSE(distortions.isEmpty());
     EXPECT_TRUE(distortions.first().startsWith("01-"));
     EXPECT_FALSE(QImage(folder + "/distortions/" + distortions.first()).isNull());
+}
+
+// Only a command that draws text reads the font configuration. Fontconfig
+// writes its cache for the configured font folder into the configured cache
+// folder the first time anything asks it for fonts: the folder stays empty
+// through the text-free commands and fills when the contact sheet draws the
+// effects' names.
+TEST_F(EffectCommands, OnlyTheContactSheetReadsTheFontConfiguration)
+{
+    const QString cache = dir.filePath("font-cache");
+    QFile config(dir.filePath("fonts.conf"));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                                "<fontconfig><dir>%1/resources/fonts</dir><cachedir>%2</cachedir></fontconfig>\n")
+                     .arg(GURNBOX_SOURCE_DIR, cache)
+                     .toUtf8());
+    config.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("FONTCONFIG_FILE", config.fileName());
+
+    const QStringList textFree[] = {
+        {"effects"},
+        {"styles"},
+        {"quota"},
+        {"library"},
+        {"reminder", "status"},
+        {"apply", "--effect", "Swirl", input, "-o", dir.filePath("swirl.jpg")},
+    };
+    for (const QStringList& command : textFree) {
+        const auto result = runCli(global() + command, environment);
+        EXPECT_EQ(result.exitCode, 0) << command.join(' ').toStdString() << ": " << result.err.toStdString();
+        EXPECT_TRUE(QDir(cache).isEmpty()) << command.join(' ').toStdString() << " read the font configuration";
+    }
+
+    const QString sheet = dir.filePath("effects.png");
+    const auto drawn = runCli(global() + QStringList{"sheet", "-o", sheet}, environment);
+    ASSERT_EQ(drawn.exitCode, 0) << drawn.err.toStdString();
+    EXPECT_FALSE(QDir(cache).isEmpty()) << "the sheet's names are drawn with fonts";
+    // The sheet's path comes last, whole, after the counts.
+    const QStringList lines = drawn.out.trimmed().split('\n');
+    EXPECT_TRUE(lines.last().startsWith("wrote ")) << drawn.out.toStdString();
+    EXPECT_TRUE(lines.last().endsWith(" colour filters) to " + sheet)) << drawn.out.toStdString();
+    EXPECT_FALSE(drawn.out.contains("no picture")) << drawn.out.toStdString();
+    EXPECT_GT(QImageReader(sheet).size().width(), 1000);
+
+    // A sheet that could not be written is refused before any work.
+    const auto refused = runCli(global() + QStringList{"sheet", "-o", dir.filePath("effects.txt")});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(".bmp or .ppm file name")) << refused.err.toStdString();
 }
 
 TEST_F(EffectCommands, HelpVersionAndUsageNameTheCommand)

@@ -74,7 +74,7 @@ TEST(EffectImage, SavesInTheFormatOfTheExtension)
 {
     QTemporaryDir dir;
     const EffectImage image(test::gradientImage(16, 12), 2.0, ImageOrientation::Left);
-    for (const char* suffix : {"png", "jpg", "ppm"}) {
+    for (const char* suffix : {"png", "jpg", "bmp", "ppm"}) {
         const QString path = dir.filePath(QStringLiteral("out.%1").arg(suffix));
         ASSERT_TRUE(image.save(path)) << suffix;
         auto back = EffectImage::load(path);
@@ -85,6 +85,19 @@ TEST(EffectImage, SavesInTheFormatOfTheExtension)
     EXPECT_FALSE(saved);
     EXPECT_FALSE(saved.error().isEmpty());
     EXPECT_FALSE(EffectImage::load(dir.filePath("nothing.png")));
+}
+
+// BMP is written as PPM is: opaque, each pixel's colour kept.
+TEST(EffectImage, BmpIsWrittenOpaqueLikePpm)
+{
+    QTemporaryDir dir;
+    QImage translucent = test::gradientImage(8, 6).convertToFormat(QImage::Format_RGBA8888);
+    translucent.setPixelColor(3, 4, QColor(200, 100, 40, 128));
+    ASSERT_TRUE(EffectImage(translucent).save(dir.filePath("out.bmp")));
+    ASSERT_TRUE(EffectImage(translucent).save(dir.filePath("out.ppm")));
+    const QImage bmp(dir.filePath("out.bmp"));
+    EXPECT_FALSE(bmp.hasAlphaChannel());
+    EXPECT_EQ(test::maxChannelDifference(bmp, QImage(dir.filePath("out.ppm"))), 0);
 }
 
 // A read-back frame (RGBA8888) goes to the JPEG writer without a full-size

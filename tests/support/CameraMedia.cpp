@@ -33,18 +33,32 @@ CameraMedia::CameraMedia()
         text.write("not a picture\n");
 }
 
-QString CameraMedia::video(int videoWidth, int videoHeight)
+namespace {
+
+// The quadrant picture as a 30 fps video through ffmpeg's filters, or empty.
+QString encode(const QString& picture, const QString& out, const QString& seconds, const QString& filters)
 {
-    const QString out = dir_.filePath(QStringLiteral("clip-%1x%2.mp4").arg(videoWidth).arg(videoHeight));
     if (QFile::exists(out))
         return out;
     QProcess ffmpeg;
-    ffmpeg.start("ffmpeg",
-                 {"-v", "error", "-y", "-loop", "1", "-i", picture_, "-t", "2", "-r", "30", "-vf",
-                  QStringLiteral("scale=%1:%2").arg(videoWidth).arg(videoHeight), "-pix_fmt", "yuv420p", out});
+    ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-loop", "1", "-i", picture, "-t", seconds, "-r", "30", "-vf", filters,
+                            "-pix_fmt", "yuv420p", out});
     if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
         return {};
     return out;
+}
+
+} // namespace
+
+QString CameraMedia::video(int videoWidth, int videoHeight)
+{
+    return encode(picture_, dir_.filePath(QStringLiteral("clip-%1x%2.mp4").arg(videoWidth).arg(videoHeight)), "2",
+                  QStringLiteral("scale=%1:%2").arg(videoWidth).arg(videoHeight));
+}
+
+QString CameraMedia::fadingVideo()
+{
+    return encode(picture_, dir_.filePath("fading.mp4"), "3", "fade=t=in:st=1:d=0.5");
 }
 
 } // namespace gurnbox::test

@@ -21,6 +21,10 @@ public:
     // The quadrant picture for 2 seconds at 30 frames a second, at `size`
     // (made with ffmpeg; empty when that fails).
     QString video(int videoWidth = width, int videoHeight = height);
+    // The quadrant picture as a webcam opens: one second black, then
+    // fading in over half a second, 3 seconds in all (empty when ffmpeg
+    // fails).
+    QString fadingVideo();
     QString textFile() const { return textFile_; }
     QString path(const QString& name) const { return dir_.filePath(name); }
 

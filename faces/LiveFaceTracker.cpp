@@ -1,0 +1,85 @@
+#include "faces/LiveFaceTracker.h"
+
+#include <algorithm>
+
+#include "faces/FaceFinder.h"
+
+namespace gurnbox::faces {
+namespace {
+
+// A search's faces come from a frame some time back: a face followed since
+// and still in the same place is newer, so it stays; faces the search no
+// longer finds are lost, and faces it finds anew are taken.
+std::vector<FoundFace> mergedWithSearch(const std::vector<FoundFace>& followed, const std::vector<FoundFace>& searched)
+{
+    std::vector<FoundFace> merged;
+    for (const FoundFace& found : searched) {
+        const auto same = std::find_if(followed.begin(), followed.end(),
+                                       [&](const FoundFace& face) { return face.box.intersects(found.box); });
+        merged.push_back(same != followed.end() ? *same : found);
+    }
+    return merged;
+}
+
+} // namespace
+
+LiveFaceTracker::LiveFaceTracker(double searchesPerSecond)
+    : searchInterval_(1.0 / searchesPerSecond), thread_([this] { searchFrames(); })
+{
+}
+
+LiveFaceTracker::~LiveFaceTracker()
+{
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+std::vector<FoundFace> LiveFaceTracker::track(const QImage& frame, double seconds)
+{
+    if (frame.isNull())
+        return faces_;
+    // Grey once: the search's copy and the points' picture alike.
+    const QImage gray = frame.convertToFormat(QImage::Format_Grayscale8);
+    {
+        std::lock_guard lock(mutex_);
+        if (searched_) {
+            faces_ = mergedWithSearch(faces_, *searched_);
+            searched_.reset();
+        }
+        if (!searching_ && (!searchedOnce_ || seconds - lastSearch_ >= searchInterval_)) {
+            toSearch_ = gray;
+            searching_ = true;
+            searchedOnce_ = true;
+            lastSearch_ = seconds;
+            wake_.notify_one();
+        }
+    }
+    if (!faces_.empty()) {
+        if (auto moved = facesMovedFrom(gray, faces_))
+            faces_ = std::move(*moved);
+    }
+    return faces_;
+}
+
+void LiveFaceTracker::searchFrames()
+{
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !toSearch_.isNull(); });
+        if (stopping_)
+            return;
+        const QImage frame = std::move(toSearch_);
+        toSearch_ = QImage();
+        lock.unlock();
+        auto found = findFaces(frame);
+        lock.lock();
+        searched_ = found ? std::move(*found) : std::vector<FoundFace>{};
+        searching_ = false;
+    }
+}
+
+} // namespace gurnbox::faces

@@ -1,0 +1,45 @@
+#pragma once
+#include <QImage>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "faces/FoundFace.h"
+
+namespace gurnbox::faces {
+
+// Follows the faces of a live picture without holding its frames up: a
+// thread of its own searches the newest frame a few times a second, and
+// every frame gets the 68 points anew inside the boxes last found (a few
+// milliseconds a face). Frames are offered from one thread.
+class LiveFaceTracker {
+public:
+    explicit LiveFaceTracker(double searchesPerSecond = 4);
+    ~LiveFaceTracker();
+    LiveFaceTracker(const LiveFaceTracker&) = delete;
+    LiveFaceTracker& operator=(const LiveFaceTracker&) = delete;
+
+    // The faces of an upright frame taken at `seconds`, in its pixels; none
+    // until the first search is done (and when the face model is missing).
+    std::vector<FoundFace> track(const QImage& frame, double seconds);
+
+private:
+    void searchFrames();
+
+    const double searchInterval_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    QImage toSearch_;
+    bool searching_ = false;
+    bool stopping_ = false;
+    std::optional<std::vector<FoundFace>> searched_;
+    double lastSearch_ = 0;
+    bool searchedOnce_ = false;
+    // The offering thread's own.
+    std::vector<FoundFace> faces_;
+    std::thread thread_;
+};
+
+} // namespace gurnbox::faces
