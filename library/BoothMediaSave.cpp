@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace gurnbox {
 namespace {
@@ -40,8 +41,9 @@ Outcome<PhotoModel> keepBoothClip(SavedPhotoStore& store, const QString& clipPat
     if (!clip.open(QIODevice::ReadOnly))
         return Failure(QStringLiteral("cannot read %1: %2").arg(clipPath, clip.errorString()));
     const QByteArray bytes = clip.readAll();
-    const QImage small = thumbnail.upright().bitmap().scaled(thumbnailSide, thumbnailSide, Qt::KeepAspectRatio,
-                                                             Qt::SmoothTransformation);
+    QImage small = thumbnail.upright().bitmap();
+    if (std::max(small.width(), small.height()) > thumbnailSide)
+        small = small.scaled(thumbnailSide, thumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     PhotoModel photo = boothRecord(name, QStringLiteral("video"));
     photo.image = store.files().saveImageFile(EffectImage(small), name);
     if (!photo.image)

@@ -129,6 +129,8 @@ void HomeVC::keepFinishedClip(bool ok, const QString& error)
             problem = kept.error();
     }
     QFile::remove(recorder->path());
+    // This runs inside the recorder's own signal: it goes once that is over.
+    recorder.release()->deleteLater();
     if (!problem.isEmpty())
         logProblem(lcApp, QStringLiteral("Booth: the clip was not kept: ") + problem);
     emit clipFinished(problem.isEmpty(), problem);

@@ -18,6 +18,10 @@ struct ClipTapState {
     std::atomic<int> frames{0};
     std::mutex timeMutex;
     std::optional<double> firstSeconds;
+    // Camera frames lost count from the first recorded frame on: those lost
+    // while the camera started were never part of the clip.
+    std::weak_ptr<VideoCamera> camera;
+    std::atomic<quint64> droppedBefore{0};
     double lastSeconds = 0;
     QImage firstFrame;
     // Asks the recorder, on its own thread, to stop.
@@ -49,8 +53,11 @@ public:
         double seconds = 0;
         {
             std::lock_guard lock(state_->timeMutex);
-            if (!state_->firstSeconds)
+            if (!state_->firstSeconds) {
                 state_->firstSeconds = time.seconds;
+                if (auto camera = state_->camera.lock())
+                    state_->droppedBefore = camera->framesDropped();
+            }
             seconds =
                 time.indefinite ? state_->lastSeconds + state_->frameSeconds : time.seconds - *state_->firstSeconds;
             // Half a frame's slack: 2 s at 30 frames a second are 60 frames.
@@ -109,7 +116,8 @@ Outcome<std::unique_ptr<ClipRecorder>> ClipRecorder::start(std::shared_ptr<Video
     if (recorder->camera_) {
         // A few frames may wait while the encoder catches up: about a third of a second.
         recorder->camera_->setFrameBacklog(int(options.framesPerSecond / 3));
-        recorder->droppedBefore_ = recorder->camera_->framesDropped();
+        recorder->state_->camera = recorder->camera_;
+        recorder->state_->droppedBefore = recorder->camera_->framesDropped();
     }
     if (recorder->preview_)
         recorder->preview_->output().sizeChain({}, {});
@@ -155,7 +163,7 @@ void ClipRecorder::detach()
     recording_ = false;
     effect_->removeTarget(tap_);
     if (camera_) {
-        droppedDuring_ = camera_->framesDropped() - droppedBefore_;
+        droppedDuring_ = state_->frames > 0 ? camera_->framesDropped() - state_->droppedBefore : 0;
         camera_->setFrameBacklog(1);
     }
     if (preview_ && camera_)
@@ -215,7 +223,7 @@ QImage ClipRecorder::firstFrame() const
 quint64 ClipRecorder::framesDropped() const
 {
     if (recording_ && camera_)
-        return camera_->framesDropped() - droppedBefore_;
+        return state_->frames > 0 ? camera_->framesDropped() - state_->droppedBefore : 0;
     return droppedDuring_;
 }
 

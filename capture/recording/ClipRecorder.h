@@ -78,7 +78,6 @@ private:
     QPointer<LivePreview> preview_;
     std::shared_ptr<ClipTapState> state_;
     std::shared_ptr<gpu::GpuInput> tap_;
-    quint64 droppedBefore_ = 0;
     quint64 droppedDuring_ = 0;
     bool recording_ = false;
     bool finished_ = false;

@@ -7,7 +7,9 @@ namespace gurnbox {
 
 // A looping animated WebP through libwebp's animation encoder (lossy, at
 // most 15 frames a second and 480 wide). The encoder holds the compressed
-// frames; the file is written whole, atomically, by finish().
+// frames; the file is written whole, atomically, by finish(). Like every
+// WebP animation, a frame equal to the one before is folded into it (a
+// longer frame): a perfectly still scene becomes one picture.
 class WebPClipWriter : public ClipWriter {
 public:
     WebPClipWriter(const QString& path, ClipSettings settings);
