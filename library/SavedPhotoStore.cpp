@@ -126,8 +126,8 @@ Outcome<bool> SavedPhotoStore::deleteSavedPhoto(const PhotoModel& photo)
             removed = unreadableInTheWay(preferences_);
             return;
         }
-        // The record's own picture (the given record may name another).
-        const std::optional<QString> image = match->image;
+        // The picture the given record names, as the save screen knows it.
+        const std::optional<QString> image = photo.image;
         // The picture leaves its name first, so that a failure to delete it
         // changes nothing; it goes for good once the record is gone.
         const Outcome<bool> setAside = image ? files_.setAsideForDeletion(*image) : Outcome<bool>(false);

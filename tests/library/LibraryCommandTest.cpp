@@ -366,7 +366,9 @@ TEST_F(LibraryCommandTest, WhatAKilledSaveOrDeleteLeftIsSettledByTheNextCommand)
     EXPECT_EQ(readFile(documents.filePath("2_Noir.jpg")), jpeg);
     QStringList files = documents.entryList(QDir::Files | QDir::Hidden);
     files.sort();
-    EXPECT_EQ(files, (QStringList{"2_Noir.jpg", "4_user.jpg", listed[0]}));
+    QStringList expected{"2_Noir.jpg", "4_user.jpg", listed[0]};
+    expected.sort();
+    EXPECT_EQ(files, expected);
 }
 
 TEST_F(LibraryCommandTest, AChangeThatCannotBeWrittenIsNotReportedAsDone)
