@@ -37,6 +37,9 @@ Outcome<FileCameraMedia> FileCameraMedia::probe(const QString& path)
         return failed(QStringLiteral("no such file or folder"));
     if (!info.isReadable())
         return failed(QStringLiteral("not readable"));
+    // A FIFO or a device would hold the first read forever.
+    if (!info.isDir() && !info.isFile())
+        return failed(QStringLiteral("not a regular file"));
     FileCameraMedia media;
     media.path = info.absoluteFilePath();
     if (info.isDir()) {

@@ -152,7 +152,7 @@ int runApply(const QStringList& args)
         styleChoice = std::move(resolved).value();
         if (styleChoice->route != StyleRoute::ImageEdit)
             effectToApply = ResolvedEffect{styleChoice->colourFilter, styleChoice->distortion, {}};
-        else if (const Outcome<void> key = imageEditKeyPresent(); !key)
+        else if (const Outcome<void> key = imageEditKeyUsable(); !key)
             return fail(ExitService, key.error());
     } else {
         Outcome<ResolvedEffect> resolved = resolveEffect(parser.value(effect));
@@ -160,16 +160,24 @@ int runApply(const QStringList& args)
             return fail(ExitUsage, resolved.error());
         effectToApply = std::move(resolved).value();
     }
+    // An effect keeps the picture's size: an output format too small for it
+    // is refused from the header alone, before any decoding.
+    const QSize sizeOnFile = inputPath != standardStream ? EffectImage::uprightSizeOnFile(inputPath) : QSize();
+    if (effectToApply && !parser.isSet(thumb))
+        if (const Outcome<void> fits = checkOutputSize(outputPath, sizeOnFile); !fits)
+            return fail(ExitFailure, fits.error());
     // The GPU makes a distortion's frames while the picture decodes.
     if (effectToApply && effectToApply->distortion && !parser.isSet(thumb) && inputPath != standardStream)
-        EffectDisplayLists::prepareDistortionFrames(*effectToApply->distortion,
-                                                    EffectImage::uprightSizeOnFile(inputPath));
+        EffectDisplayLists::prepareDistortionFrames(*effectToApply->distortion, sizeOnFile);
     Outcome<EffectImage> picture = readInputPicture(inputPath);
     if (!picture)
         return fail(ExitFailure, picture.error());
     if (parser.isSet(thumb) && (picture->pixelSize().width() > thumbnailBounds.width() ||
                                 picture->pixelSize().height() > thumbnailBounds.height()))
         picture = EffectImage(picture->bitmap().scaled(thumbnailBounds, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (effectToApply)
+        if (const Outcome<void> fits = checkOutputSize(outputPath, picture->pixelSize()); !fits)
+            return fail(ExitFailure, fits.error());
 
     // The library files a result under the chosen style's name.
     const QString styleName = styleChoice                   ? styleChoice->item->name
@@ -179,30 +187,58 @@ int runApply(const QStringList& args)
     // With the picture on standard output, what the command says goes to
     // standard error.
     const bool pictureOnStdout = outputPath == standardStream;
-    const PictureWriter deliver = [&](const EffectImage& image) -> Outcome<void> {
-        if (Outcome<void> written = writeOutputPicture(image, outputPath, inputPath); !written)
-            return written;
-        if (!pictureOnStdout)
-            printLine(QStringLiteral("wrote %1").arg(outputPath));
-        if (parser.isSet(save)) {
-            const Outcome<PhotoModel> record = saveResultToLibrary(image, styleName);
-            if (!record)
-                return record.failure();
-            const QString saved =
-                QStringLiteral("saved %1 in the library as %2").arg(QString::number(record->id), *record->image);
-            pictureOnStdout ? printNote(saved) : printLine(saved);
-        }
-        return {};
+    // The library's record and the output are both written before either
+    // is reported; standard output, which cannot be taken back, goes last.
+    std::optional<StagedPicture> staged;
+    std::optional<PhotoModel> saved;
+    const auto undo = [&] {
+        staged.reset();
+        if (saved)
+            (void)removeFromLibrary(*std::exchange(saved, std::nullopt));
+    };
+    const PictureDelivery delivery{
+        [&](const EffectImage& image) -> Outcome<void> {
+            if (parser.isSet(save)) {
+                Outcome<PhotoModel> record = saveResultToLibrary(image, styleName);
+                if (!record)
+                    return record.failure();
+                saved = std::move(*record);
+            }
+            Outcome<StagedPicture> written = stageOutputPicture(image, outputPath, inputPath);
+            if (!written) {
+                undo();
+                return written.failure();
+            }
+            staged = std::move(*written);
+            return {};
+        },
+        [&]() -> Outcome<void> {
+            if (const Outcome<void> committed = staged->commit(); !committed) {
+                undo();
+                return Failure(QStringLiteral("cannot write %1: %2").arg(outputPath, committed.error()));
+            }
+            if (!pictureOnStdout)
+                printLine(QStringLiteral("wrote %1").arg(outputPath));
+            if (saved) {
+                const QString line =
+                    QStringLiteral("saved %1 in the library as %2").arg(QString::number(saved->id), *saved->image);
+                pictureOnStdout ? printNote(line) : printLine(line);
+            }
+            return {};
+        },
+        undo,
     };
     if (!effectToApply)
-        return applyImageEditStyle(*styleChoice->item, *picture, deliver);
+        return applyImageEditStyle(*styleChoice->item, *picture, delivery);
     // Handed over whole: the photo is freed once it is on the GPU.
     const Outcome<EffectImage> result =
         applyResolved(*effectToApply, std::move(*picture), styleName, parser.isSet(faces));
     if (!result)
         return fail(ExitFailure, result.error());
-    if (const Outcome<void> delivered = deliver(*result); !delivered)
-        return fail(ExitFailure, delivered.error());
+    if (const Outcome<void> written = delivery.stage(*result); !written)
+        return fail(ExitFailure, written.error());
+    if (const Outcome<void> committed = delivery.commit(); !committed)
+        return fail(ExitFailure, committed.error());
     return ExitOk;
 }
 

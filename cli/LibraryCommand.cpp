@@ -9,6 +9,7 @@
 #include "cli/Output.h"
 #include "library/SavedPhotoStore.h"
 #include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
 
 namespace gurnbox::cli {
 namespace {
@@ -27,22 +28,6 @@ const char* const description = "The saved-picture library: every result kept by
                                 "\n"
                                 "PICTURE is the picture's file name as listed, or its id. Two pictures saved in\n"
                                 "one second share an id: such an id is refused (exit 2) with their file names.";
-
-// Stored names come from anywhere: control characters (escape sequences,
-// line breaks) are shown as \u escapes instead of reaching the terminal.
-QString escapedForTerminal(const QString& text)
-{
-    QString shown;
-    for (const QChar c : text) {
-        const bool control =
-            c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-        if (control)
-            shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
-        else
-            shown += c;
-    }
-    return shown;
-}
 
 // The one picture an action names: by its file name (unique), or by its id
 // when no other picture shares it. Ids are whole seconds, so two saves in one
@@ -121,14 +106,15 @@ int listLibrary(const SavedPhotoStore& store, bool json)
 int deletePhoto(SavedPhotoStore& store, const QStringList& args)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Deletes one saved picture: its file, then its record.");
+    parser.setApplicationDescription("Deletes one saved picture: its file and its record, both or neither.");
     parser.addPositionalArgument("PICTURE", "The picture's file name or id (see gurnbox library).");
     if (auto exit = parseArguments(parser, "library delete", args))
         return *exit;
     const Found found = findPhoto(store, "delete", parser.positionalArguments());
     if (!found.photo)
         return fail(found.exitCode, found.error);
-    store.deleteSavedPhoto(*found.photo);
+    if (const Outcome<bool> deleted = store.deleteSavedPhoto(*found.photo); !deleted)
+        return fail(ExitFailure, QStringLiteral("library delete: nothing was deleted: %1").arg(deleted.error()));
     printLine(QStringLiteral("deleted %1").arg(found.photo->image.value_or(QString::number(found.photo->id))));
     return ExitOk;
 }
@@ -166,12 +152,12 @@ int exportPhoto(const SavedPhotoStore& store, const QStringList& args)
     if (const Outcome<void> writable = checkOutputPicture(target, *source); !writable)
         return fail(ExitFailure, writable.error());
 
-    QFile stored(*source);
-    if (!stored.open(QIODevice::ReadOnly))
-        return fail(
-            ExitFailure,
-            QStringLiteral("library export: the picture of %1 cannot be read: %2").arg(id, stored.errorString()));
-    const QByteArray bytes = stored.readAll();
+    // Without waiting on anything planted under the picture's name.
+    const Outcome<QByteArray> stored = readRegularFile(*source);
+    if (!stored)
+        return fail(ExitFailure,
+                    QStringLiteral("library export: the picture of %1 cannot be read: %2").arg(id, stored.error()));
+    const QByteArray& bytes = *stored;
     const QString suffix = QFileInfo(target).suffix().toLower();
     if (suffix == "jpg" || suffix == "jpeg") {
         // The stored picture is a JPEG already: a copy loses nothing more.

@@ -18,11 +18,19 @@ Outcome<PhotoModel> saveResultToLibrary(const EffectImage& result, const QString
     PhotoSaveController controller(store, [&catalog](const QString& name) { return catalog.categoryOfItem(name); });
     controller.selectedEffect = style;
     controller.isFromListingPage = false;
-    auto record = controller.addResultToLibrary(PhotoSaveController::phoneSnapshot(result));
+    Outcome<PhotoModel> record = controller.addResultToLibrary(PhotoSaveController::phoneSnapshot(result));
     if (!record)
-        return Failure(
-            QStringLiteral("could not keep the result in the library at %1").arg(store.files().documentsPath()));
-    return std::move(*record);
+        return Failure(QStringLiteral("could not keep the result in the library: %1").arg(record.error()));
+    return record;
+}
+
+Outcome<void> removeFromLibrary(const PhotoModel& record)
+{
+    SavedPhotoStore store = SavedPhotoStore::standard();
+    const Outcome<bool> deleted = store.deleteSavedPhoto(record);
+    if (!deleted)
+        return deleted.failure();
+    return {};
 }
 
 } // namespace gurnbox::cli

@@ -12,5 +12,7 @@ namespace gurnbox::cli {
 // with no prompt and an empty category), and the picture is drawn as the
 // default phone's save screen draws it for the library.
 Outcome<PhotoModel> saveResultToLibrary(const EffectImage& result, const QString& styleName);
+// Takes a record just kept back out again, picture and all.
+Outcome<void> removeFromLibrary(const PhotoModel& record);
 
 } // namespace gurnbox::cli

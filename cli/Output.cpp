@@ -8,6 +8,7 @@
 #include "effects/gpu/GpuContext.h"
 #include "platform/AtomicFile.h"
 #include "platform/PictureSizeLimit.h"
+#include "platform/PictureStream.h"
 
 namespace gurnbox::cli {
 
@@ -33,10 +34,12 @@ int fail(int code, const QString& message)
 
 namespace {
 
-QByteArray readStandardInput()
+Outcome<QByteArray> readStandardInput()
 {
     QFile in;
-    return in.open(stdin, QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    if (!in.open(stdin, QIODevice::ReadOnly))
+        return Failure(QStringLiteral("cannot read standard input: %1").arg(in.errorString()));
+    return readPictureStream(in, QStringLiteral("standard input"));
 }
 
 bool writeStandardOutput(const QByteArray& bytes)
@@ -55,10 +58,58 @@ double qualityFor(const QString& format)
 
 } // namespace
 
+QString escapedForTerminal(const QString& text)
+{
+    QString shown;
+    for (const QChar c : text) {
+        const bool control =
+            c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+        if (control)
+            shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 void printNote(const QString& line)
 {
     std::fprintf(stderr, "%s\n", line.toUtf8().constData());
     std::fflush(stderr);
+}
+
+namespace {
+
+// The longest side each format's file can hold, where it is less than any
+// picture the program makes: a format without an entry holds them all.
+struct SideLimit {
+    const char* suffix;
+    const char* name;
+    int largestSide;
+};
+constexpr SideLimit sideLimits[] = {
+    {"webp", "WebP", 16383},
+    {"jpg", "JPEG", 65535},
+    {"jpeg", "JPEG", 65535},
+};
+
+} // namespace
+
+Outcome<void> checkOutputSize(const QString& path, QSize size)
+{
+    if (path == standardStream || !size.isValid())
+        return {};
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    for (const SideLimit& limit : sideLimits)
+        if (suffix == QLatin1String(limit.suffix) &&
+            (size.width() > limit.largestSide || size.height() > limit.largestSide))
+            return Failure(QStringLiteral("cannot write %1: a %2 picture holds at most %3 pixels a side, and the "
+                                          "result is %4x%5; choose .png or .tif")
+                               .arg(path, QLatin1String(limit.name))
+                               .arg(limit.largestSide)
+                               .arg(size.width())
+                               .arg(size.height()));
+    return {};
 }
 
 const QStringList& outputFormats()
@@ -76,7 +127,10 @@ Outcome<EffectImage> readInputPicture(const QString& path)
     }();
     Q_UNUSED(limitSet);
     if (path == standardStream) {
-        const Outcome<EffectImage> image = EffectImage::fromEncoded(readStandardInput());
+        const Outcome<QByteArray> bytes = readStandardInput();
+        if (!bytes)
+            return bytes.failure();
+        const Outcome<EffectImage> image = EffectImage::fromEncoded(*bytes);
         if (!image)
             return Failure(QStringLiteral("cannot read the picture on standard input: %1").arg(image.error()));
         return image->upright();
@@ -154,25 +208,43 @@ Outcome<void> checkOutputFolder(const QString& folder)
     return checkWritableFolder(folder, folder);
 }
 
-Outcome<void> writeOutputPicture(const EffectImage& image, const QString& path, const QString& protectedPath)
+Outcome<void> StagedPicture::commit()
+{
+    return file ? file->commit() : Outcome<void>();
+}
+
+Outcome<StagedPicture> stageOutputPicture(const EffectImage& image, const QString& path, const QString& protectedPath)
 {
     if (Outcome<void> writable = checkOutputPicture(path, protectedPath); !writable)
-        return writable;
+        return writable.failure();
+    if (Outcome<void> fits = checkOutputSize(path, image.pixelSize()); !fits)
+        return fits.failure();
     if (path == standardStream) {
         const QByteArray png = image.encoded("png");
         if (png.isEmpty())
             return Failure(QStringLiteral("cannot encode the picture as png"));
         if (!writeStandardOutput(png))
             return Failure(QStringLiteral("cannot write the picture to standard output"));
-        return {};
+        return StagedPicture();
     }
     const QString suffix = QFileInfo(path).suffix().toLower();
     const QString format = suffix == "jpeg" ? QStringLiteral("jpg") : suffix == "tif" ? QStringLiteral("tiff") : suffix;
     const QByteArray bytes = image.encoded(format.toLatin1().constData(), qualityFor(format));
     if (bytes.isEmpty())
         return Failure(QStringLiteral("cannot encode the picture as %1").arg(suffix));
-    if (const Outcome<void> written = writeFileAtomically(path, bytes); !written)
-        return Failure(QStringLiteral("cannot write %1: %2").arg(path, written.error()));
+    Outcome<std::unique_ptr<StagedFile>> staged = StagedFile::write(path, bytes);
+    if (!staged)
+        return Failure(QStringLiteral("cannot write %1: %2").arg(path, staged.error()));
+    return StagedPicture{std::move(*staged)};
+}
+
+Outcome<void> writeOutputPicture(const EffectImage& image, const QString& path, const QString& protectedPath)
+{
+    Outcome<StagedPicture> staged = stageOutputPicture(image, path, protectedPath);
+    if (!staged)
+        return staged.failure();
+    if (Outcome<void> committed = staged->commit(); !committed)
+        return Failure(QStringLiteral("cannot write %1: %2").arg(path, committed.error()));
     return {};
 }
 

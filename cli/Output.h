@@ -3,7 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 #include "cli/NameSuggestions.h"
+#include "platform/AtomicFile.h"
 #include "platform/EffectImage.h"
 
 namespace gurnbox::cli {
@@ -13,6 +16,10 @@ void printLine(const QString& line);
 void printJson(const QJsonDocument& document);
 // "gurnbox: <message>" on standard error; returns `code` for `return fail(...)`.
 int fail(int code, const QString& message);
+
+// Stored text comes from anywhere: control characters (escape sequences,
+// line breaks) are shown as \u escapes instead of reaching the terminal.
+QString escapedForTerminal(const QString& text);
 
 // A status line on standard error, for when standard output carries a picture.
 void printNote(const QString& line);
@@ -30,6 +37,23 @@ Outcome<EffectImage> readInputPicture(const QString& path);
 // atomically: a failed write leaves no partial file. Refuses to write over
 // `protectedPath` (the command's input). "-" writes PNG to standard output.
 Outcome<void> writeOutputPicture(const EffectImage& image, const QString& path, const QString& protectedPath);
+
+// A picture written as a command's result but not yet in place: a file
+// waits, whole and on disk, beside its name until commit() (dropped
+// uncommitted, it leaves any earlier file as it was); standard output has
+// had the picture already.
+struct StagedPicture {
+    std::unique_ptr<StagedFile> file;
+    Outcome<void> commit();
+};
+// writeOutputPicture up to the last step, for a result that is kept only
+// once something else (the credit of an AI edit) has been settled.
+Outcome<StagedPicture> stageOutputPicture(const EffectImage& image, const QString& path, const QString& protectedPath);
+
+// Whether the format of `path` can hold a picture of `size` pixels (WebP
+// stops at 16383 a side). Commands ask as soon as the size is known, before
+// the work; the failure names the limit.
+Outcome<void> checkOutputSize(const QString& path, QSize size);
 
 // Whether a picture can be written to `path` when the work is done: its
 // folder exists and may be written, the name is no folder, its extension is

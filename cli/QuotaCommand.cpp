@@ -57,9 +57,10 @@ int runQuota(const QStringList& args)
                                             {"lastApiCall", f.value("lastApiCall").toDouble()}}));
         return ExitOk;
     }
-    printLine(QStringLiteral("device:            %1").arg(f.value("deviceId").toString()));
+    // The record comes from a shared store: its text is shown, never obeyed.
+    printLine(QStringLiteral("device:            %1").arg(escapedForTerminal(f.value("deviceId").toString())));
     printLine(QStringLiteral("credits:           %1").arg(f.value("credits").toLongLong()));
-    printLine(QStringLiteral("last credit reset: %1").arg(f.value("lastCreditReset").toString()));
+    printLine(QStringLiteral("last credit reset: %1").arg(escapedForTerminal(f.value("lastCreditReset").toString())));
     const double lastApiCall = f.value("lastApiCall").toDouble();
     printLine(QStringLiteral("last AI edit:      %1")
                   .arg(lastApiCall > 0

@@ -34,14 +34,16 @@ void printStatus(const QJsonObject& status, bool json)
         printLine("pending: none");
     for (const auto& value : pending) {
         const QJsonObject request = value.toObject();
+        // What notifications.json holds is shown, never obeyed, by the terminal.
         printLine(QStringLiteral("pending: %1 (%2) daily at %3:%4")
-                      .arg(request.value("id").toString(), request.value("category").toString())
+                      .arg(escapedForTerminal(request.value("id").toString()),
+                           escapedForTerminal(request.value("category").toString()))
                       .arg(request.value("hour").toInt(), 2, 10, QChar('0'))
                       .arg(request.value("minute").toInt(), 2, 10, QChar('0')));
-        printLine("  " + request.value("title").toString());
-        printLine("  " + request.value("body").toString());
+        printLine("  " + escapedForTerminal(request.value("title").toString()));
+        printLine("  " + escapedForTerminal(request.value("body").toString()));
     }
-    printLine("timer: " + status.value("timer").toString());
+    printLine("timer: " + escapedForTerminal(status.value("timer").toString()));
 }
 
 int fire(StandardReminder& standard)

@@ -89,16 +89,17 @@ Outcome<StyleChoice> resolveStyle(const QString& name)
     return choice;
 }
 
-Outcome<void> imageEditKeyPresent()
+Outcome<void> imageEditKeyUsable()
 {
-    if (!ImageEditSettings::apiKey().isEmpty())
-        return {};
-    return Failure(QStringLiteral("no image-edit key: set OPENAI_API_KEY"));
+    const Outcome<QString> key = ImageEditSettings::usableApiKey();
+    if (!key)
+        return key.failure();
+    return {};
 }
 
-int applyImageEditStyle(const CategoryItem& item, const EffectImage& picture, const PictureWriter& write)
+int applyImageEditStyle(const CategoryItem& item, const EffectImage& picture, const PictureDelivery& delivery)
 {
-    if (const Outcome<void> key = imageEditKeyPresent(); !key)
+    if (const Outcome<void> key = imageEditKeyUsable(); !key)
         return fail(ExitService, key.error());
 
     CreditManager& credits = CreditManager::shared();
@@ -167,17 +168,25 @@ int applyImageEditStyle(const CategoryItem& item, const EffectImage& picture, co
         return fail(ExitService, edited.failure().localizedDescription);
     }
 
-    // The result is handed on only once it is paid for.
+    // The credit goes only for a result that is written, and a result is
+    // kept only once it is paid for.
+    if (const Outcome<void> staged = delivery.stage(*edited); !staged)
+        return fail(ExitFailure, staged.error() + QStringLiteral("; no credit was used"));
     std::optional<QuotaResult> spent;
     credits.consumeCredit(*quota->documentId, *quota->credits, quota->today,
                           QDateTime::currentMSecsSinceEpoch() / 1000.0,
                           [&](const QuotaResult& result) { spent = result; });
     while (!spent)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    if (!spent->allowed)
+    if (!spent->allowed) {
+        delivery.undo();
         return refused(*spent);
-    if (const Outcome<void> written = write(*edited); !written)
-        return fail(ExitFailure, written.error());
+    }
+    if (spent->unrecorded)
+        printNote(QStringLiteral("gurnbox: warning: the edit was delivered but its credit could not be recorded: %1")
+                      .arg(*spent->unrecorded));
+    if (const Outcome<void> committed = delivery.commit(); !committed)
+        return fail(ExitFailure, committed.error());
     return ExitOk;
 }
 

@@ -24,15 +24,26 @@ struct StyleChoice {
 // with no effect behind it.
 Outcome<StyleChoice> resolveStyle(const QString& name);
 
-// Fails with "no image-edit key: set OPENAI_API_KEY" when neither
-// OPENAI_API_KEY nor the preference OpenAIAPIKey holds a key.
-Outcome<void> imageEditKeyPresent();
+// Fails when neither OPENAI_API_KEY nor the preference OpenAIAPIKey holds a
+// key, or when the key could not go into a request as it is.
+Outcome<void> imageEditKeyUsable();
 
-// Runs an AI style on the picture: refuses at once without a key (exit 4), makes sure the device has its quota
-// record, checks the quota, uploads with progress on a terminal (Ctrl-C
-// cancels), and on success consumes the credit and hands the picture to
-// `write`. Returns the exit code.
-using PictureWriter = std::function<Outcome<void>(const EffectImage& picture)>;
-int applyImageEditStyle(const CategoryItem& item, const EffectImage& picture, const PictureWriter& write);
+// What becomes of an edited picture. `stage` writes everything that can
+// still be taken back and checks every write: its failure spends nothing.
+// Once the credit is spent, `commit` puts the result in place; when the
+// spend is refused after all, `undo` drops what `stage` wrote.
+struct PictureDelivery {
+    std::function<Outcome<void>(const EffectImage& picture)> stage;
+    std::function<Outcome<void>()> commit;
+    std::function<void()> undo;
+};
+
+// Runs an AI style on the picture: refuses at once without a usable key
+// (exit 4), makes sure the device has its quota record, checks the quota,
+// uploads with progress on a terminal (Ctrl-C cancels), and on success
+// stages the result, spends the credit and commits it. A quota store that
+// cannot record the spend does not hold back a result already written: a
+// warning line says so. Returns the exit code.
+int applyImageEditStyle(const CategoryItem& item, const EffectImage& picture, const PictureDelivery& delivery);
 
 } // namespace gurnbox::cli

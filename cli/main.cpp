@@ -118,6 +118,8 @@ int main(int argc, char** argv)
         else
             DataFolder::set(folder);
     }
+    if (const Outcome<void> usable = DataFolder::usable(); !usable)
+        return fail(ExitUsage, usable.error());
     if (args.isEmpty()) {
         printUsage();
         return ExitUsage;

@@ -2,6 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "platform/AtomicFile.h"
 #include "platform/DataFolder.h"
@@ -69,6 +73,92 @@ std::optional<QString> ImageFileStore::imageFilePath(const QString& fileName) co
     return QDir(documentsPath_).filePath(fileName);
 }
 
+QString ImageFileStore::fileStem(const QString& styleName) const
+{
+    // Joined by hand: a style name may itself hold "%1"-like text.
+    return QString::number(clock_()) + u'_' + safeFileNameComponent(styleName);
+}
+
+std::optional<QString> ImageFileStore::freeFileName(const QString& stem, const QStringList& taken) const
+{
+    const QDir folder(documentsPath_);
+    for (int n = 1; n < 10000; ++n) {
+        const QString name = stem + (n == 1 ? QString() : u'_' + QString::number(n)) + QStringLiteral(".jpg");
+        const auto exists = [&folder](const QString& file) {
+            const QFileInfo info(folder.filePath(file));
+            return info.exists() || info.isSymLink();
+        };
+        if (!taken.contains(name) && !exists(name) && !exists(savingPrefix + name))
+            return name;
+    }
+    return std::nullopt;
+}
+
+Outcome<void> ImageFileStore::stageImageFile(const QByteArray& jpeg, const QString& fileName) const
+{
+    if (!QDir(documentsPath_).mkpath(QStringLiteral(".")))
+        return Failure(QStringLiteral("cannot create %1").arg(documentsPath_));
+    const QString path = QDir(documentsPath_).filePath(savingPrefix + fileName);
+    if (const Outcome<void> written = writeNewFileAtomically(path, jpeg); !written)
+        return Failure(QStringLiteral("cannot write the picture %1: %2")
+                           .arg(QDir(documentsPath_).filePath(fileName), written.error()));
+    return {};
+}
+
+Outcome<void> ImageFileStore::publishStagedFile(const QString& fileName) const
+{
+    const QDir folder(documentsPath_);
+    if (const Outcome<void> linked =
+            linkUnderNewName(folder.filePath(savingPrefix + fileName), folder.filePath(fileName));
+        !linked)
+        return Failure(
+            QStringLiteral("cannot write the picture %1: %2").arg(folder.filePath(fileName), linked.error()));
+    discardWaitingFile(savingPrefix, fileName);
+    return {};
+}
+
+void ImageFileStore::discardWaitingFile(const QString& prefix, const QString& fileName) const
+{
+    QFile waiting(QDir(documentsPath_).filePath(prefix + fileName));
+    if (!waiting.remove())
+        logProblem(lcLibrary, QStringLiteral("❌ Failed to delete image: %1").arg(waiting.errorString()));
+}
+
+Outcome<bool> ImageFileStore::setAsideForDeletion(const QString& fileName) const
+{
+    const auto path = imageFilePath(fileName);
+    if (!path)
+        return false;
+    const QFileInfo info(*path);
+    if (!info.exists() && !info.isSymLink()) {
+        logProblem(lcLibrary, QStringLiteral("❌ Failed to delete image: no file %1").arg(fileName));
+        return false;
+    }
+    const QString aside = QDir(documentsPath_).filePath(deletingPrefix + fileName);
+    if (::rename(QFile::encodeName(*path).constData(), QFile::encodeName(aside).constData()) != 0)
+        return Failure(QStringLiteral("cannot delete the picture %1: %2")
+                           .arg(*path, QString::fromLocal8Bit(std::strerror(errno))));
+    return true;
+}
+
+Outcome<void> ImageFileStore::restoreSetAside(const QString& fileName) const
+{
+    const QDir folder(documentsPath_);
+    if (!QFile::rename(folder.filePath(deletingPrefix + fileName), folder.filePath(fileName)))
+        return Failure(QStringLiteral("cannot put back the picture %1").arg(folder.filePath(fileName)));
+    return {};
+}
+
+QStringList ImageFileStore::waitingFiles(const QString& prefix) const
+{
+    QStringList names;
+    const QStringList entries =
+        QDir(documentsPath_).entryList({prefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& entry : entries)
+        names << entry.mid(prefix.size());
+    return names;
+}
+
 std::optional<QString> ImageFileStore::saveImageFile(const EffectImage& image, const QString& styleName) const
 {
     const QByteArray jpeg = image.encoded("jpg", 0.9);
@@ -80,8 +170,7 @@ std::optional<QString> ImageFileStore::saveImageFile(const EffectImage& image, c
 std::optional<QString> ImageFileStore::saveEncodedFile(const QByteArray& bytes, const QString& styleName,
                                                        const QString& extension) const
 {
-    // Joined by hand: a style name may itself hold "%1"-like text.
-    const QString stem = QString::number(clock_()) + u'_' + safeFileNameComponent(styleName);
+    const QString stem = fileStem(styleName);
     QDir folder(documentsPath_);
     QString error;
     if (!folder.mkpath(QStringLiteral("."))) {

@@ -29,6 +29,28 @@ public:
                                            const QString& extension) const;
     // Removes the file; says so in the log either way.
     bool deleteImageFile(const QString& fileName) const;
+
+    // The steps of a save or a delete that must go together with a record
+    // (SavedPhotoStore, under the data folder's lock). A picture being saved
+    // waits whole under ".saving-<name>" until it is published under its
+    // name; a picture being deleted waits under ".deleting-<name>" until its
+    // record is gone. Whatever a killed process leaves under these names
+    // tells the next one how far it got.
+    static inline const QString savingPrefix = QStringLiteral(".saving-");
+    static inline const QString deletingPrefix = QStringLiteral(".deleting-");
+    // "<seconds>_<style>", the stem of a new picture's name.
+    QString fileStem(const QString& styleName) const;
+    // "<stem>.jpg", else "<stem>_2.jpg" ...: the first name no file (nor a
+    // waiting one) has and `taken` does not hold.
+    std::optional<QString> freeFileName(const QString& stem, const QStringList& taken) const;
+    Outcome<void> stageImageFile(const QByteArray& jpeg, const QString& fileName) const;
+    Outcome<void> publishStagedFile(const QString& fileName) const;
+    void discardWaitingFile(const QString& prefix, const QString& fileName) const;
+    // Moves the picture out of its name; false when there was no file.
+    Outcome<bool> setAsideForDeletion(const QString& fileName) const;
+    Outcome<void> restoreSetAside(const QString& fileName) const;
+    // The names of pictures left waiting under `prefix`.
+    QStringList waitingFiles(const QString& prefix) const;
     // Full path of a file of the folder; nothing (and a log line) for a name
     // that is not a plain file name of this folder.
     std::optional<QString> imageFilePath(const QString& fileName) const;

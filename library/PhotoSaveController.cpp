@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Log.h"
 #include "platform/MainQueue.h"
 
 namespace gurnbox {
@@ -13,35 +14,27 @@ PhotoSaveController::PhotoSaveController(SavedPhotoStore& store, CategoryOfStyle
 {
 }
 
-std::optional<PhotoModel> PhotoSaveController::addResultToLibrary(const EffectImage& snapshot)
+Outcome<PhotoModel> PhotoSaveController::addResultToLibrary(const EffectImage& snapshot)
 {
-    const QString name = selectedEffect ? selectedEffect->name : QString();
-    const QString prompt = selectedEffect ? selectedEffect->gptPrompt : QString();
-    const QString category = categoryOf_ ? categoryOf_(name) : QString();
-
-    const std::optional<QString> file = store_.files().saveImageFile(snapshot, name);
-    if (!file)
-        return std::nullopt;
     PhotoModel record;
     record.id = clock_();
-    record.category = category;
-    record.name = name;
-    record.gptPrompt = prompt;
-    record.image = *file;
-    if (!store_.addSavedPhoto(record)) {
-        // No record can point at it, so the picture would only take room.
-        store_.files().deleteImageFile(*file);
-        return std::nullopt;
+    record.name = selectedEffect ? selectedEffect->name : QString();
+    record.gptPrompt = selectedEffect ? selectedEffect->gptPrompt : QString();
+    record.category = categoryOf_ ? categoryOf_(*record.name) : QString();
+    Outcome<PhotoModel> saved = store_.savePhoto(snapshot, std::move(record));
+    if (!saved) {
+        logProblem(lcLibrary, QStringLiteral("Error saving image: %1").arg(saved.error()));
+        return saved;
     }
-    photoModel = record;
-    return record;
+    photoModel = *saved;
+    return saved;
 }
 
 void PhotoSaveController::scheduleAutoStore(MainQueue& queue, SnapshotRenderer renderSnapshot)
 {
     queue.after(autoStoreDelay, this, [this, renderSnapshot = std::move(renderSnapshot)] {
         if (!isFromListingPage)
-            renderSnapshot([this](const EffectImage& snapshot) { addResultToLibrary(snapshot); });
+            renderSnapshot([this](const EffectImage& snapshot) { (void)addResultToLibrary(snapshot); });
     });
 }
 
@@ -66,7 +59,11 @@ bool PhotoSaveController::confirmDelete(MainQueue& queue, std::function<void()> 
 {
     if (!photoModel)
         return false;
-    store_.deleteSavedPhoto(*photoModel);
+    // A picture that is still there is not shown as deleted.
+    if (const Outcome<bool> deleted = store_.deleteSavedPhoto(*photoModel); !deleted) {
+        logProblem(lcLibrary, QStringLiteral("❌ Failed to delete image: %1").arg(deleted.error()));
+        return false;
+    }
     queue.after(popDelay, this, std::move(pop));
     return true;
 }

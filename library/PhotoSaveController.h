@@ -36,9 +36,9 @@ public:
 
     // Stores the picture as a new record (named after the chosen style,
     // filed under the first catalogue category holding a style of exactly
-    // that name) and keeps it as photoModel. Nothing is recorded when the
-    // picture file could not be written.
-    std::optional<PhotoModel> addResultToLibrary(const EffectImage& snapshot);
+    // that name) and keeps it as photoModel: picture and record both, or
+    // neither (the failure says what could not be written, and is logged).
+    Outcome<PhotoModel> addResultToLibrary(const EffectImage& snapshot);
 
     // Draws the shown picture and hands it to the continuation, at once or
     // once the screen has drawn it.
@@ -60,8 +60,9 @@ public:
 
     // The delete confirmation: with a record, deletes it (file, record,
     // notification) and leaves the screen through `pop` 1.0 s later. Without
-    // one (the result not stored yet, or not storable) nothing happens and
-    // the screen stays. True when a deletion was made.
+    // one (the result not stored yet, or not storable), or when the picture
+    // or the record could not be changed (logged), the screen stays. True
+    // when a deletion was made.
     bool confirmDelete(MainQueue& queue, std::function<void()> pop);
 
     static constexpr double autoStoreDelay = 0.5;

@@ -36,6 +36,19 @@ void DataFolder::set(const QString& path)
     chosen = path.isEmpty() ? QString() : QDir(path).absolutePath();
 }
 
+Outcome<void> DataFolder::usable()
+{
+    QString folder;
+    {
+        QMutexLocker lock(&mutex);
+        folder = chosen.isEmpty() ? defaultPath() : chosen;
+    }
+    // Bytes that are not UTF-8 come in as replacement characters.
+    if (folder.contains(QChar::ReplacementCharacter))
+        return Failure(QStringLiteral("the data folder's name is not UTF-8 text; give a folder whose name is"));
+    return {};
+}
+
 QString DataFolder::filePath(const QString& name)
 {
     return QDir(path()).filePath(name);

@@ -1,6 +1,8 @@
 #include "platform/EffectImage.h"
 #include "platform/JpegRgbaDecoder.h"
 #include "platform/PictureSizeLimit.h"
+#include "platform/PictureStream.h"
+#include "platform/RegularFile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -62,6 +64,30 @@ int transformationFor(ImageOrientation o)
 }
 
 std::atomic<int> largestSide{0};
+
+// Pictures are told by their content, never by their name, and only raster
+// formats are taken: a vector picture named like a photo could draw in
+// other files it refers to.
+const QList<QByteArray>& rasterFormats()
+{
+    static const QList<QByteArray> formats{"png", "jpeg", "webp", "tiff", "ppm", "pgm", "pbm", "bmp", "gif"};
+    return formats;
+}
+
+// A reader of the picture in `device`, its format fixed by the content.
+Outcome<void> prepareReader(QImageReader& reader, QIODevice* device)
+{
+    const QByteArray format = QImageReader::imageFormat(device);
+    if (!rasterFormats().contains(format))
+        return Failure(format.isEmpty() ? QStringLiteral("not a picture in a format this program reads")
+                                        : QStringLiteral("%1 is a format this program does not read (raster "
+                                                         "pictures only)")
+                                              .arg(QString::fromLatin1(format).toUpper()));
+    reader.setDevice(device);
+    reader.setFormat(format);
+    reader.setAutoTransform(false);
+    return {};
+}
 
 Outcome<EffectImage> readFrom(QImageReader& reader)
 {
@@ -134,25 +160,35 @@ void setLargestPictureSide(int pixels)
 
 Outcome<EffectImage> EffectImage::load(const QString& path)
 {
-    QImageReader reader(path);
-    return readFrom(reader);
+    const Outcome<QByteArray> bytes = readRegularFile(path);
+    if (!bytes)
+        return bytes.failure();
+    return fromEncoded(*bytes);
 }
 
+// The file is read into memory first: a mapped file that shrinks while it
+// is decoded (a copy still running) would end the process.
 Outcome<EffectImage> EffectImage::loadAsRgba(const QString& path)
 {
-    QImageReader reader(path);
-    reader.setAutoTransform(false);
+    const Outcome<QByteArray> bytes = readRegularFile(path);
+    if (!bytes)
+        return bytes.failure();
+    QBuffer buffer;
+    buffer.setData(*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader;
+    if (Outcome<void> prepared = prepareReader(reader, &buffer); !prepared)
+        return prepared.failure();
     if (reader.format() == "jpeg") {
-        QFile file(path);
-        const uchar* bytes = file.open(QIODevice::ReadOnly) ? file.map(0, file.size()) : nullptr;
         // The same limits as Qt's reader: the longest side, else Qt's own
         // allocation limit (in megabytes, as Qt counts a 4-byte pixel).
         const QSize size = reader.size();
         const qint64 megabytes = QImageReader::allocationLimit();
         const bool withinLimit =
             largestSide > 0 || megabytes == 0 || qint64(size.width()) * size.height() * 4 <= megabytes << 20;
-        if (bytes && withinLimit) {
-            if (auto pixels = decodeColourJpegAsRgba(bytes, size_t(file.size()), largestSide))
+        if (withinLimit) {
+            if (auto pixels = decodeColourJpegAsRgba(reinterpret_cast<const uchar*>(bytes->constData()),
+                                                     size_t(bytes->size()), largestSide))
                 return EffectImage(std::move(*pixels), 1.0, orientationFromTransformation(reader.transformation()));
         }
     }
@@ -173,8 +209,12 @@ Outcome<EffectImage> EffectImage::loadAsRgba(const QString& path)
 
 QSize EffectImage::uprightSizeOnFile(const QString& path)
 {
-    QImageReader reader(path);
-    reader.setAutoTransform(false);
+    const Outcome<std::unique_ptr<QFile>> file = openRegularFile(path);
+    if (!file)
+        return {};
+    QImageReader reader;
+    if (!prepareReader(reader, file->get()))
+        return {};
     const QSize size = reader.size();
     return isSideways(orientationFromTransformation(reader.transformation())) ? size.transposed() : size;
 }
@@ -184,8 +224,48 @@ Outcome<EffectImage> EffectImage::fromEncoded(const QByteArray& bytes)
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader;
+    if (Outcome<void> prepared = prepareReader(reader, &buffer); !prepared)
+        return prepared.failure();
     return readFrom(reader);
+}
+
+Outcome<QByteArray> readPictureStream(QIODevice& stream, const QString& what)
+{
+    // Enough for a header behind the usual metadata.
+    constexpr qint64 headerBytes = 1 << 16;
+    // Room for metadata (colour profiles, previews) beside the pixels.
+    constexpr qint64 metadataBytes = qint64(16) << 20;
+    QByteArray bytes;
+    qint64 limit = -1;
+    for (;;) {
+        const QByteArray chunk = stream.read(headerBytes);
+        const bool ended = chunk.isEmpty();
+        bytes += chunk;
+        if (limit < 0 && (ended || bytes.size() >= headerBytes)) {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::ReadOnly);
+            QImageReader reader;
+            if (Outcome<void> prepared = prepareReader(reader, &buffer); !prepared)
+                return Failure(QStringLiteral("cannot read the picture on %1: %2").arg(what, prepared.error()));
+            // No encoding takes more than the widest pixel format would
+            // (8 bytes a pixel) for the pixels the header declares, or for
+            // the largest picture accepted when it declares none.
+            const QSize declared = reader.size();
+            const int side = largestSide;
+            const qint64 pixels = declared.isValid() ? qint64(declared.width()) * declared.height()
+                                  : side > 0         ? qint64(side) * side
+                                                     : (qint64(QImageReader::allocationLimit()) << 20) / 4;
+            limit = pixels * 8 + metadataBytes;
+        }
+        if (limit >= 0 && bytes.size() > limit)
+            return Failure(
+                QStringLiteral("%1 goes on past %2 MB, more than the picture it starts with can take; stopped reading")
+                    .arg(what)
+                    .arg((limit + (1 << 20) - 1) >> 20));
+        if (ended)
+            return bytes;
+    }
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QLockFile>
 #include <QString>
+#include <optional>
 
 namespace gurnbox {
 
@@ -16,13 +17,18 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
 
     // False when the lock could not be had in time (the work then goes on
-    // unguarded, which a log line says).
+    // unguarded, which a log line says), or when it is refused.
     bool isLocked() const { return file_.isLocked(); }
+    // Why the lock is refused: something other than a regular file (a
+    // folder, a FIFO, a link) stands under the lock file's name, so nothing
+    // may go on as if it were held.
+    const std::optional<QString>& refusal() const { return refusal_; }
 
     static inline const QString fileName = QStringLiteral(".gurnbox.lock");
 
 private:
     QLockFile file_;
+    std::optional<QString> refusal_;
 };
 
 } // namespace gurnbox

@@ -1,6 +1,7 @@
 #include "platform/NotificationRequests.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,6 +10,8 @@
 #include "platform/AtomicFile.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
+#include "platform/RegularFile.h"
+#include "platform/UnreadableCopy.h"
 
 namespace gurnbox {
 
@@ -55,13 +58,20 @@ QString NotificationRequests::standardPath()
 NotificationRequests::Lists NotificationRequests::read() const
 {
     Lists lists;
-    QFile file(filePath_);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    if (!QFileInfo::exists(filePath_))
         return lists;
+    // Without waiting on a FIFO planted under the name.
+    const Outcome<QByteArray> bytes = readRegularFile(filePath_);
+    if (!bytes) {
+        logProblem(lcPlatform, "Notifications: " + bytes.error());
+        lists.untouchable = bytes.error();
+        return lists;
+    }
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
-    if (!document.isObject()) {
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes, &parseError);
+    if (!document.isObject() || bytes->contains('\0')) {
         logProblem(lcPlatform, "Notifications: " + filePath_ + " is not a notification list; starting from none");
+        lists.unreadable = *bytes;
         return lists;
     }
     for (const auto& value : document.object().value("pending").toArray())
@@ -73,6 +83,16 @@ NotificationRequests::Lists NotificationRequests::read() const
 
 Outcome<void> NotificationRequests::write(const Lists& lists) const
 {
+    if (lists.untouchable)
+        return Failure(*lists.untouchable);
+    if (lists.unreadable) {
+        const QFileInfo info(filePath_);
+        const Outcome<QString> copy = keepUnreadableCopy(info.absolutePath(), info.fileName(), *lists.unreadable);
+        if (!copy)
+            return Failure(
+                QStringLiteral("%1 cannot be read and could not be kept aside: %2").arg(filePath_, copy.error()));
+        logProblem(lcPlatform, QStringLiteral("Notifications unreadable, kept a copy at %1").arg(*copy));
+    }
     QJsonArray pending;
     for (const auto& request : lists.pending)
         pending.append(toJson(request));

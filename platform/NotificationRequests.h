@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "platform/Outcome.h"
@@ -55,6 +56,12 @@ private:
     struct Lists {
         std::vector<NotificationRequest> pending;
         std::vector<DeliveredNotification> delivered;
+        // What the file holds when it is no notification list: kept in a
+        // copy of its own before anything is written over it.
+        std::optional<QByteArray> unreadable;
+        // Why the file may not be written over (it could not be opened: a
+        // FIFO, a folder); the file is left as it is.
+        std::optional<QString> untouchable;
     };
     Lists read() const;
     Outcome<void> write(const Lists& lists) const;

@@ -11,6 +11,7 @@
 #include "platform/DataFolder.h"
 #include "platform/FolderLock.h"
 #include "platform/Log.h"
+#include "platform/RegularFile.h"
 #include "platform/StrictBase64.h"
 #include "platform/UnreadableCopy.h"
 
@@ -37,16 +38,24 @@ void PreferencesStore::reload()
 {
     QMutexLocker lock(&mutex_);
     values_ = {};
-    QFile file(filePath_);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    untouchable_.clear();
+    if (!QFileInfo(filePath_).exists() && !QFileInfo(filePath_).isSymLink())
         return;
+    // Neither a FIFO, a folder nor a file that cannot be read is written over.
+    const Outcome<QByteArray> read = readRegularFile(filePath_);
+    if (!read) {
+        untouchable_ = read.error();
+        logProblem(lcPlatform, QStringLiteral("Preferences not read: ") + untouchable_);
+        return;
+    }
+    const QByteArray& bytes = *read;
     // A file written before it was kept private is narrowed when met.
-    if (file.permissions() & othersMayUse)
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const QByteArray bytes = file.readAll();
+    if (QFile::permissions(filePath_) & othersMayUse)
+        QFile::setPermissions(filePath_, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (doc.isObject()) {
+    // The JSON reader stops at a NUL byte and would let the rest go unseen.
+    if (doc.isObject() && !bytes.contains('\0')) {
         values_ = doc.object();
         return;
     }
@@ -55,12 +64,14 @@ void PreferencesStore::reload()
     const QByteArray fingerprint = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
     if (fingerprint == keptUnreadable_)
         return;
-    keptUnreadable_ = fingerprint;
     const QFileInfo info(filePath_);
-    if (const auto copy = keepUnreadableCopy(info.absolutePath(), info.fileName(), bytes))
+    if (const auto copy = keepUnreadableCopy(info.absolutePath(), info.fileName(), bytes)) {
+        keptUnreadable_ = fingerprint;
         logProblem(lcPlatform, QStringLiteral("Preferences unreadable, kept a copy at %1").arg(*copy));
-    else
+    } else {
+        untouchable_ = QStringLiteral("%1 cannot be read and could not be kept aside").arg(filePath_);
         logProblem(lcPlatform, QStringLiteral("Preferences unreadable and not copied: %1").arg(filePath_));
+    }
 }
 
 bool PreferencesStore::contains(const QString& key) const
@@ -124,59 +135,79 @@ QByteArray PreferencesStore::storedBytes(const QString& key) const
 
 void PreferencesStore::setBool(const QString& key, bool value)
 {
-    write(key, value);
+    (void)write(key, value);
 }
 void PreferencesStore::setInt(const QString& key, qint64 value)
 {
-    write(key, double(value));
+    (void)write(key, double(value));
 }
 void PreferencesStore::setString(const QString& key, const QString& value)
 {
-    write(key, value);
+    (void)write(key, value);
 }
 void PreferencesStore::setData(const QString& key, const QByteArray& value)
 {
-    write(key, dataPrefix + QString::fromLatin1(value.toBase64()));
+    (void)writeData(key, value);
+}
+
+Outcome<void> PreferencesStore::writeData(const QString& key, const QByteArray& value)
+{
+    return write(key, dataPrefix + QString::fromLatin1(value.toBase64()));
 }
 
 void PreferencesStore::remove(const QString& key)
 {
-    exclusive([&] {
-        QMutexLocker lock(&mutex_);
-        values_.remove(key);
-        persistLocked();
-    });
+    (void)write(key, QJsonValue::Undefined);
 }
 
-void PreferencesStore::write(const QString& key, const QJsonValue& value)
+// Failures are logged here; the typed setters go on after them.
+Outcome<void> PreferencesStore::write(const QString& key, const QJsonValue& value)
 {
-    exclusive([&] {
+    Outcome<void> written;
+    const Outcome<void> locked = exclusive([&] {
         QMutexLocker lock(&mutex_);
-        values_.insert(key, value);
-        persistLocked();
+        const QJsonValue before = values_.value(key);
+        const auto put = [this, &key](const QJsonValue& v) {
+            if (v.isUndefined())
+                values_.remove(key);
+            else
+                values_.insert(key, v);
+        };
+        put(value);
+        written = persistLocked();
+        if (!written)
+            put(before);
     });
+    if (!locked)
+        written = locked;
+    if (!written)
+        logProblem(lcPlatform, QStringLiteral("Preferences not saved: %1").arg(written.error()));
+    return written;
 }
 
-void PreferencesStore::exclusive(const std::function<void()>& work)
+Outcome<void> PreferencesStore::exclusive(const std::function<void()>& work)
 {
     QMutexLocker guard(&exclusiveMutex_);
     std::optional<FolderLock> folderLock;
     if (exclusiveDepth_ == 0) {
         folderLock.emplace(QFileInfo(filePath_).absolutePath());
+        if (folderLock->refusal())
+            return Failure(*folderLock->refusal());
         reload();
     }
     ++exclusiveDepth_;
     work();
     --exclusiveDepth_;
+    return {};
 }
 
-void PreferencesStore::persistLocked()
+Outcome<void> PreferencesStore::persistLocked()
 {
+    if (!untouchable_.isEmpty())
+        return Failure(untouchable_);
     QDir().mkpath(QFileInfo(filePath_).absolutePath());
-    const Outcome<void> written =
-        writeFileAtomically(filePath_, QJsonDocument(values_).toJson(QJsonDocument::Indented), FileAccess::OwnerOnly);
-    if (!written)
-        logProblem(lcPlatform, QStringLiteral("Preferences not saved: %1").arg(written.error()));
+    return writeFileAtomically(filePath_, QJsonDocument(values_).toJson(QJsonDocument::Indented),
+                               FileAccess::OwnerOnly);
 }
 
 } // namespace gurnbox

@@ -8,6 +8,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "platform/Outcome.h"
 #include "platform/PreferenceKeys.h"
 
 namespace gurnbox {
@@ -59,19 +60,23 @@ public:
     void setString(const QString& key, const QString& value);
     void setData(const QString& key, const QByteArray& value);
     void remove(const QString& key);
+    // setData that says whether the file took the value; when it did not,
+    // the store keeps what the file holds.
+    Outcome<void> writeData(const QString& key, const QByteArray& value);
 
     // Runs `work` holding the data folder's inter-process lock, with the
     // file freshly re-read: reads and writes inside it form one step that no
-    // other process or thread can come between. Nests.
-    void exclusive(const std::function<void()>& work);
+    // other process or thread can come between. Nests. Fails without running
+    // `work` when the lock is refused (FolderLock::refusal).
+    Outcome<void> exclusive(const std::function<void()>& work);
 
     QString filePath() const { return filePath_; }
     // Re-reads the file (another process may have written it).
     void reload();
 
 private:
-    void write(const QString& key, const QJsonValue& value);
-    void persistLocked();
+    Outcome<void> write(const QString& key, const QJsonValue& value);
+    Outcome<void> persistLocked();
 
     QString filePath_;
     QRecursiveMutex exclusiveMutex_;
@@ -80,6 +85,9 @@ private:
     QJsonObject values_;
     // Fingerprint of the unreadable contents last copied aside.
     QByteArray keptUnreadable_;
+    // Why the file may not be written over (it is no regular file, or it
+    // could not be read and not be kept aside); empty when it may.
+    QString untouchable_;
 };
 
 template <class T>

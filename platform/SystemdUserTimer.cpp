@@ -73,11 +73,32 @@ QString SystemdUserTimer::serviceUnit() const
 QString SystemdUserTimer::execLine(const QStringList& words)
 {
     QStringList quoted;
-    for (QString word : words) {
-        word.replace('\\', "\\\\").replace('"', "\\\"").replace('%', "%%").replace('$', "$$");
-        quoted << '"' + word + '"';
+    for (const QString& word : words) {
+        QString escaped;
+        for (const QChar c : word) {
+            if (c == u'\\' || c == u'"')
+                escaped += u'\\' + QString(c);
+            else if (c == u'%' || c == u'$')
+                escaped += QString(2, c);
+            else if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+                // A line break would end the line: systemd reads the C escape.
+                escaped += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0'));
+            else
+                escaped += c;
+        }
+        quoted << u'"' + escaped + u'"';
     }
-    return quoted.join(' ');
+    return quoted.join(u' ');
+}
+
+Outcome<void> SystemdUserTimer::checkCommand(const QStringList& words)
+{
+    for (const QString& word : words)
+        // A name whose bytes were not UTF-8 arrives changed: the unit would
+        // run something else.
+        if (word.contains(QChar::ReplacementCharacter) || word.contains(QChar(u'\0')))
+            return Failure(QStringLiteral("the reminder's command holds a name a systemd unit cannot carry"));
+    return {};
 }
 
 Outcome<void> SystemdUserTimer::systemctl(const QStringList& args, QString* output) const
@@ -111,6 +132,8 @@ Outcome<void> SystemdUserTimer::managerAvailable() const
 
 Outcome<void> SystemdUserTimer::install(int hour, int minute)
 {
+    if (Outcome<void> command = checkCommand(command_); !command)
+        return command;
     if (Outcome<void> manager = managerAvailable(); !manager)
         return manager;
     const QString timer = timerUnit(hour, minute);

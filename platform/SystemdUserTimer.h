@@ -27,9 +27,13 @@ public:
     QString timerUnit(int hour, int minute) const;
     QString serviceUnit() const;
     // A systemd command line: every word quoted, with systemd's own
-    // specifiers and variables escaped, so paths with spaces, "%" or "$"
-    // run as they are.
+    // specifiers and variables escaped and control characters (line breaks)
+    // as C escapes, so paths with spaces, "%", "$" or a newline run as they
+    // are.
     static QString execLine(const QStringList& words);
+    // Refuses words no unit can carry as they are (a name whose bytes were
+    // not UTF-8); install() asks first.
+    static Outcome<void> checkCommand(const QStringList& words);
 
     // Writes, reloads and enables the timer for every day at hour:minute.
     Outcome<void> install(int hour, int minute);

@@ -17,7 +17,7 @@ Outcome<QString> keepUnreadableCopy(const QString& folder, const QString& stem, 
     for (int n = 1; n < 1000; ++n) {
         const QString path =
             dir.filePath(base + (n == 1 ? QString() : u'-' + QString::number(n)) + QStringLiteral(".unreadable"));
-        const Outcome<void> written = writeNewFileAtomically(path, bytes);
+        const Outcome<void> written = writeNewFileAtomically(path, bytes, FileAccess::OwnerOnly);
         if (written)
             return path;
         if (written.kind() != FailureKind::NameTaken)

@@ -92,7 +92,7 @@ void PhotoSaveVC::renderPhotoSnapshot(std::function<void(const EffectImage&)> do
 
 void PhotoSaveVC::addResultToLibrary()
 {
-    renderPhotoSnapshot([this](const EffectImage& snapshot) { library_.addResultToLibrary(snapshot); });
+    renderPhotoSnapshot([this](const EffectImage& snapshot) { (void)library_.addResultToLibrary(snapshot); });
 }
 
 void PhotoSaveVC::pictureToExport(std::function<void(const EffectImage&)> done)

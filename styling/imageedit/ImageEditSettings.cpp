@@ -12,6 +12,27 @@ QString ImageEditSettings::apiKey()
     return PreferencesStore::shared().get(preference::imageEditKey).trimmed();
 }
 
+Outcome<void> ImageEditSettings::checkApiKey(const QString& key)
+{
+    if (key.isEmpty())
+        return Failure(QStringLiteral("no image-edit key: set OPENAI_API_KEY"));
+    for (const QChar c : key) {
+        if (c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            return Failure(QStringLiteral("the image-edit key holds a line break"));
+        if (c.category() == QChar::Other_Control)
+            return Failure(QStringLiteral("the image-edit key holds a control character"));
+    }
+    return {};
+}
+
+Outcome<QString> ImageEditSettings::usableApiKey()
+{
+    const QString key = apiKey();
+    if (Outcome<void> usable = checkApiKey(key); !usable)
+        return usable.failure();
+    return key;
+}
+
 QUrl ImageEditSettings::endpoint()
 {
     const QString root = qEnvironmentVariable("OPENAI_BASE_URL").trimmed();

@@ -24,6 +24,7 @@ struct ImageEditTransfer {
     std::atomic<bool> finished{false};
     bool cancelled = false;
     bool timedOut = false;
+    bool oversized = false;
     QPointer<QNetworkReply> reply;
 
     void finish(Outcome<EffectImage, ServiceError> edited)
@@ -46,6 +47,12 @@ namespace {
 ServiceError cancellationError()
 {
     return {networkErrorDomain, QNetworkReply::OperationCanceledError, QStringLiteral("Operation canceled")};
+}
+
+ServiceError oversizedAnswerError()
+{
+    return OpenAIImageEditAPI::clientError(
+        QStringLiteral("The image-edit service's answer is larger than %1 MB").arg(largestImageEditAnswerBytes >> 20));
 }
 
 ServiceError timeoutError()
@@ -94,6 +101,13 @@ void startTransfer(const std::shared_ptr<ImageEditTransfer>& transfer, const QNe
     auto progressed = [idle](qint64, qint64) { idle->start(); };
     QObject::connect(reply, &QNetworkReply::uploadProgress, idle, progressed);
     QObject::connect(reply, &QNetworkReply::downloadProgress, idle, progressed);
+    // An endless or huge answer is cut off instead of held whole.
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [transfer, reply](qint64 received, qint64 total) {
+        if (received > largestImageEditAnswerBytes || total > largestImageEditAnswerBytes) {
+            transfer->oversized = true;
+            reply->abort();
+        }
+    });
 
     QObject::connect(reply, &QNetworkReply::finished, manager, [transfer, reply, manager] {
         manager->deleteLater();
@@ -101,6 +115,8 @@ void startTransfer(const std::shared_ptr<ImageEditTransfer>& transfer, const QNe
             return transfer->finish(cancellationError());
         if (transfer->timedOut)
             return transfer->finish(timeoutError());
+        if (transfer->oversized)
+            return transfer->finish(oversizedAnswerError());
         if (isTransportError(*reply))
             return transfer->finish(ServiceError{networkErrorDomain, int(reply->error()), reply->errorString()});
         transfer->finish(interpretImageEditBody(reply->readAll()));
@@ -146,6 +162,11 @@ OpenAIImageEditAPI::OpenAIImageEditAPI(QString apiKey, QUrl endpoint, ImageEditT
 std::shared_ptr<ImageEditTask> OpenAIImageEditAPI::editImage(const EffectImage& image, const QString& prompt,
                                                              EditCompletion completion)
 {
+    // A key that would break the request's header lines never leaves.
+    if (const Outcome<void> key = ImageEditSettings::checkApiKey(apiKey_); !key) {
+        completion(clientError(key.error()));
+        return nullptr;
+    }
     const QByteArray png = image.encoded("png");
     if (png.isEmpty()) {
         completion(clientError(QStringLiteral("Failed to encode UIImage as PNG")));

@@ -22,6 +22,10 @@ namespace gurnbox {
 // Transport errors (cancellation included) and the decoding error of an
 // answer that is neither a result nor an error are passed on unchanged.
 // How long an image edit may take, in seconds.
+// The largest answer taken from the service: an edited picture of any size
+// the service makes is far smaller. A longer answer is cut off.
+constexpr qint64 largestImageEditAnswerBytes = qint64(64) << 20;
+
 struct ImageEditTimeouts {
     int requestSeconds = 60;   // the request's own, without progress
     int sessionSeconds = 120;  // the transfer's default, without progress
@@ -40,8 +44,9 @@ public:
     const QString& apiKey() const { return apiKey_; }
     const QUrl& endpoint() const { return endpoint_; }
 
-    // Starts the upload at once and returns its handle. When the picture
-    // cannot be encoded as PNG the completion runs before this returns, and
+    // Starts the upload at once and returns its handle. When the key is
+    // empty or unusable (ImageEditSettings::checkApiKey) or the picture
+    // cannot be encoded as PNG, the completion runs before this returns, and
     // there is no handle. Otherwise the completion runs once, later, on the
     // network thread (never the caller's).
     std::shared_ptr<ImageEditTask> editImage(const EffectImage& image, const QString& prompt,

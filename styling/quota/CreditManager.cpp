@@ -1,6 +1,7 @@
 #include "styling/quota/CreditManager.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cmath>
@@ -18,6 +19,10 @@ namespace {
 
 const QString usersCollection = QStringLiteral("Users");
 constexpr int spacingSeconds = 60;
+// A store that is busy for a moment (another process holds its lock) is
+// asked again for this long before a spend is given up as unrecorded.
+constexpr double spendRetrySeconds = 30;
+constexpr double spendRetryPause = 0.5;
 
 qint64 integerField(const QVariantMap& fields, const QString& name)
 {
@@ -211,57 +216,79 @@ void CreditManager::consumeCredit(const QString& documentId, int credits, const 
     const QString checkedDay = today.value_or(QString());
 
     std::weak_ptr<int> alive = alive_;
-    queue_.after(1.0, std::weak_ptr<void>(alive_), [=, this] {
-        // The check that let this edit start may be stale by now: another
-        // edit (another process on this device) may have spent the credit or
-        // the spacing meanwhile. Judging the record again and writing it is
-        // one step in the store, so every edit that is delivered is paid for.
-        auto change = [=](const std::optional<Document>& user,
-                          const QDateTime& storeTime) -> std::optional<QVariantMap> {
-            if (!user)
-                return std::nullopt;
-            spend->recordFound = true;
-            const QString day = checkedDay.isEmpty() ? dayOf(storeTime) : checkedDay;
-            spend->allowance = allowanceOf(user->fields, storeTime.toSecsSinceEpoch(), day, dailyCredits);
-            if (spend->allowance.refusal)
-                return std::nullopt;
-            QVariantMap fields{{"credits", spend->allowance.credits - 1}, {"lastApiCall", deviceTime}};
-            if (!checkedDay.isEmpty())
-                fields.insert("lastCreditReset", checkedDay);
-            const QString line = QStringLiteral("-=-=-=-=- UPDATE CREDIT -=-=-=-=-");
-            logLine(lcQuota, line);
-            logLine(lcQuota, QString::fromUtf8(
-                                 QJsonDocument(QJsonObject::fromVariantMap(fields)).toJson(QJsonDocument::Compact)));
-            logLine(lcQuota, line);
-            return fields;
-        };
-        db_.runTransaction(usersCollection, documentId, change, [=, this](const Outcome<bool>& outcome) {
-            const bool written = outcome && *outcome;
-            if (alive.expired())
-                return;
-            QuotaResult result;
-            if (spend->recordFound && spend->allowance.refusal) {
-                // Nothing was written: the edit is refused after all.
-                logLine(lcQuota, spend->allowance.message);
-                preferences_.set(preference::credits, spend->allowance.credits);
-                result.message = spend->allowance.message;
-                result.blockReason = spend->allowance.refusal;
+    // The check that let this edit start may be stale by now: another edit
+    // (another process on this device) may have spent the credit or the
+    // spacing meanwhile. Judging the record again and writing it is one step
+    // in the store, so every edit that is delivered is paid for.
+    auto change = [=](const std::optional<Document>& user, const QDateTime& storeTime) -> std::optional<QVariantMap> {
+        *spend = Spend();
+        if (!user)
+            return std::nullopt;
+        spend->recordFound = true;
+        const QString day = checkedDay.isEmpty() ? dayOf(storeTime) : checkedDay;
+        spend->allowance = allowanceOf(user->fields, storeTime.toSecsSinceEpoch(), day, dailyCredits);
+        if (spend->allowance.refusal)
+            return std::nullopt;
+        QVariantMap fields{{"credits", spend->allowance.credits - 1}, {"lastApiCall", deviceTime}};
+        if (!checkedDay.isEmpty())
+            fields.insert("lastCreditReset", checkedDay);
+        const QString line = QStringLiteral("-=-=-=-=- UPDATE CREDIT -=-=-=-=-");
+        logLine(lcQuota, line);
+        logLine(lcQuota,
+                QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(fields)).toJson(QJsonDocument::Compact)));
+        logLine(lcQuota, line);
+        return fields;
+    };
+    auto settle = [=, this](const Outcome<bool>& outcome) {
+        const bool written = outcome && *outcome;
+        QuotaResult result;
+        if (spend->recordFound && spend->allowance.refusal) {
+            // Nothing was written: the edit is refused after all.
+            logLine(lcQuota, spend->allowance.message);
+            preferences_.set(preference::credits, spend->allowance.credits);
+            result.message = spend->allowance.message;
+            result.blockReason = spend->allowance.refusal;
+        } else {
+            // A store that failed does not hold back the edit: the mirror
+            // and the home screen follow the edit the user receives, and the
+            // result says what could not be recorded.
+            const qint64 left = written ? spend->allowance.credits - 1 : qint64(credits) - 1;
+            preferences_.set(preference::credits, left);
+            if (!outcome) {
+                logProblem(lcQuota, QStringLiteral("❌ Credit not recorded: ") + outcome.error());
+                result.unrecorded = outcome.error();
             } else {
-                // A store that failed is not reported: the mirror and the
-                // home screen follow the edit the user has just received.
-                const qint64 left = written ? spend->allowance.credits - 1 : qint64(credits) - 1;
-                preferences_.set(preference::credits, left);
                 logLine(lcQuota, QStringLiteral("✅ Credit consumed."));
-                result.allowed = true;
-                result.documentId = documentId;
-                result.credits = clampedToInt(left);
-                result.today = today;
             }
-            notifications_.post(QStringLiteral("UpdateHome"));
-            if (finished)
-                finished(result);
-        });
-    });
+            result.allowed = true;
+            result.documentId = documentId;
+            result.credits = clampedToInt(left);
+            result.today = today;
+        }
+        notifications_.post(QStringLiteral("UpdateHome"));
+        if (finished)
+            finished(result);
+    };
+    // Tries the spend, again after a pause while the store fails, until the
+    // retry time is up. Each try holds the next one.
+    auto attempt = std::make_shared<std::function<void(QDeadlineTimer)>>();
+    *attempt = [=, this,
+                weakAttempt = std::weak_ptr<std::function<void(QDeadlineTimer)>>(attempt)](QDeadlineTimer deadline) {
+        db_.runTransaction(
+            usersCollection, documentId, change, [=, this, again = weakAttempt.lock()](const Outcome<bool>& outcome) {
+                if (alive.expired())
+                    return;
+                if (!outcome && again && !deadline.hasExpired()) {
+                    logLine(lcQuota, QStringLiteral("Quota store busy, trying the spend again: ") + outcome.error());
+                    queue_.after(spendRetryPause, std::weak_ptr<void>(alive_),
+                                 [again, deadline] { (*again)(deadline); });
+                    return;
+                }
+                settle(outcome);
+            });
+    };
+    queue_.after(1.0, std::weak_ptr<void>(alive_),
+                 [attempt] { (*attempt)(QDeadlineTimer(qint64(spendRetrySeconds * 1000))); });
 }
 
 } // namespace gurnbox

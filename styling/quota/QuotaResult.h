@@ -24,6 +24,9 @@ struct QuotaResult {
     std::optional<QString> today;
     // Present when refused.
     std::optional<QuotaBlockReason> blockReason;
+    // After a spend that was allowed but that the store could not record:
+    // why (the edit is delivered all the same).
+    std::optional<QString> unrecorded;
 };
 
 // Title and description the quota pop-up shows for an error code; none for

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
@@ -415,4 +416,66 @@ TEST_F(EffectCommands, PhotosUpToTheGpuLimitAreProcessedLargerOnesRefused)
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(result.err.contains("70000x1 pixels")) << result.err.toStdString();
     EXPECT_TRUE(result.err.contains("limit of")) << result.err.toStdString();
+}
+
+// What apply takes in: a whole raster picture, by its content, of a size its
+// output format can hold, and no endless stream.
+TEST_F(EffectCommands, ApplyReadsOnlyWholeRasterPicturesThatFitTheOutput)
+{
+    const QString out = dir.filePath("never.png");
+    QFile svg(dir.filePath("vector.jpg"));
+    ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+    svg.write(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="60" )"
+              R"(height="80"><image xlink:href="file://)" +
+              input.toUtf8() + R"(" width="60" height="80"/></svg>)");
+    svg.close();
+    ASSERT_TRUE(test::gradientImage(16384, 2).save(dir.filePath("wide.png")));
+
+    struct Case {
+        const char* what;
+        QString feed; // a shell pipeline into standard input, if any
+        QStringList args;
+        const char* says;
+    };
+    const QString cli = QStringLiteral(GURNBOX_CLI);
+    const Case cases[] = {
+        {"endless zeros on standard input",
+         "head -c 3000000000 /dev/zero",
+         {"apply", "--effect", "Normal", "-", "-o", out},
+         "cannot read the picture on standard input: not a picture in a format this program reads"},
+        {"a picture followed by endless bytes",
+         "(cat '" + input + "'; head -c 3000000000 /dev/zero)",
+         {"apply", "--effect", "Normal", "-", "-o", out},
+         "standard input goes on past 17 MB, more than the picture it starts with can take; stopped reading"},
+        {"a vector picture named like a photo",
+         {},
+         {"apply", "--effect", "Normal", svg.fileName(), "-o", out},
+         "SVG is a format this program does not read (raster pictures only)"},
+        {"wider than WebP holds",
+         {},
+         {"apply", "--effect", "Normal", dir.filePath("wide.png"), "-o", dir.filePath("x.webp")},
+         "a WebP picture holds at most 16383 pixels a side, and the result is 16384x2"},
+        // Its size says 0 bytes and it reads more: like a file cut short or
+        // grown while it is read.
+        {"a file whose length is not its size",
+         {},
+         {"apply", "--effect", "Normal", "/proc/version", "-o", out},
+         "cannot read /proc/version: the file changed while it was read"},
+    };
+    for (const Case& c : cases) {
+        QProcess process;
+        QStringList args = global() + c.args;
+        if (c.feed.isEmpty()) {
+            process.start(cli, args);
+        } else {
+            args.prepend(cli);
+            process.start("sh", QStringList{"-c", c.feed + " | \"$0\" \"$@\""} + args);
+        }
+        ASSERT_TRUE(process.waitForFinished(60000)) << c.what;
+        EXPECT_EQ(process.exitCode(), 1) << c.what;
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        EXPECT_TRUE(err.contains(c.says)) << c.what << ": " << err.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(out));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("x.webp")));
 }

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "tests/support/CliRunner.h"
@@ -101,4 +102,47 @@ TEST_F(ReminderSupportCommands, SupportPrintsTheMailtoLinks)
     EXPECT_EQ(contact.exitCode, 1);
     EXPECT_TRUE(contact.err.contains("mailto:help%2Bgurn@example.org"));
     EXPECT_EQ(run({"support"}).exitCode, 2);
+}
+
+TEST_F(ReminderSupportCommands, StoredRemindersAreShownEscapedAndAnUnreadableListIsKept)
+{
+    QDir().mkpath(dir.filePath("data"));
+    const QString stored = dir.filePath("data/notifications.json");
+    const auto store = [&](const QByteArray& bytes) {
+        QFile file(stored);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+    store(R"({"pending":[{"id":"1\u001b]0;owned\u0007","category":"RandomNotification","title":"T\u001b[2J",)"
+          R"("body":"line\nbreak","hour":19,"minute":0,"repeats":true}],"delivered":[]})");
+    const auto shown = run({"reminder", "status"});
+    ASSERT_EQ(shown.exitCode, 0) << shown.err.toStdString();
+    EXPECT_FALSE(shown.out.contains('\x1b') || shown.out.contains('\x07')) << shown.out.toStdString();
+    EXPECT_TRUE(shown.out.contains("1\\u001b]0;owned\\u0007")) << shown.out.toStdString();
+    EXPECT_TRUE(shown.out.contains("  T\\u001b[2J\n  line\\u000abreak\n")) << shown.out.toStdString();
+
+    const QByteArray unreadable = "{\"pending\": [ cut short";
+    store(unreadable);
+    ASSERT_EQ(run({"reminder", "schedule"}).exitCode, 0);
+    const QStringList copies = QDir(dir.filePath("data")).entryList({"notifications.json-*.unreadable"});
+    ASSERT_EQ(copies.size(), 1);
+    QFile copy(dir.filePath("data/" + copies.first()));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), unreadable);
+    EXPECT_EQ(status().value("pending").toArray().size(), 1);
+}
+
+TEST_F(ReminderSupportCommands, ADataFolderNameThatIsNotUtf8IsRefused)
+{
+    // Given as bytes by a shell; as text it would name another folder.
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start("sh", {"-c", "exec \"$0\" --data \"$(printf '%s/\\377\\376' \"$1\")\" reminder schedule",
+                         QStringLiteral(GURNBOX_CLI), dir.path()});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
+              "gurnbox: the data folder's name is not UTF-8 text; give a folder whose name is\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), (QStringList{"bin"}))
+        << "no folder was made in its place";
 }

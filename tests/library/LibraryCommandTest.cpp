@@ -1,17 +1,23 @@
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "library/PhotoModel.h"
 #include "library/PhotoSaveController.h"
+#include "platform/EffectImage.h"
 #include "platform/PreferencesStore.h"
 #include "tests/support/TestImages.h"
 
@@ -258,5 +264,244 @@ TEST_F(LibraryCommandTest, ListingEscapesControlCharactersAndExportStaysInTheLib
         EXPECT_EQ(run.exitCode, 1) << target;
         EXPECT_TRUE(run.err.contains("outside the library")) << run.err.toStdString();
         EXPECT_FALSE(QFileInfo::exists(dir.filePath(target))) << target;
+    }
+}
+
+namespace {
+
+// Makes a file or folder unchangeable for the command, also for a test run
+// as root (whom no mode stops): the immutable attribute, else the mode.
+class Unchangeable {
+public:
+    explicit Unchangeable(QString path) : path_(std::move(path))
+    {
+        if (::geteuid() == 0) {
+            attribute_ = QProcess::execute("chattr", {"+i", path_}) == 0;
+            made_ = attribute_;
+        } else {
+            mode_ = QFile::permissions(path_);
+            made_ = QFile::setPermissions(path_, mode_ & ~(QFileDevice::WriteOwner | QFileDevice::WriteUser |
+                                                           QFileDevice::WriteGroup | QFileDevice::WriteOther));
+        }
+    }
+    ~Unchangeable()
+    {
+        if (attribute_)
+            QProcess::execute("chattr", {"-i", path_});
+        else if (made_)
+            QFile::setPermissions(path_, mode_);
+    }
+    bool made() const { return made_; }
+
+private:
+    QString path_;
+    bool made_ = false;
+    bool attribute_ = false;
+    QFileDevice::Permissions mode_;
+};
+
+} // namespace
+
+TEST_F(LibraryCommandTest, ADeleteWaitingForTheLockHasTouchedNothingYet)
+{
+    ASSERT_EQ(gurnbox({"apply", "--effect", "Normal", "--save", input(), "-o", dir.filePath("out.png")}).exitCode, 0);
+    const QString picture = sections()[0].toObject()["photos"].toArray()[0].toObject()["image"].toString();
+    const QString stored = QDir(data()).filePath("Documents/" + picture);
+
+    QLockFile held(QDir(data()).filePath(".gurnbox.lock"));
+    ASSERT_TRUE(held.tryLock(0));
+    QProcess deleting;
+    deleting.start(GURNBOX_CLI, {"--data", data(), "library", "delete", picture});
+    EXPECT_FALSE(deleting.waitForFinished(2000)) << "it waits for the lock";
+    // Killed now, it would leave the library as it was.
+    EXPECT_TRUE(QFileInfo::exists(stored));
+    EXPECT_EQ(sections()[0].toObject()["photos"].toArray().size(), 1);
+
+    held.unlock();
+    ASSERT_TRUE(deleting.waitForFinished(60000));
+    EXPECT_EQ(deleting.exitCode(), 0) << deleting.readAllStandardError().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(stored));
+    EXPECT_TRUE(sections().isEmpty());
+}
+
+TEST_F(LibraryCommandTest, WhatAKilledSaveOrDeleteLeftIsSettledByTheNextCommand)
+{
+    const QDir documents(QDir(data()).filePath("Documents"));
+    QDir().mkpath(documents.path());
+    const QByteArray jpeg = EffectImage(test::gradientImage(20, 10)).encoded("jpg");
+    auto put = [&](const QString& name) {
+        QFile file(documents.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(jpeg);
+    };
+    // Killed before its record was written; after it; a delete killed after
+    // it set the picture aside; and a booth capture, which has no record.
+    put(".saving-1_Noir.jpg");
+    put(".saving-2_Noir.jpg");
+    put(".deleting-3_Noir.jpg");
+    put("4_user.jpg");
+    {
+        PreferencesStore preferences(QDir(data()).filePath("preferences.json"));
+        QList<PhotoModel> records;
+        for (const QString name : {"2_Noir.jpg", "3_Noir.jpg"}) {
+            PhotoModel record;
+            record.id = name.left(1).toLongLong();
+            record.category = QStringLiteral("Gurn Effects");
+            record.name = QStringLiteral("Noir");
+            record.image = name;
+            records << record;
+        }
+        preferences.setData("userSavedVideos", encodePhotoList(records));
+    }
+
+    const CommandRun save = gurnbox({"apply", "--effect", "Normal", "--save", input(), "-o", dir.filePath("out.png")});
+    ASSERT_EQ(save.exitCode, 0) << save.err.toStdString();
+
+    QStringList listed;
+    for (const QJsonValue& section : sections())
+        for (const QJsonValue& photo : section.toObject()["photos"].toArray())
+            listed << photo.toObject()["image"].toString();
+    ASSERT_EQ(listed.size(), 2);
+    EXPECT_EQ(listed[1], "2_Noir.jpg") << "the save whose record was written is finished";
+    EXPECT_EQ(readFile(documents.filePath("2_Noir.jpg")), jpeg);
+    QStringList files = documents.entryList(QDir::Files | QDir::Hidden);
+    files.sort();
+    QStringList expected{"2_Noir.jpg", "4_user.jpg", listed[0]};
+    expected.sort();
+    EXPECT_EQ(files, expected);
+}
+
+TEST_F(LibraryCommandTest, AChangeThatCannotBeWrittenIsNotReportedAsDone)
+{
+    ASSERT_EQ(gurnbox({"apply", "--effect", "Normal", "--save", input(), "-o", dir.filePath("out.png")}).exitCode, 0);
+    const QString picture = sections()[0].toObject()["photos"].toArray()[0].toObject()["image"].toString();
+    const QString documents = QDir(data()).filePath("Documents");
+    const QString preferences = QDir(data()).filePath("preferences.json");
+    const auto filesInDocuments = [&] { return QDir(documents).entryList(QDir::Files | QDir::Hidden); };
+
+    struct Case {
+        const char* what;
+        QString unchangeable;
+        QStringList args;
+        QString error;
+    };
+    const Case cases[] = {
+        {"a save with the records unwritable",
+         preferences,
+         {"apply", "--effect", "Normal", "--save", input(), "-o", dir.filePath("second.png")},
+         "cannot write the library's records to " + preferences},
+        {"a delete with the pictures unchangeable",
+         documents,
+         {"library", "delete", picture},
+         "cannot delete the picture " + QDir(documents).filePath(picture)},
+        {"a delete with the records unwritable",
+         preferences,
+         {"library", "delete", picture},
+         "cannot write the library's records to " + preferences},
+    };
+    for (const Case& c : cases) {
+        const QByteArray recordsBefore = readFile(preferences);
+        const QStringList filesBefore = filesInDocuments();
+        const Unchangeable guard(c.unchangeable);
+        if (!guard.made())
+            GTEST_SKIP() << "cannot make " << c.unchangeable.toStdString() << " unchangeable here";
+        const CommandRun run = gurnbox(c.args);
+        EXPECT_EQ(run.exitCode, 1) << c.what;
+        EXPECT_TRUE(run.err.contains(c.error.toUtf8())) << c.what << ": " << run.err.toStdString();
+        EXPECT_FALSE(run.out.contains("saved") || run.out.contains("deleted")) << c.what;
+        EXPECT_EQ(readFile(preferences), recordsBefore) << c.what;
+        EXPECT_EQ(filesInDocuments(), filesBefore) << c.what << ": picture and record together or neither";
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("second.png"))) << "nothing of a failed save is kept";
+}
+
+TEST_F(LibraryCommandTest, PlantedFilesNeverHoldACommand)
+{
+    const QDir folder(data());
+    QDir().mkpath(folder.filePath("Documents"));
+    {
+        PreferencesStore preferences(folder.filePath("preferences.json"));
+        PhotoModel record;
+        record.id = 5;
+        record.image = QStringLiteral("5_Noir.jpg");
+        preferences.setData("userSavedVideos", encodePhotoList({record}));
+    }
+    const auto fifo = [](const QString& path) {
+        QFile::remove(path);
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    };
+    const auto folderAt = [](const QString& path) { return QDir().mkpath(path); };
+    struct Case {
+        const char* what;
+        QString planted;
+        std::function<bool(const QString&)> plant;
+        QStringList args;
+        int exitCode;
+        QString error;
+    };
+    const QStringList save{"apply", "--effect", "Normal", "--save", input(), "-o", dir.filePath("out.png")};
+    const QString lock = folder.filePath(".gurnbox.lock");
+    const Case cases[] = {
+        {"a FIFO as the lock", lock, fifo, save, 1, "the lock file " + lock + " is not a regular file"},
+        {"a folder as the lock", lock, folderAt, save, 1, "the lock file " + lock + " is not a regular file"},
+        {"a FIFO as a picture", folder.filePath("Documents/5_Noir.jpg"), fifo,
+         QStringList{"library", "export", "5", "-o", dir.filePath("copy.png")}, 1, "is not a regular file"},
+        {"a FIFO as the notifications", folder.filePath("notifications.json"), fifo, QStringList{"reminder", "status"},
+         0, "is not a regular file"},
+        {"a FIFO as the preferences", folder.filePath("preferences.json"), fifo, QStringList{"quota"}, 0,
+         "is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.plant(c.planted)) << c.what;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const CommandRun run = gurnbox(c.args);
+        EXPECT_LT(elapsed.elapsed(), 15000) << c.what;
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.what << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.error.toUtf8())) << c.what << ": " << run.err.toStdString();
+        QFileInfo(c.planted).isDir() ? QDir(c.planted).removeRecursively() : QFile::remove(c.planted);
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("out.png")));
+
+    // The file camera's picture, planted as a FIFO.
+    const QString camera = dir.filePath("camera.jpg");
+    ASSERT_TRUE(fifo(camera));
+    qputenv("GURNBOX_CAMERA", QFile::encodeName(camera));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const CommandRun cameras = gurnbox({"cameras"});
+    qunsetenv("GURNBOX_CAMERA");
+    EXPECT_LT(elapsed.elapsed(), 15000);
+    EXPECT_TRUE(cameras.err.contains("cannot use " + camera.toUtf8() + ": not a regular file"))
+        << cameras.err.toStdString();
+}
+
+TEST_F(LibraryCommandTest, UnreadablePreferencesAreKeptPrivately)
+{
+    const QString preferences = QDir(data()).filePath("preferences.json");
+    const QByteArray cases[] = {
+        QByteArray(R"({"OpenAIAPIKey": "sk-secret", )"),
+        // The JSON reader stops at the NUL byte: all the rest would be lost.
+        QByteArray(R"({"OpenAIAPIKey": "sk-secret"})") + '\0' + R"({"userSavedVideos": "kept"})",
+    };
+    for (const QByteArray& stored : cases) {
+        QDir(data()).removeRecursively();
+        QDir().mkpath(data());
+        QFile file(preferences);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(stored);
+        file.close();
+        ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+
+        const CommandRun run =
+            gurnbox({"apply", "--effect", "Normal", "--save", input(), "-o", dir.filePath("out.png")});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QStringList copies = QDir(data()).entryList({"preferences.json-*.unreadable"}, QDir::Files);
+        ASSERT_EQ(copies.size(), 1) << run.err.toStdString();
+        const QString copy = QDir(data()).filePath(copies.first());
+        EXPECT_EQ(readFile(copy), stored);
+        EXPECT_EQ(QFile::permissions(copy) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                  QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+            << "the copy may hold the key: its owner's only";
     }
 }

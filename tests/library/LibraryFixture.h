@@ -39,6 +39,11 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
+    // What a delete said: "deleted", "no match", or why it failed.
+    static QString deletion(const Outcome<bool>& outcome)
+    {
+        return !outcome ? outcome.error() : *outcome ? QStringLiteral("deleted") : QStringLiteral("no match");
+    }
     static QByteArray readFile(const QString& path)
     {
         QFile file(path);

@@ -69,7 +69,7 @@ TEST_F(PhotoSaveControllerTest, StoresTheResultUnderItsCategory)
         EXPECT_EQ(record->name, c.name) << c.what;
         EXPECT_EQ(record->gptPrompt, c.prompt) << c.what;
         EXPECT_EQ(record->image, c.file) << c.what;
-        EXPECT_EQ(controller->photoModel, record) << c.what;
+        EXPECT_EQ(controller->photoModel, *record) << c.what;
         EXPECT_EQ(readFile(document(c.file)), result.encoded("jpg", 0.9)) << c.what;
         expectedList.prepend(*record);
         ++seconds;

@@ -64,7 +64,7 @@ TEST_F(SavedPhotoStoreTest, DeleteRemovesFileThenRecordAndAnnouncesIt)
     const PhotoModel gone = savedPhoto("Cartoon", "Anime");
 
     LogCapture log;
-    EXPECT_TRUE(store.deleteSavedPhoto(gone));
+    EXPECT_EQ(deletion(store.deleteSavedPhoto(gone)), "deleted");
     EXPECT_FALSE(QFileInfo::exists(document(*gone.image)));
     EXPECT_TRUE(QFileInfo::exists(document(*kept.image)));
     EXPECT_TRUE(log.contains("🗑️ Deleted image from disk: " + *gone.image));
@@ -82,13 +82,13 @@ TEST_F(SavedPhotoStoreTest, SameSecondRecords)
     ASSERT_NE(older.image, newer.image) << "the second picture must not replace the first";
 
     // Deleting the older one removes that record, and the newer keeps its picture.
-    EXPECT_TRUE(store.deleteSavedPhoto(older));
+    EXPECT_EQ(deletion(store.deleteSavedPhoto(older)), "deleted");
     EXPECT_EQ(store.loadSavedPhotos(), QList<PhotoModel>{newer});
     EXPECT_TRUE(QFileInfo::exists(document(*newer.image)));
 
     // A record known by its id only removes the first with that id.
     const PhotoModel third = savedPhoto("Retro", "Disco");
-    EXPECT_TRUE(store.deleteSavedPhoto(photo(seconds, std::nullopt)));
+    EXPECT_EQ(deletion(store.deleteSavedPhoto(photo(seconds, std::nullopt))), "deleted");
     EXPECT_EQ(store.loadSavedPhotos(), QList<PhotoModel>{newer});
     EXPECT_TRUE(QFileInfo::exists(document(*third.image))) << "no image named, no file touched";
 }
@@ -106,7 +106,7 @@ TEST_F(SavedPhotoStoreTest, AnnouncesEvenWithoutAMatch)
     };
     for (const auto& c : cases) {
         posted.clear();
-        EXPECT_FALSE(store.deleteSavedPhoto(c.record)) << c.what;
+        EXPECT_EQ(deletion(store.deleteSavedPhoto(c.record)), "no match") << c.what;
         ASSERT_EQ(posted.size(), 1) << c.what;
         EXPECT_EQ(posted.front().value<PhotoModel>(), c.record) << c.what;
         EXPECT_EQ(store.loadSavedPhotos(), QList<PhotoModel>{kept}) << c.what;
@@ -120,7 +120,7 @@ TEST_F(SavedPhotoStoreTest, RecordWithMissingFileListsAndDeletes)
     EXPECT_EQ(store.savedPhotoSections(), (QList<CategorySection>{{"Cartoon", {p}}}));
 
     LogCapture log;
-    EXPECT_TRUE(store.deleteSavedPhoto(p));
+    EXPECT_EQ(deletion(store.deleteSavedPhoto(p)), "deleted");
     EXPECT_TRUE(log.containsPrefix("❌ Failed to delete image: "));
     EXPECT_TRUE(store.loadSavedPhotos().isEmpty());
     EXPECT_EQ(posted.size(), 1);
@@ -191,7 +191,8 @@ TEST_F(SavedPhotoStoreTest, StoredImageNamesNeverLeaveTheDocumentsFolder)
         ASSERT_TRUE(store.addSavedPhoto(p));
         LogCapture log;
         EXPECT_FALSE(files.imageFilePath(image)) << image.toStdString();
-        EXPECT_TRUE(store.deleteSavedPhoto(p)) << "the record itself still goes: " << image.toStdString();
+        EXPECT_EQ(deletion(store.deleteSavedPhoto(p)), "deleted")
+            << "the record itself still goes: " << image.toStdString();
         EXPECT_TRUE(log.contains("Refused picture outside the documents folder: " + image)) << image.toStdString();
         EXPECT_EQ(readFile(dir.filePath("victim.jpg")), "keep me") << image.toStdString();
         EXPECT_TRUE(store.loadSavedPhotos().isEmpty());

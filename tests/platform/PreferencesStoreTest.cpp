@@ -83,8 +83,8 @@ TEST(PreferencesStore, AChangeKeepsWhatAnotherWriterStoredMeanwhile)
     PreferencesStore command(path);
     command.setInt("Credits", 12);
     app.setBool("isSoundEnable", true);
-    command.exclusive([&] { command.setInt("rateAppCount", command.intValue("rateAppCount").value_or(0) + 1); });
-    app.exclusive([&] { app.setInt("rateAppCount", app.intValue("rateAppCount").value_or(0) + 1); });
+    (void)command.exclusive([&] { command.setInt("rateAppCount", command.intValue("rateAppCount").value_or(0) + 1); });
+    (void)app.exclusive([&] { app.setInt("rateAppCount", app.intValue("rateAppCount").value_or(0) + 1); });
 
     PreferencesStore reread(path);
     EXPECT_EQ(reread.intValue("Credits"), 12);

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QProcess>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -191,3 +193,40 @@ TEST_F(DailyReminderTest, StatusListsThePendingReminderWithItsTrigger)
 }
 
 } // namespace
+
+TEST_F(DailyReminderTest, PathsWithLineBreaksStayInTheirWordAndUnusableNamesAreRefused)
+{
+    // A data folder's name may hold anything a file name can: here a line
+    // that would be a unit setting of its own.
+    const QString folder = dir.filePath("a\nExecStartPre=/bin/false\rb");
+    SystemdUserTimer unsafe{"gurnbox-reminder",
+                            {"/bin/true", "--data", folder, "reminder", "fire"},
+                            dir.filePath("config"),
+                            bin() + "/systemctl"};
+    ASSERT_TRUE(unsafe.install(19, 0)) << "written with its line breaks escaped";
+    QFile serviceFile(unsafe.servicePath());
+    ASSERT_TRUE(serviceFile.open(QIODevice::ReadOnly));
+    const QString service = QString::fromUtf8(serviceFile.readAll());
+    EXPECT_FALSE(service.contains("\nExecStartPre")) << service.toStdString();
+    EXPECT_FALSE(service.contains('\r'));
+    EXPECT_TRUE(service.contains("\"--data\" \"" + dir.filePath("a\\x0aExecStartPre=/bin/false\\x0db") + "\""))
+        << service.toStdString();
+    const QString analyze = QStandardPaths::findExecutable("systemd-analyze");
+    if (!analyze.isEmpty()) {
+        QProcess verify;
+        verify.start(analyze, {"verify", unsafe.servicePath()});
+        ASSERT_TRUE(verify.waitForFinished(60000));
+        EXPECT_EQ(verify.exitCode(), 0) << verify.readAllStandardError().toStdString();
+    }
+
+    // A name whose bytes were not UTF-8 reaches the program changed: no
+    // unit is written for it.
+    SystemdUserTimer changed{"gurnbox-other",
+                             {"/bin/true", "--data", QFile::decodeName("/tmp/\xff\xfe"), "fire"},
+                             dir.filePath("config"),
+                             bin() + "/systemctl"};
+    const Outcome<void> refused = changed.install(19, 0);
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.error(), "the reminder's command holds a name a systemd unit cannot carry");
+    EXPECT_FALSE(QFile::exists(changed.servicePath()));
+}

@@ -2,6 +2,7 @@
 // against an image-edit service on loopback and the SQLite quota store.
 #include <QBuffer>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -10,6 +11,8 @@
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <csignal>
@@ -56,17 +59,8 @@ protected:
     std::vector<CommandRun> gurnboxAtOnce(const std::vector<QStringList>& commands, const QString& dataFolder,
                                           bool withKey = true, const QString& docstore = {})
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("GURNBOX_DATA", dataFolder);
-        environment.insert("OPENAI_BASE_URL", server.root());
-        if (withKey)
-            environment.insert("OPENAI_API_KEY", "sk-test-key");
-        else
-            environment.remove("OPENAI_API_KEY");
-        if (docstore.isEmpty())
-            environment.remove("GURNBOX_DOCSTORE");
-        else
-            environment.insert("GURNBOX_DOCSTORE", docstore);
+        const QProcessEnvironment environment =
+            environmentFor(dataFolder, withKey ? std::optional<QString>("sk-test-key") : std::nullopt, docstore);
         std::vector<std::unique_ptr<QProcess>> processes;
         for (const QStringList& args : commands) {
             processes.push_back(std::make_unique<QProcess>());
@@ -86,6 +80,42 @@ protected:
                             QString::fromUtf8(process->readAllStandardOutput()),
                             QString::fromUtf8(process->readAllStandardError())});
         return runs;
+    }
+
+    QProcessEnvironment environmentFor(const QString& dataFolder,
+                                       const std::optional<QString>& key = QStringLiteral("sk-test-key"),
+                                       const QString& docstore = {}) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("GURNBOX_DATA", dataFolder);
+        environment.insert("OPENAI_BASE_URL", server.root());
+        if (key)
+            environment.insert("OPENAI_API_KEY", *key);
+        else
+            environment.remove("OPENAI_API_KEY");
+        if (docstore.isEmpty())
+            environment.remove("GURNBOX_DOCSTORE");
+        else
+            environment.insert("GURNBOX_DOCSTORE", docstore);
+        return environment;
+    }
+
+    // Runs the command in the background while this thread serves the
+    // loopback service and does `meanwhile`.
+    CommandRun gurnboxWhile(const QStringList& args, const QProcessEnvironment& environment,
+                            const std::function<void()>& meanwhile = {}, const QString& standardOutputFile = {})
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        if (!standardOutputFile.isEmpty())
+            process.setStandardOutputFile(standardOutputFile);
+        process.start(QStringLiteral(GURNBOX_CLI), args);
+        EXPECT_TRUE(process.waitForStarted());
+        if (meanwhile)
+            meanwhile();
+        EXPECT_TRUE(test::waitUntil([&] { return process.state() == QProcess::NotRunning; }, 120000));
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
     }
 
     QJsonObject quota(const QString& dataFolder)
@@ -207,6 +237,102 @@ TEST_F(ApplyStyleCommandTest, AnOutputThatCannotBeWrittenSpendsNothing)
     }
     EXPECT_TRUE(server.requests().isEmpty()) << "nothing was sent";
     EXPECT_EQ(quota(data).value("credits").toInt(), 20);
+}
+
+TEST_F(ApplyStyleCommandTest, AResultThatCannotBeWrittenSpendsNoCredit)
+{
+    // Standard output on a full device takes no byte of the picture.
+    const QString data = folder.filePath("data");
+    const CommandRun run =
+        gurnboxWhile({"apply", "--style", aiStyle().name, input, "-o", "-"}, environmentFor(data), {}, "/dev/full");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("cannot write the picture to standard output; no credit was used"))
+        << run.err.toStdString();
+    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(quota(data).value("credits").toInt(), 20);
+}
+
+TEST_F(ApplyStyleCommandTest, AQuotaStoreLockedForAMomentStillRecordsTheSpend)
+{
+    const QString data = folder.filePath("data");
+    quota(data);
+    const QString output = folder.filePath("styled.png");
+    const CommandRun run =
+        gurnboxWhile({"apply", "--style", aiStyle().name, input, "-o", output}, environmentFor(data), [&] {
+            ASSERT_TRUE(test::waitUntil([&] { return !server.requests().isEmpty(); }, 60000));
+            // Another process holds the store's lock from the answer on,
+            // longer than the store waits for a lock by itself.
+            QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "holder");
+            holder.setDatabaseName(QDir(data).filePath("documents.sqlite"));
+            ASSERT_TRUE(holder.open());
+            ASSERT_TRUE(QSqlQuery(holder).exec("BEGIN EXCLUSIVE"));
+            test::waitUntil([] { return false; }, 8000);
+            EXPECT_TRUE(QSqlQuery(holder).exec("COMMIT"));
+            holder.close();
+        });
+    QSqlDatabase::removeDatabase("holder");
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("warning")) << run.err.toStdString();
+    EXPECT_TRUE(QFile::exists(output));
+    EXPECT_EQ(quota(data).value("credits").toInt(), 19);
+}
+
+TEST_F(ApplyStyleCommandTest, AKeyWithControlCharactersIsRefusedBeforeAnyRequest)
+{
+    const QString data = folder.filePath("data");
+    const QString output = folder.filePath("styled.png");
+    struct Case {
+        QString key;
+        QString error;
+    };
+    const Case cases[] = {
+        {"sk-test\r\nX-Injected: yes", "gurnbox: the image-edit key holds a line break\n"},
+        {"sk-test\nX-Injected: yes", "gurnbox: the image-edit key holds a line break\n"},
+        {"sk-te\x01st", "gurnbox: the image-edit key holds a control character\n"},
+    };
+    for (const Case& c : cases) {
+        const CommandRun run =
+            gurnboxWhile({"apply", "--style", aiStyle().name, input, "-o", output}, environmentFor(data, c.key));
+        EXPECT_EQ(run.exitCode, 4) << c.key.toStdString();
+        EXPECT_EQ(run.err, c.error);
+    }
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_FALSE(QFile::exists(output));
+}
+
+TEST_F(ApplyStyleCommandTest, AnEndlessAnswerIsCutOffAndSpendsNothing)
+{
+    server.setReply({200, {}, false, {}, false, true});
+    const QString data = folder.filePath("data");
+    const QString output = folder.filePath("styled.png");
+    const CommandRun run = gurnbox({"apply", "--style", aiStyle().name, input, "-o", output}, data);
+    EXPECT_EQ(run.exitCode, 4);
+    EXPECT_TRUE(run.err.contains("The image-edit service's answer is larger than 64 MB")) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(output));
+    EXPECT_EQ(quota(data).value("credits").toInt(), 20);
+}
+
+TEST_F(ApplyStyleCommandTest, QuotaShowsTheStoredRecordEscaped)
+{
+    const QString data = folder.filePath("data");
+    quota(data);
+    {
+        // The store is shared: what it holds may come from anywhere.
+        QSqlDatabase editor = QSqlDatabase::addDatabase("QSQLITE", "editor");
+        editor.setDatabaseName(QDir(data).filePath("documents.sqlite"));
+        ASSERT_TRUE(editor.open());
+        QSqlQuery update(editor);
+        ASSERT_TRUE(update.prepare("UPDATE gurnbox_documents SET fields = "
+                                   "json_set(fields, '$.lastCreditReset.stringValue', ?)"));
+        update.addBindValue(QString("2026-01-01\x1b]0;owned\x07"));
+        ASSERT_TRUE(update.exec());
+        editor.close();
+    }
+    QSqlDatabase::removeDatabase("editor");
+    const CommandRun run = gurnbox({"quota"}, data);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains(QChar(0x1b)) || run.out.contains(QChar(0x07))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("last credit reset: 2026-01-01\\u001b]0;owned\\u0007")) << run.out.toStdString();
 }
 
 TEST_F(ApplyStyleCommandTest, EditsRunningAtOnceEachPayForWhatTheyDeliver)

@@ -203,6 +203,29 @@ TEST(ImageEditSettingsTest, EndpointFollowsTheServiceRoot)
     qunsetenv("OPENAI_API_KEY");
 }
 
+TEST_F(ImageEditTest, AKeyARequestCannotCarryNeverLeaves)
+{
+    // Whatever set the key (the environment, the settings screen), the
+    // client refuses it before a byte is sent.
+    const std::pair<QString, QString> cases[] = {
+        {"", "no image-edit key: set OPENAI_API_KEY"},
+        {"sk-a\r\nX-Injected: yes", "the image-edit key holds a line break"},
+        {"sk-a\x7f", "the image-edit key holds a control character"},
+    };
+    for (const auto& [badKey, text] : cases) {
+        std::optional<ServiceError> error;
+        OpenAIImageEditAPI client(badKey, ImageEditSettingsRoot());
+        const auto started = client.editImage(EffectImage(test::gradientImage(8, 8)), "x",
+                                              [&error](auto edited) { error = edited.failure(); });
+        EXPECT_EQ(started, nullptr);
+        ASSERT_TRUE(error) << "before editImage returns";
+        EXPECT_EQ(error->domain, OpenAIImageEditAPI::errorDomain);
+        EXPECT_EQ(error->localizedDescription, text);
+    }
+    test::waitUntil([] { return false; }, 200);
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
 TEST_F(ImageEditTest, CancellingGivesOneCompletionWithTheCancellationError)
 {
     server.setReply({200, {}, true});

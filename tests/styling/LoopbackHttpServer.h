@@ -20,6 +20,7 @@ public:
         bool hold = false;       // never answer
         QByteArray headers = {}; // extra header lines, each ending in CRLF
         bool reset = false;      // drop the connection (TCP reset) instead of answering
+        bool endless = false;    // a body that goes on until the client leaves
     };
 
     LoopbackHttpServer()
@@ -62,6 +63,17 @@ private:
                         const linger off{1, 0};
                         ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &off, sizeof off);
                         socket->abort();
+                        return;
+                    }
+                    if (reply_.endless) {
+                        socket->write("HTTP/1.1 200 Canned\r\nContent-Type: application/json\r\n"
+                                      "Connection: close\r\n\r\n{\"data\":[{\"b64_json\":\"");
+                        const QByteArray chunk(1 << 20, 'A');
+                        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [socket, chunk] {
+                            if (socket->bytesToWrite() < chunk.size())
+                                socket->write(chunk);
+                        });
+                        socket->write(chunk);
                         return;
                     }
                     socket->write("HTTP/1.1 " + QByteArray::number(reply_.status) +
