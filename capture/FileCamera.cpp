@@ -90,8 +90,8 @@ QImage FileCameraDevice::pictureFrame(int index)
 
 QVideoFrame FileCameraDevice::latestVideoFrame()
 {
-    std::lock_guard lock(videoMutex_);
-    return videoFrame_;
+    std::lock_guard lock(latest_->mutex);
+    return latest_->frame;
 }
 
 QString FileCameraDevice::startOnCameraThread()
@@ -109,9 +109,9 @@ QString FileCameraDevice::startOnCameraThread()
         player_->setLoops(QMediaPlayer::Infinite);
         QObject::connect(
             sink_, &QVideoSink::videoFrameChanged, sink_,
-            [this](const QVideoFrame& frame) {
-                std::lock_guard lock(videoMutex_);
-                videoFrame_ = frame;
+            [latest = latest_](const QVideoFrame& frame) {
+                std::lock_guard lock(latest->mutex);
+                latest->frame = frame;
             },
             Qt::DirectConnection);
         player_->setSource(QUrl::fromLocalFile(media_.path));
@@ -152,8 +152,8 @@ void FileCameraDevice::stopOnCameraThread()
     }
     player_ = nullptr;
     sink_ = nullptr;
-    std::lock_guard lock(videoMutex_);
-    videoFrame_ = QVideoFrame();
+    std::lock_guard lock(latest_->mutex);
+    latest_->frame = QVideoFrame();
 }
 
 void FileCameraDevice::tick()

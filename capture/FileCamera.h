@@ -1,6 +1,7 @@
 #pragma once
 #include <QVideoFrame>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -64,9 +65,14 @@ private:
     std::vector<bool> unreadable_;
     QMediaPlayer* player_ = nullptr;
     QVideoSink* sink_ = nullptr;
-    // Written by the video sink's thread.
-    std::mutex videoMutex_;
-    QVideoFrame videoFrame_;
+    // Written by the video sink's thread. Shared with the sink's callback: a
+    // frame already being delivered when the camera stops (or the device
+    // goes) writes into this, never into a device that is gone.
+    struct LatestVideoFrame {
+        std::mutex mutex;
+        QVideoFrame frame;
+    };
+    const std::shared_ptr<LatestVideoFrame> latest_ = std::make_shared<LatestVideoFrame>();
 };
 
 } // namespace gurnbox
