@@ -255,7 +255,8 @@ void CreditManager::consumeCredit(const QString& documentId, int credits, const 
             const qint64 left = written ? spend->allowance.credits - 1 : qint64(credits) - 1;
             preferences_.set(preference::credits, left);
             if (!outcome) {
-                logProblem(lcQuota, QStringLiteral("❌ Credit not recorded: ") + outcome.error());
+                // The caller says so to the user; here it is an internal line.
+                logLine(lcQuota, QStringLiteral("❌ Credit not recorded: ") + outcome.error());
                 result.unrecorded = outcome.error();
             } else {
                 logLine(lcQuota, QStringLiteral("✅ Credit consumed."));

@@ -277,6 +277,31 @@ TEST_F(ApplyStyleCommandTest, AQuotaStoreLockedForAMomentStillRecordsTheSpend)
     EXPECT_EQ(quota(data).value("credits").toInt(), 19);
 }
 
+TEST_F(ApplyStyleCommandTest, AQuotaStoreThatStaysUnavailableStillDeliversAndSaysSo)
+{
+    const QString data = folder.filePath("data");
+    quota(data);
+    const QString output = folder.filePath("styled.png");
+    const CommandRun run =
+        gurnboxWhile({"apply", "--style", aiStyle().name, input, "-o", output}, environmentFor(data), [&] {
+            ASSERT_TRUE(test::waitUntil([&] { return !server.requests().isEmpty(); }, 60000));
+            // From the answer on, every spend fails.
+            QSqlDatabase breaker = QSqlDatabase::addDatabase("QSQLITE", "breaker");
+            breaker.setDatabaseName(QDir(data).filePath("documents.sqlite"));
+            ASSERT_TRUE(breaker.open());
+            EXPECT_TRUE(QSqlQuery(breaker).exec("ALTER TABLE gurnbox_documents RENAME TO elsewhere"));
+            breaker.close();
+        });
+    QSqlDatabase::removeDatabase("breaker");
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(QFile::exists(output));
+    const QStringList lines = run.err.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1) << run.err.toStdString();
+    EXPECT_TRUE(
+        lines.first().startsWith("gurnbox: warning: the edit was delivered but its credit could not be recorded: "))
+        << run.err.toStdString();
+}
+
 TEST_F(ApplyStyleCommandTest, AKeyWithControlCharactersIsRefusedBeforeAnyRequest)
 {
     const QString data = folder.filePath("data");
