@@ -63,6 +63,10 @@ int main(int argc, char** argv)
         Resources::setRoot(parser.value(resources));
     if (parser.isSet(data))
         DataFolder::set(parser.value(data));
+    if (const Outcome<void> usable = DataFolder::usable(); !usable) {
+        std::fprintf(stderr, "gurnbox-app: %s\n", qPrintable(usable.error()));
+        return 2;
+    }
     const auto profile = DeviceProfile::named(parser.value(device));
     if (!profile) {
         std::fprintf(stderr, "gurnbox-app: unknown device '%s' (568, 667, 736, 812, 844, 896 or pad)\n",
