@@ -84,7 +84,7 @@ TEST_F(LibraryCommandTest, ApplySaveListExportDelete)
     const QJsonArray photos = section["photos"].toArray();
     ASSERT_EQ(photos.size(), 2);
     const QJsonObject newest = photos[0].toObject();
-    EXPECT_EQ(newest.keys(), (QStringList{"category", "gptPrompt", "id", "image", "name"}));
+    EXPECT_EQ(newest.keys(), (QStringList{"category", "gptPrompt", "id", "image", "kind", "name"}));
     EXPECT_EQ(newest["name"].toString(), "Noir");
     EXPECT_EQ(newest["category"].toString(), "Gurn Effects");
     EXPECT_GE(newest["id"].toInteger(), photos[1].toObject()["id"].toInteger());
