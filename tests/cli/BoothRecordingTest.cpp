@@ -139,8 +139,9 @@ TEST_F(BoothRecording, EachFormatHasItsLengthAndFramesAndShowsTheShuttersPicture
             milliseconds = stream["duration"].toDouble() * 1000;
             EXPECT_EQ(frames, said) << c.name.toStdString();
         }
-        if (frames > 1) // one picture alone has no timing
+        if (frames > 1) { // one picture alone has no timing
             EXPECT_NEAR(milliseconds, c.seconds * 1000, 70) << c.name.toStdString();
+        }
         const QImage middle = frameOf(out, frames / 2, dir.filePath("middle.png"));
         ASSERT_EQ(middle.size(), QSize(320, 240)) << c.name.toStdString();
         const double fromShutter = meanDifference(middle, shutter);
