@@ -8,6 +8,16 @@
 
 namespace gurnbox::cli {
 
+QCommandLineOption boothCameraOption()
+{
+    return {"camera", "front (default), back, or a camera id.", "ID", "front"};
+}
+
+QCommandLineOption boothEffectOption()
+{
+    return {"effect", "The distortion (display or class name); default NormalEffect.", "NAME", "NormalEffect"};
+}
+
 BoothCameraChoice chooseBoothCamera(CameraBackend& backend, const QString& command, const QString& wanted)
 {
     const QList<CameraDescription> cameras = backend.cameras();

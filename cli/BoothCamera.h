@@ -1,4 +1,5 @@
 #pragma once
+#include <QCommandLineOption>
 #include <QString>
 #include <optional>
 
@@ -6,6 +7,11 @@
 #include "effects/gpu/GpuNode.h"
 
 namespace gurnbox::cli {
+
+// The --camera and --effect options that the live booth commands share, with
+// one help text: "front" and NormalEffect unless given.
+QCommandLineOption boothCameraOption();
+QCommandLineOption boothEffectOption();
 
 // The camera a booth command names with --camera ("front", "back" or an
 // id), judged as `snap` judges it: no camera at all or none at a named

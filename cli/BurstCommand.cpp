@@ -37,9 +37,8 @@ int runBurst(const QStringList& args)
         "Takes a burst as the booth's Burst mode does: four full-size stills half a second\n"
         "apart through a distortion, written as one 2 × 2 sheet (white margins, in the order\n"
         "taken). --frames keeps the four pictures as well, named after the sheet.");
-    const QCommandLineOption cameraOption("camera", "front (default), back, or a camera id.", "ID", "front");
-    const QCommandLineOption effectOption("effect", "The distortion (display or class name); default NormalEffect.",
-                                          "NAME", "NormalEffect");
+    const QCommandLineOption cameraOption = boothCameraOption();
+    const QCommandLineOption effectOption = boothEffectOption();
     const QCommandLineOption saveOption("save", "Keep the sheet in the library too (group \"Booth\").");
     const QCommandLineOption outputOption({"o", "output"}, "The sheet to write (.png, .jpg, ...).", "SHEET");
     const QCommandLineOption framesOption("frames", "Write the four pictures into this folder too.", "DIR");

@@ -14,6 +14,7 @@
 #include "capture/LiveChain.h"
 #include "capture/VideoCamera.h"
 #include "cli/Arguments.h"
+#include "cli/BoothCamera.h"
 #include "cli/CommandRegistry.h"
 #include "cli/DistortionNames.h"
 #include "cli/Output.h"
@@ -58,9 +59,8 @@ int runLive(const QStringList& args)
         "Runs a camera through the booth's live chain into an offscreen preview and reports\n"
         "how many frames reached it: can this machine run the booth live? --grid runs the\n"
         "grid's four live previews of its first page from one camera instead.");
-    const QCommandLineOption cameraOption("camera", "front (default), back, or a camera id.", "ID", "front");
-    const QCommandLineOption effectOption("effect", "The distortion (display or class name); default NormalEffect.",
-                                          "NAME", "NormalEffect");
+    const QCommandLineOption cameraOption = boothCameraOption();
+    const QCommandLineOption effectOption = boothEffectOption();
     const QCommandLineOption gridOption("grid", "The grid's four previews of page 0.");
     const QCommandLineOption sizeOption("size", "The preview's size in pixels.", "WxH", "390x844");
     const QCommandLineOption secondsOption("seconds", "How long to run.", "S", "5");

@@ -31,9 +31,8 @@ int runRecord(const QStringList& args)
         "effect's frames at the camera's size and rate. The extension picks the format:\n"
         ".mp4 (H.264), .webm (VP9), or a looping .gif or .webp (at most 15 frames a second\n"
         "and 480 pixels wide). Nothing is left at OUT when the recording fails.");
-    const QCommandLineOption cameraOption("camera", "front (default), back, or a camera id.", "ID", "front");
-    const QCommandLineOption effectOption("effect", "The distortion (display or class name); default NormalEffect.",
-                                          "NAME", "NormalEffect");
+    const QCommandLineOption cameraOption = boothCameraOption();
+    const QCommandLineOption effectOption = boothEffectOption();
     const QCommandLineOption secondsOption("seconds", "The clip's length, from 0.5 to 60.", "S");
     const QCommandLineOption saveOption("save", "Keep the clip in the library too (group \"Booth\").");
     const QCommandLineOption outputOption({"o", "output"}, "The clip to write.", "OUT");
