@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -23,19 +24,41 @@ Outcome<QString> AlbumWriter::write(const EffectImage& image) const
 {
     if (image.isNull())
         return Failure(QStringLiteral("There is no picture to save."));
+    const QByteArray bytes = image.encoded("JPEG", 0.95);
+    if (bytes.isEmpty())
+        return Failure(QStringLiteral("The picture could not be encoded."));
+    return writeUnderNewName(bytes, QStringLiteral("jpg"), QStringLiteral("picture"));
+}
+
+Outcome<QString> AlbumWriter::copyClip(const QString& clipPath) const
+{
+    QFile clip(clipPath);
+    if (!clip.open(QIODevice::ReadOnly))
+        return Failure(QStringLiteral("The clip cannot be read."));
+    const QByteArray bytes = clip.readAll();
+    if (bytes.isEmpty())
+        return Failure(QStringLiteral("The clip cannot be read."));
+    return writeUnderNewName(bytes, QFileInfo(clipPath).suffix().toLower(), QStringLiteral("clip"));
+}
+
+Outcome<QString> AlbumWriter::writeUnderNewName(const QByteArray& bytes, const QString& suffix,
+                                                const QString& what) const
+{
     QDir dir(folder());
     if (!dir.mkpath("."))
         return Failure(QStringLiteral("The folder %1 cannot be created.").arg(dir.path()));
     const QString stem = "Gurnbox " + QDateTime::currentDateTime().toString("yyyy-MM-dd HH.mm.ss");
-    QString path = dir.filePath(stem + ".jpg");
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = dir.filePath(QStringLiteral("%1 (%2).jpg").arg(stem).arg(n));
-    const QByteArray bytes = image.encoded("JPEG", 0.95);
-    if (bytes.isEmpty())
-        return Failure(QStringLiteral("The picture could not be encoded."));
-    if (!writeFileAtomically(path, bytes))
-        return Failure(QStringLiteral("The picture could not be written to %1.").arg(dir.path()));
-    return path;
+    // Another save in the same second (from this app or the command line)
+    // takes the next number rather than the file.
+    for (int n = 1;; ++n) {
+        const QString path = dir.filePath(n == 1 ? QStringLiteral("%1.%2").arg(stem, suffix)
+                                                 : QStringLiteral("%1 (%2).%3").arg(stem).arg(n).arg(suffix));
+        const Outcome<void> written = writeNewFileAtomically(path, bytes);
+        if (written)
+            return path;
+        if (written.kind() != FailureKind::NameTaken)
+            return Failure(QStringLiteral("The %1 could not be written to %2.").arg(what, dir.path()));
+    }
 }
 
 } // namespace gurnbox

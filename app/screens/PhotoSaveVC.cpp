@@ -45,6 +45,19 @@ void PhotoSaveVC::viewDidLoad()
     if (device.isPad())
         cnHeightOfCenterImage_ = 600;
     emit layoutChanged();
+    startClip();
+}
+
+void PhotoSaveVC::startClip()
+{
+    if (!isFromListingPage || !photoModel || photoModel->kindName() != QLatin1String("video") || !photoModel->video)
+        return;
+    const auto path = app().library().files().imageFilePath(*photoModel->video);
+    if (!path)
+        return;
+    clipPlayer_ = new ClipPlayer(*path, this);
+    clipPlayer_->play();
+    emit clipChanged();
 }
 
 void PhotoSaveVC::viewWillAppear()
@@ -106,6 +119,13 @@ void PhotoSaveVC::pictureToExport(std::function<void(const EffectImage&)> done)
 void PhotoSaveVC::btnDownload()
 {
     app().haptics().impactSoft();
+    if (clipPlayer_) {
+        Outcome<void> saved;
+        if (const Outcome<QString> written = app().albumWriter().copyClip(clipPlayer_->path()); !written)
+            saved = written.failure();
+        app().queue().after(0, this, [this, saved] { didFinishSaving(saved); });
+        return;
+    }
     pictureToExport([this](const EffectImage& picture) {
         Outcome<void> saved;
         if (const Outcome<QString> written = app().albumWriter().write(picture); !written)
@@ -120,15 +140,20 @@ void PhotoSaveVC::didFinishSaving(const Outcome<void>& saved)
     if (!saved)
         showAlert(app(), QStringLiteral("Save error"), saved.error(), QStringLiteral("OK"), {}, this);
     else
-        showAlert(app(), QStringLiteral("Saved!"), QStringLiteral("Image saved to your photos."), QStringLiteral("OK"),
-                  {}, this);
+        showAlert(app(), QStringLiteral("Saved!"),
+                  clipPlayer_ ? QStringLiteral("Clip saved to your photos.")
+                              : QStringLiteral("Image saved to your photos."),
+                  QStringLiteral("OK"), {}, this);
 }
 
 void PhotoSaveVC::btnShare()
 {
     app().haptics().impactSoft();
     pictureToExport([this](const EffectImage& picture) {
-        present(new ShareSheetVC(app(), shareText + storeLink(), picture), true);
+        auto* sheet = new ShareSheetVC(app(), shareText + storeLink(), picture);
+        if (clipPlayer_)
+            sheet->attachClip(clipPlayer_->path());
+        present(sheet, true);
     });
 }
 

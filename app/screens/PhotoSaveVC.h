@@ -11,6 +11,7 @@
 #include "library/PhotoSaveController.h"
 #include "platform/CategoryItem.h"
 #include "platform/EffectImage.h"
+#include "widgets/ClipPlayer.h"
 
 namespace gurnbox {
 
@@ -18,7 +19,8 @@ namespace gurnbox {
 // shares it, deletes it from the library or leaves the flow. A fresh result
 // is stored in the library by itself half a second after the screen is
 // built; a picture opened from the library is only shown, exported or
-// deleted.
+// deleted. A clip opened from the library plays over its thumbnail, and
+// saving or sharing it hands over the clip itself.
 class PhotoSaveVC : public ParentViewController {
     Q_OBJECT
     Q_PROPERTY(QString imageUrl READ imageUrl NOTIFY imageChanged)
@@ -28,6 +30,8 @@ class PhotoSaveVC : public ParentViewController {
     Q_PROPERTY(double cnHeightOfCenterImage READ cnHeightOfCenterImage NOTIFY layoutChanged)
     Q_PROPERTY(double imageCornerRadius READ imageCornerRadius NOTIFY imageFrameChanged)
     Q_PROPERTY(double imageBorderWidth READ imageBorderWidth NOTIFY imageFrameChanged)
+    // Null unless a kept clip is shown.
+    Q_PROPERTY(ClipPlayer* clipPlayer READ clipPlayer NOTIFY clipChanged)
 public:
     static inline const QString shareText = QStringLiteral("Photo came from Gurnbox App. Download it here: ");
 
@@ -49,6 +53,7 @@ public:
     double cnHeightOfCenterImage() const { return cnHeightOfCenterImage_; }
     double imageCornerRadius() const { return squareCorners_ ? 0 : 16; }
     double imageBorderWidth() const { return squareCorners_ ? 0 : 1; }
+    ClipPlayer* clipPlayer() const { return clipPlayer_; }
 
     // The picture of the layout (hugging the shown picture), drawn for snapshots.
     Q_INVOKABLE void setPhotoView(QQuickItem* view) { photoView_ = view; }
@@ -75,6 +80,7 @@ signals:
     void imageChanged();
     void panelChanged();
     void imageFrameChanged();
+    void clipChanged();
 
 protected:
     void viewDidLoad() override;
@@ -82,9 +88,11 @@ protected:
 private:
     void pictureToExport(std::function<void(const EffectImage&)> done);
     void setDeletePanelVisible(bool visible);
+    void startClip();
 
     PhotoSaveController library_;
     QPointer<QQuickItem> photoView_;
+    ClipPlayer* clipPlayer_ = nullptr;
     // Drawings in flight, held until they arrive.
     QString heldUrl_;
     bool deletePanelVisible_ = false;

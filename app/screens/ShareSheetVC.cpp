@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -11,6 +12,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/AppImageProvider.h"
+#include "platform/AtomicFile.h"
 #include "platform/Log.h"
 
 namespace gurnbox {
@@ -37,7 +39,9 @@ const QStringList& ShareSheetVC::excludedActivityTypes()
 QString ShareSheetVC::suggestedPath() const
 {
     const QString folder = app().albumWriter().folder();
-    return QDir(folder).filePath("Gurnbox " + QDateTime::currentDateTime().toString("yyyy-MM-dd HH.mm.ss") + ".jpg");
+    const QString suffix = hasClip() ? QFileInfo(clipPath_).suffix().toLower() : QStringLiteral("jpg");
+    return QDir(folder).filePath("Gurnbox " + QDateTime::currentDateTime().toString("yyyy-MM-dd HH.mm.ss") + "." +
+                                 suffix);
 }
 
 void ShareSheetVC::setStatus(const QString& status, bool isError)
@@ -66,9 +70,15 @@ bool ShareSheetVC::copyToClipboard()
     auto* clipboard = QGuiApplication::clipboard();
     if (!clipboard || (image_.isNull() && text_.isEmpty()))
         return failed(QStringLiteral("Nothing to copy."));
+    QString clipCopy;
+    if (hasClip() && (clipCopy = sharedCopy()).isEmpty())
+        return failed(QStringLiteral("Could not prepare the clip."));
     auto* data = new QMimeData;
     data->setText(text_);
-    if (!image_.isNull())
+    // A file manager pastes a clip as the file itself.
+    if (hasClip())
+        data->setUrls({QUrl::fromLocalFile(clipCopy)});
+    else if (!image_.isNull())
         data->setImageData(image_.upright().bitmap());
     clipboard->setMimeData(data);
     return completed(QStringLiteral("Copied to the clipboard."));
@@ -82,8 +92,16 @@ bool ShareSheetVC::saveAs(const QString& path)
     if (target.isEmpty())
         return failed(QStringLiteral("Choose a file name first."));
     if (QFileInfo(target).suffix().isEmpty())
-        target += ".jpg";
+        target += hasClip() ? "." + QFileInfo(clipPath_).suffix().toLower() : QStringLiteral(".jpg");
     QDir().mkpath(QFileInfo(target).absolutePath());
+    if (hasClip()) {
+        QFile clip(clipPath_);
+        if (!clip.open(QIODevice::ReadOnly))
+            return failed(QStringLiteral("Could not read the clip."));
+        if (const Outcome<void> saved = writeFileAtomically(target, clip.readAll()); !saved)
+            return failed(QStringLiteral("Could not save: ") + saved.error());
+        return completed(QStringLiteral("Saved to ") + target);
+    }
     if (const Outcome<void> saved = image_.save(target, 0.95); !saved)
         return failed(QStringLiteral("Could not save: ") + saved.error());
     return completed(QStringLiteral("Saved to ") + target);
@@ -91,16 +109,34 @@ bool ShareSheetVC::saveAs(const QString& path)
 
 bool ShareSheetVC::openWithDefaultViewer()
 {
-    // The viewer reads the file while it shows it; the app removes it when
-    // it exits.
-    const QString path = app().shareFolder().newFilePath(QStringLiteral("Gurnbox"), QStringLiteral("jpg"));
-    if (path.isEmpty() || !image_.save(path, 0.95))
-        return failed(QStringLiteral("Could not prepare the picture."));
+    const QString path = sharedCopy();
+    if (path.isEmpty())
+        return failed(hasClip() ? QStringLiteral("Could not prepare the clip.")
+                                : QStringLiteral("Could not prepare the picture."));
     if (!openUrl || !openUrl(QUrl::fromLocalFile(path))) {
-        logProblem(lcApp, "Share: no picture viewer could be started");
-        return failed(QStringLiteral("No picture viewer is available."));
+        logProblem(lcApp,
+                   hasClip() ? "Share: no video player could be started" : "Share: no picture viewer could be started");
+        return failed(hasClip() ? QStringLiteral("No video player is available.")
+                                : QStringLiteral("No picture viewer is available."));
     }
-    return completed(QStringLiteral("Opened in the picture viewer."));
+    return completed(hasClip() ? QStringLiteral("Opened in the video player.")
+                               : QStringLiteral("Opened in the picture viewer."));
+}
+
+QString ShareSheetVC::sharedCopy()
+{
+    // The other program reads the file while it shows it; the app removes
+    // it when it exits.
+    if (!hasClip()) {
+        const QString path = app().shareFolder().newFilePath(QStringLiteral("Gurnbox"), QStringLiteral("jpg"));
+        return !path.isEmpty() && image_.save(path, 0.95) ? path : QString();
+    }
+    QFile clip(clipPath_);
+    const QString path =
+        app().shareFolder().newFilePath(QStringLiteral("Gurnbox"), QFileInfo(clipPath_).suffix().toLower());
+    if (path.isEmpty() || !clip.open(QIODevice::ReadOnly) || !writeFileAtomically(path, clip.readAll()))
+        return {};
+    return path;
 }
 
 void ShareSheetVC::btnClose()

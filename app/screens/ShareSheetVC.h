@@ -38,6 +38,9 @@ public:
     bool hasImage() const { return !image_.isNull(); }
     // The activities offered, in order.
     QStringList activities() const { return hasImage() ? QStringList{"copy", "saveAs", "open"} : QStringList{"copy"}; }
+    // Shares a kept clip instead of the picture, which stays its preview.
+    void attachClip(const QString& clipPath) { clipPath_ = clipPath; }
+    bool hasClip() const { return !clipPath_.isEmpty(); }
     // Runs each time an activity completes.
     std::function<void()> onActivityCompleted;
     // Hands a file to the desktop's program for it; false when none took it
@@ -56,10 +59,14 @@ private:
     void setStatus(const QString& status, bool isError = false);
     bool failed(const QString& status);
     bool completed(const QString& status);
+    // A copy of what is shared in the app's share folder, which outlives a
+    // deletion from the library while another program still reads it.
+    QString sharedCopy();
 
     QString text_;
     EffectImage image_;
     QString imageUrl_;
+    QString clipPath_;
     QString status_;
     bool statusIsError_ = false;
 };

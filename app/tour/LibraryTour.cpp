@@ -5,13 +5,19 @@
 #include "app/tour/TourContext.h"
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <optional>
 
 #include "app/screens/AlertVC.h"
 #include "app/screens/CategoryVC.h"
+#include "app/screens/LibraryPictures.h"
 #include "app/screens/ListMainVC.h"
 #include "app/screens/MyLibraryVC.h"
 #include "app/screens/PhotoSaveVC.h"
 #include "app/screens/ShareSheetVC.h"
+#include "capture/recording/ClipWriter.h"
+#include "library/BoothMediaSave.h"
 #include "library/SavedPhotoStore.h"
 #include "platform/Resources.h"
 
@@ -50,6 +56,32 @@ void seedLibrary(AppDelegate& app)
         record.image = *file;
         app.library().addSavedPhoto(record);
     }
+}
+// A one-second clip the booth kept: a sample face sliding sideways.
+std::optional<PhotoModel> keepSampleClip(AppDelegate& app, const QString& folder)
+{
+    const auto face = Resources::image("Face2");
+    if (!face)
+        return std::nullopt;
+    const QImage still = face->upright().bitmap().scaled(360, 480, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QString path = QDir(folder).filePath("tour-clip.mp4");
+    auto writer = openClipWriter(path, {ClipFormat::Mp4, 10});
+    if (!writer)
+        return std::nullopt;
+    for (int n = 0; n < 10; ++n) {
+        QImage frame(still.size(), QImage::Format_RGB32);
+        frame.fill(Qt::black);
+        QPainter(&frame).drawImage(QPoint(n * 4 - 20, 0), still);
+        if (!(*writer)->addFrame(frame, n / 10.0))
+            return std::nullopt;
+    }
+    if (!(*writer)->finish(1.0))
+        return std::nullopt;
+    auto kept = keepBoothClip(app.library(), path, EffectImage(still), QStringLiteral("Bigmouth"));
+    QFile::remove(path);
+    if (!kept)
+        return std::nullopt;
+    return *kept;
 }
 } // namespace
 
@@ -111,6 +143,18 @@ void tourSaveAndLibrary(TourContext& tour)
     if (auto* grid = tour.topScreen<CategoryVC>())
         grid->openPhoto(0);
     tour.shot("15-save-from-library", "opened from library");
+
+    // A clip kept by the booth plays on the same screen; paused, it shows
+    // its play mark.
+    if (const auto clip = keepSampleClip(tour.host().app(), tour.host().app().library().files().documentsPath())) {
+        LibraryPictures::open(tour.host().app(), *clip);
+        if (auto* clipScreen = tour.topScreen<PhotoSaveVC>(); clipScreen && clipScreen->clipPlayer()) {
+            for (int wait = 0; wait < 50 && clipScreen->clipPlayer()->framesShown() == 0; ++wait)
+                TourContext::settle(0.1);
+            clipScreen->clipPlayer()->pause();
+            tour.shot("15-clip-from-library", "clip opened from library, paused");
+        }
+    }
 }
 
 } // namespace gurnbox

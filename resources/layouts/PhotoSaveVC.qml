@@ -76,6 +76,34 @@ Rectangle {
                     smooth: true
                     mipmap: true
                 }
+                Loader {
+                    // A kept clip plays over its thumbnail, which shows until
+                    // the first frame and wherever the clip cannot be played.
+                    anchors.fill: parent
+                    active: controller !== null && controller.clipPlayer !== null
+                    sourceComponent: Item {
+                        LivePreviewView {
+                            objectName: "clipView"
+                            anchors.fill: parent
+                            visible: controller.clipPlayer.error === ""
+                            frame: controller.clipPlayer.frame
+                        }
+                        Image {
+                            objectName: "clipPaused"
+                            anchors.centerIn: parent
+                            visible: !controller.clipPlayer.playing && controller.clipPlayer.error === ""
+                            source: "icons/play.svg"
+                            sourceSize: Qt.size(128, 128)
+                            width: 64
+                            height: 64
+                        }
+                        MouseArea {
+                            objectName: "clipToggle"
+                            anchors.fill: parent
+                            onClicked: controller.clipPlayer.toggle()
+                        }
+                    }
+                }
                 Rectangle {
                     // Draws the border over the picture's corners.
                     anchors.fill: parent

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTest>
 
 #include "app/AppImageProvider.h"
 #include "app/screens/AlertVC.h"
@@ -11,6 +12,8 @@
 #include "app/screens/MyLibraryVC.h"
 #include "app/screens/PhotoSaveVC.h"
 #include "app/screens/ShareSheetVC.h"
+#include "capture/recording/ClipWriter.h"
+#include "library/BoothMediaSave.h"
 #include "platform/Log.h"
 
 using namespace gurnbox;
@@ -312,6 +315,91 @@ TEST_F(LibraryScreensTest, TheViewersCopiesGoWhenTheAppExitsAndAMissingViewerIsA
     app.reset();
     EXPECT_FALSE(QFile::exists(copy));
     EXPECT_FALSE(QDir(folder).exists());
+}
+
+TEST_F(LibraryScreensTest, AKeptClipPlaysAndIsSavedAndSharedAsTheClipItself)
+{
+    // A one-second red clip kept by the booth, as a recording leaves it.
+    const QString recorded = dir.filePath("recorded.mp4");
+    auto writer = openClipWriter(recorded, {ClipFormat::Mp4, 10});
+    ASSERT_TRUE(writer) << writer.error().toStdString();
+    QImage red(64, 48, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    for (int n = 0; n < 10; ++n)
+        ASSERT_TRUE((*writer)->addFrame(red, n / 10.0));
+    ASSERT_TRUE((*writer)->finish(1.0));
+    const auto kept = keepBoothClip(*library, recorded, picture(), "Clip");
+    ASSERT_TRUE(kept) << kept.error().toStdString();
+    const QString clipPath = *library->files().imageFilePath(*kept->video);
+    QFile clipFile(clipPath);
+    ASSERT_TRUE(clipFile.open(QIODevice::ReadOnly));
+    const QByteArray clipBytes = clipFile.readAll();
+
+    launchPastOnboarding();
+    openLibraryTab()->openPhoto(0, 0);
+    auto* save = qobject_cast<PhotoSaveVC*>(rootStack()->topViewController());
+    ASSERT_NE(save, nullptr);
+    ClipPlayer* player = save->clipPlayer();
+    ASSERT_NE(player, nullptr) << "a clip plays over its thumbnail";
+    EXPECT_EQ(save->selectedImage->pixelSize(), QSize(40, 30)) << "the thumbnail shows until the first frame";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player->framesShown() > 0; }, 10000));
+    const QColor shown = player->frame().pixelColor(player->frame().rect().center());
+    EXPECT_GT(shown.red(), 200);
+    EXPECT_LT(shown.green(), 60);
+    player->toggle();
+    EXPECT_FALSE(player->playing());
+
+    save->btnDownload();
+    queue.advance(0);
+    auto* alert = qobject_cast<AlertVC*>(save->presentedViewController());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message(), "Clip saved to your photos.");
+    const QStringList album = QDir(app->albumWriter().folder()).entryList({"*.mp4"});
+    ASSERT_EQ(album.size(), 1);
+    QFile saved(QDir(app->albumWriter().folder()).filePath(album[0]));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), clipBytes);
+    alert->tapButton();
+    queue.advance(1);
+
+    save->btnShare();
+    auto* sheet = qobject_cast<ShareSheetVC*>(save->presentedViewController());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->suggestedPath().endsWith(".mp4"));
+    const QString target = dir.filePath("shared/clip");
+    ASSERT_TRUE(sheet->saveAs(target));
+    QFile copy(target + ".mp4");
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), clipBytes);
+    QList<QUrl> handed;
+    sheet->openUrl = [&](const QUrl& url) {
+        handed << url;
+        return true;
+    };
+    ASSERT_TRUE(sheet->openWithDefaultViewer());
+    ASSERT_EQ(handed.size(), 1);
+    EXPECT_TRUE(handed[0].toLocalFile().endsWith(".mp4"));
+    EXPECT_EQ(QFileInfo(handed[0].toLocalFile()).size(), clipBytes.size());
+}
+
+TEST_F(LibraryScreensTest, AnUnplayableClipShowsItsThumbnailAndSaysSo)
+{
+    const QString recorded = dir.filePath("recorded.mp4");
+    QFile broken(recorded);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a video at all");
+    broken.close();
+    const auto kept = keepBoothClip(*library, recorded, picture(), "Clip");
+    ASSERT_TRUE(kept);
+    launchPastOnboarding();
+    openLibraryTab()->openPhoto(0, 0);
+    auto* save = qobject_cast<PhotoSaveVC*>(rootStack()->topViewController());
+    ASSERT_NE(save, nullptr);
+    ClipPlayer* player = save->clipPlayer();
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !player->error().isEmpty(); }, 10000));
+    EXPECT_EQ(player->error(), "The clip cannot be played.");
+    EXPECT_FALSE(player->playing());
 }
 
 TEST_F(LibraryScreensTest, HomeAndBackBothRebuildTheMainScreen)
