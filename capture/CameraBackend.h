@@ -26,6 +26,10 @@ public:
     virtual bool torchOn(const QString& id) const = 0;
     virtual Outcome<void> setTorch(const QString& id, bool on) = 0;
 
+    // Whether a recording takes the microphone's sound: a real camera's
+    // yes, a file camera's never (a video file's own sound is not ours).
+    virtual bool recordsSound() const { return false; }
+
     // The built-in camera at a position: the first that says so; for the
     // front, else the first that does not say.
     std::optional<CameraDescription> cameraAt(CameraPosition position) const;

@@ -23,6 +23,7 @@ public:
     Outcome<std::unique_ptr<CameraDevice>> open(const CameraDescription& camera, SessionPreset preset) override;
     bool torchOn(const QString& id) const override;
     Outcome<void> setTorch(const QString& id, bool on) override;
+    bool recordsSound() const override { return true; }
 
 private:
     std::optional<QCameraDevice> device(const QString& id) const;

@@ -70,7 +70,10 @@ int runRecord(const QStringList& args)
     options.position = boothPosition(*chosen.camera);
     auto camera = VideoCamera::make(backend, options);
     camera->addTarget(effect->asInput());
-    Outcome<std::unique_ptr<ClipRecorder>> started = ClipRecorder::start(camera, effect, {output, seconds});
+    ClipRecorderOptions recording{output, seconds};
+    if (backend.recordsSound())
+        recording.sound = openDefaultMicrophone();
+    Outcome<std::unique_ptr<ClipRecorder>> started = ClipRecorder::start(camera, effect, recording);
     if (!started)
         return fail(ExitFailure, "record: " + started.error());
     std::unique_ptr<ClipRecorder> recorder = std::move(started).value();

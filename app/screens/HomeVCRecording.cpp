@@ -9,6 +9,7 @@
 #include "app/AppDelegate.h"
 #include "app/screens/AlertVC.h"
 #include "app/screens/HomeVC.h"
+#include "capture/CameraBackend.h"
 #include "capture/StillCamera.h"
 #include "capture/recording/BurstCapture.h"
 #include "capture/recording/BurstSheet.h"
@@ -92,8 +93,11 @@ void HomeVC::startClip()
     const QString folder = QDir(app().library().files().documentsPath()).filePath(QStringLiteral(".recording"));
     QDir().mkpath(folder);
     const QString path = QDir(folder).filePath(QStringLiteral("clip-%1.mp4").arg(clock()));
+    ClipRecorderOptions recording{path, boothClipSeconds};
+    if (CameraBackend::shared().recordsSound())
+        recording.sound = openDefaultMicrophone();
     Outcome<std::unique_ptr<ClipRecorder>> started =
-        ClipRecorder::start(stillCamera, liveEffect_, {path, boothClipSeconds}, livePreview_);
+        ClipRecorder::start(stillCamera, liveEffect_, recording, livePreview_);
     if (!started) {
         logProblem(lcApp, QStringLiteral("Booth: cannot record: ") + started.error());
         emit clipFinished(false, started.error());

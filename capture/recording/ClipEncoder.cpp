@@ -3,6 +3,10 @@
 #include <future>
 
 namespace gurnbox {
+namespace {
+// Ten seconds of 48 kHz stereo: far more than a writer ever falls behind.
+constexpr qint64 mostSoundQueued = 10 * 48000 * 2 * 2;
+} // namespace
 
 ClipEncoder::ClipEncoder(std::unique_ptr<ClipWriter> writer, int capacity)
     : writer_(std::move(writer)), capacity_(size_t(std::max(1, capacity)))
@@ -32,6 +36,28 @@ bool ClipEncoder::push(QImage frame, double seconds)
     lock.unlock();
     changed_.notify_all();
     return true;
+}
+
+void ClipEncoder::pushSound(QByteArray samples)
+{
+    {
+        std::lock_guard lock(mutex_);
+        if (failure_ || endSeconds_ || abandoned_)
+            return;
+        if (soundQueued_ + samples.size() > mostSoundQueued) {
+            soundDropped_ += samples.size();
+            return;
+        }
+        soundQueued_ += samples.size();
+        sound_.push_back(std::move(samples));
+    }
+    changed_.notify_all();
+}
+
+qint64 ClipEncoder::soundBytesDropped() const
+{
+    std::lock_guard lock(mutex_);
+    return soundDropped_;
 }
 
 void ClipEncoder::finish(double endSeconds, Finished done)
@@ -76,10 +102,30 @@ void ClipEncoder::run()
 {
     for (;;) {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return !queue_.empty() || endSeconds_ || abandoned_; });
+        changed_.wait(lock, [&] { return !queue_.empty() || !sound_.empty() || endSeconds_ || abandoned_; });
         if (abandoned_) {
             queue_.clear();
+            sound_.clear();
             return; // the writer is dropped with the encoder, and its file with it
+        }
+        if (!sound_.empty()) {
+            QByteArray samples = std::move(sound_.front());
+            sound_.pop_front();
+            soundQueued_ -= samples.size();
+            const bool failed = failure_.has_value();
+            lock.unlock();
+            if (failed)
+                continue;
+            Outcome<void> added = writer_->addSound(samples);
+            lock.lock();
+            if (!added) {
+                failure_ = added.failure();
+                queue_.clear();
+                sound_.clear();
+            }
+            lock.unlock();
+            changed_.notify_all();
+            continue;
         }
         if (queue_.empty()) {
             // Finishing, and every frame is in.

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QImage>
 #include <condition_variable>
 #include <deque>
@@ -29,6 +30,11 @@ public:
     // One producer thread. Waits while the queue is full; false once the
     // writer has failed (see failure()) or the clip is finishing.
     bool push(QImage frame, double seconds);
+    // The clip's sound, from any one thread; never waits (a microphone's
+    // thread must not stall). Sound piling up behind a stalled writer beyond
+    // a few seconds is dropped and counted.
+    void pushSound(QByteArray samples);
+    qint64 soundBytesDropped() const;
     // Lets the queue drain, then writes the end: the last frame lasts until
     // `endSeconds`. `done` runs on the encoder's thread with the outcome.
     void finish(double endSeconds, Finished done = {});
@@ -52,6 +58,9 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Frame> queue_;
+    std::deque<QByteArray> sound_;
+    qint64 soundQueued_ = 0;
+    qint64 soundDropped_ = 0;
     std::optional<Failure> failure_;
     std::optional<double> endSeconds_;
     Finished done_;

@@ -96,12 +96,25 @@ Outcome<std::unique_ptr<ClipRecorder>> ClipRecorder::start(std::shared_ptr<Video
         return Failure(QStringLiteral("no effect to record"));
     if (!(options.maxSeconds > 0))
         return Failure(QStringLiteral("a clip needs a length"));
-    Outcome<std::unique_ptr<ClipWriter>> writer =
-        openClipWriter(options.path, ClipSettings{ClipFormat::Mp4, options.framesPerSecond});
+    const std::optional<ClipFormat> format = clipFormatForPath(options.path);
+    const bool withSound = options.sound && format && !isAnimation(*format);
+    ClipSettings settings{ClipFormat::Mp4, options.framesPerSecond, std::nullopt};
+    if (withSound)
+        settings.sound = options.sound->format();
+    Outcome<std::unique_ptr<ClipWriter>> writer = openClipWriter(options.path, settings);
     if (!writer)
         return writer.failure();
     std::unique_ptr<ClipRecorder> recorder(new ClipRecorder(std::move(camera), std::move(effect), options, preview));
     recorder->state_->encoder = std::make_shared<ClipEncoder>(std::move(writer).value());
+    if (withSound) {
+        // The source may deliver on its own thread; the encoder outlives it
+        // only through this weak hold.
+        std::weak_ptr<ClipEncoder> encoder = recorder->state_->encoder;
+        recorder->soundStarted_ = options.sound->start([encoder](QByteArray samples) {
+            if (auto alive = encoder.lock())
+                alive->pushSound(std::move(samples));
+        });
+    }
     QPointer<ClipRecorder> self(recorder.get());
     recorder->state_->askToStop = [self] {
         QMetaObject::invokeMethod(
@@ -161,6 +174,8 @@ void ClipRecorder::detach()
 {
     state_->accepting = false;
     recording_ = false;
+    if (soundStarted_)
+        options_.sound->stop();
     effect_->removeTarget(tap_);
     if (camera_) {
         droppedDuring_ = state_->frames > 0 ? camera_->framesDropped() - state_->droppedBefore : 0;

@@ -7,6 +7,7 @@
 #include "capture/LivePreview.h"
 #include "capture/VideoCamera.h"
 #include "capture/recording/ClipFormat.h"
+#include "capture/recording/SoundSource.h"
 #include "effects/gpu/GpuNode.h"
 #include "platform/Outcome.h"
 
@@ -25,6 +26,9 @@ struct ClipRecorderOptions {
     // A larger camera frame is recorded scaled down to this longest side, so
     // the encoder keeps up with the camera.
     int maxFrameSide = 1280;
+    // The clip's sound (a video's only), from the start to the end of the
+    // recording; none: a silent clip.
+    std::shared_ptr<SoundSource> sound = nullptr;
 };
 
 // Records the live effect's frames into a clip: every frame the effect
@@ -60,6 +64,8 @@ public:
     int framesWritten() const;
     // Camera frames lost while recording.
     quint64 framesDropped() const;
+    // Whether the clip gets sound: a video, with a source that started.
+    bool hasSound() const { return soundStarted_; }
     // The clip's first frame (for a thumbnail); null before it came.
     QImage firstFrame() const;
 
@@ -81,6 +87,7 @@ private:
     quint64 droppedDuring_ = 0;
     bool recording_ = false;
     bool finished_ = false;
+    bool soundStarted_ = false;
 };
 
 } // namespace gurnbox

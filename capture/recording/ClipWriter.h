@@ -10,10 +10,20 @@
 
 namespace gurnbox {
 
+// Sound as it comes from a microphone: signed 16-bit samples, channels
+// interleaved.
+struct ClipSound {
+    int sampleRate = 48000;
+    int channels = 1;
+};
+
 struct ClipSettings {
     ClipFormat format = ClipFormat::Mp4;
     // The camera's rate: a video's frames are numbered at it.
     double framesPerSecond = 30;
+    // A video with sound gets an AAC (MP4) or Opus (WebM) track; the
+    // animations have none.
+    std::optional<ClipSound> sound = std::nullopt;
 };
 
 // One clip being written. Frames come in order with their time in seconds
@@ -27,6 +37,13 @@ public:
     virtual ~ClipWriter() = default;
 
     virtual Outcome<void> addFrame(const QImage& frame, double seconds) = 0;
+    // The clip's sound, in order and without gaps from the clip's start
+    // (ClipSound's samples). Formats without sound pass over it.
+    virtual Outcome<void> addSound(const QByteArray& samples)
+    {
+        (void)samples;
+        return {};
+    }
     // The last frame lasts until `endSeconds`; then the file is put in place.
     virtual Outcome<void> finish(double endSeconds) = 0;
     // Frames in the file: an animation keeps at most one per 1/15 s.

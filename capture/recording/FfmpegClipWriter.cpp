@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "capture/recording/GifPalette.h"
+#include "platform/Log.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -121,6 +122,7 @@ FfmpegClipWriter::~FfmpegClipWriter()
 
 void FfmpegClipWriter::release()
 {
+    sound_.reset();
     sws_freeContext(scaler_);
     scaler_ = nullptr;
     av_frame_free(&frame_);
@@ -231,6 +233,14 @@ Outcome<void> FfmpegClipWriter::start(QSize frameSize)
     stream_->time_base = codec_->time_base;
     stream_->avg_frame_rate = codec_->framerate;
 
+    if (settings_.sound && !isAnimation(settings_.format)) {
+        // A clip without its sound is still worth keeping.
+        if (auto track = FfmpegSoundTrack::add(format_, settings_.format, *settings_.sound))
+            sound_ = std::move(track.value());
+        else
+            logProblem(lcCapture, QStringLiteral("Recording: no sound in %1: %2").arg(path_, track.error()));
+    }
+
     frame_->format = codec_->pix_fmt;
     frame_->width = size_.width();
     frame_->height = size_.height();
@@ -245,6 +255,10 @@ Outcome<void> FfmpegClipWriter::start(QSize frameSize)
     if (header < 0)
         return failed(QStringLiteral("writing the header"), header);
     headerWritten_ = true;
+    if (sound_ && !soundBeforeStart_.isEmpty())
+        if (const int written = sound_->write(soundBeforeStart_, 0); written < 0)
+            return failed(sound_->failedStep(), written);
+    soundBeforeStart_.clear();
     return {};
 }
 
@@ -318,10 +332,31 @@ Outcome<void> FfmpegClipWriter::addFrame(const QImage& frame, double seconds)
     if (Outcome<void> encoded = encode(frame_); !encoded)
         return stop(encoded.failure());
     ++frames_;
+    picturesUntil_ = double(*number + 1) / timeline_.framesPerSecond();
+    if (sound_)
+        if (const int written = sound_->write({}, picturesUntil_); written < 0)
+            return stop(failed(sound_->failedStep(), written));
     return {};
 }
 
-Outcome<void> FfmpegClipWriter::finish(double)
+Outcome<void> FfmpegClipWriter::addSound(const QByteArray& samples)
+{
+    if (failure_)
+        return *failure_;
+    if (!settings_.sound || isAnimation(settings_.format))
+        return {};
+    if (!headerWritten_) {
+        soundBeforeStart_.append(samples);
+        return {};
+    }
+    if (!sound_)
+        return {};
+    if (const int written = sound_->write(samples, picturesUntil_); written < 0)
+        return stop(failed(sound_->failedStep(), written));
+    return {};
+}
+
+Outcome<void> FfmpegClipWriter::finish(double endSeconds)
 {
     if (failure_)
         return *failure_;
@@ -329,6 +364,10 @@ Outcome<void> FfmpegClipWriter::finish(double)
         return stop(Failure(QStringLiteral("%1: no frame was recorded").arg(path_)));
     if (Outcome<void> flushed = encode(nullptr); !flushed)
         return stop(flushed.failure());
+    // The sound lasts as long as the pictures.
+    if (sound_)
+        if (const int written = sound_->finish(endSeconds); written < 0)
+            return stop(failed(sound_->failedStep(), written));
     if (const int trailer = av_write_trailer(format_); trailer < 0)
         return stop(failed(QStringLiteral("finishing the file"), trailer));
     avio_flush(io_);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "capture/recording/ClipWriter.h"
+#include "capture/recording/FfmpegSoundTrack.h"
 
 struct AVCodecContext;
 struct AVFormatContext;
@@ -16,14 +17,16 @@ namespace gurnbox {
 
 // MP4 (H.264 through libx264, yuv420p), WebM (VP9 through libvpx) and GIF
 // (FFmpeg's GIF encoder and muxer, each frame's palette from libimagequant,
-// looping for ever) through FFmpeg's libraries. The muxer writes into a
-// QSaveFile, so the clip appears under its name only when it is whole.
+// looping for ever) through FFmpeg's libraries; a video may carry sound
+// (FfmpegSoundTrack). The muxer writes into a QSaveFile, so the clip
+// appears under its name only when it is whole.
 class FfmpegClipWriter : public ClipWriter {
 public:
     static Outcome<std::unique_ptr<ClipWriter>> open(const QString& path, ClipSettings settings);
     ~FfmpegClipWriter() override;
 
     Outcome<void> addFrame(const QImage& frame, double seconds) override;
+    Outcome<void> addSound(const QByteArray& samples) override;
     Outcome<void> finish(double endSeconds) override;
     int framesWritten() const override { return frames_; }
 
@@ -57,6 +60,11 @@ private:
     AVFrame* frame_ = nullptr;
     AVPacket* packet_ = nullptr;
     SwsContext* scaler_ = nullptr;
+    std::unique_ptr<FfmpegSoundTrack> sound_;
+    // Sound that came before the first frame started the file.
+    QByteArray soundBeforeStart_;
+    // Where the pictures end so far, in seconds: the sound is written up to it.
+    double picturesUntil_ = 0;
     QSize size_;
     int frames_ = 0;
     bool headerWritten_ = false;

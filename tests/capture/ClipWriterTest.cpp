@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <atomic>
+#include <cmath>
 #include <csignal>
 #include <sys/resource.h>
 #include <thread>
@@ -59,6 +61,26 @@ Outcome<void> writeTwoSeconds(ClipWriter& writer, QSize size)
     return writer.finish(2.0);
 }
 
+// A 440 Hz tone at a quarter of full scale, `seconds` long, from sample `from` on.
+QByteArray tone(double seconds, int sampleRate, qint64 from = 0)
+{
+    const int count = int(seconds * sampleRate);
+    QByteArray samples(count * 2, '\0');
+    auto* out = reinterpret_cast<std::int16_t*>(samples.data());
+    for (int i = 0; i < count; ++i)
+        out[i] = std::int16_t(8192 * std::sin(2 * M_PI * 440 * double(from + i) / sampleRate));
+    return samples;
+}
+
+double rootMeanSquare(const QByteArray& samples, qint64 first, qint64 count)
+{
+    const auto* in = reinterpret_cast<const std::int16_t*>(samples.constData());
+    double sum = 0;
+    for (qint64 i = first; i < first + count; ++i)
+        sum += double(in[i]) * in[i];
+    return std::sqrt(sum / double(count));
+}
+
 QStringList filesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
@@ -94,6 +116,46 @@ TEST(ClipWriter, VideosKeepEveryFrameAtTheCameraRateInEvenSizes)
         EXPECT_NEAR(background.red(), sentColour.red(), 8);
         EXPECT_NEAR(background.green(), sentColour.green(), 8);
         EXPECT_NEAR(background.blue(), sentColour.blue(), 8);
+    }
+}
+
+TEST(ClipWriter, VideosCarryTheirSoundForTheClipsLengthAndAnimationsNone)
+{
+    QTemporaryDir dir;
+    const struct {
+        QString name, codec;
+    } cases[] = {{"clip.mp4", "aac"}, {"clip.webm", "opus"}, {"clip.gif", ""}, {"clip.webp", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QString path = dir.filePath(c.name);
+        auto writer = openClipWriter(path, {ClipFormat::Mp4, 30, ClipSound{48000, 1}});
+        ASSERT_TRUE(writer) << writer.error().toStdString();
+        // Sound comes in blocks of 20 ms, the first ones before any picture,
+        // and a little more than the pictures last, as a microphone's does.
+        qint64 sent = 0;
+        for (; sent < 48000 / 10; sent += 960)
+            ASSERT_TRUE((*writer)->addSound(tone(0.02, 48000, sent)));
+        for (int n = 0; n < 60; ++n) {
+            ASSERT_TRUE((*writer)->addFrame(movingSquare(n, QSize(160, 120)), n / 30.0));
+            for (; sent < (n + 1) * 48000 / 30 + 4800; sent += 960)
+                ASSERT_TRUE((*writer)->addSound(tone(0.02, 48000, sent)));
+        }
+        ASSERT_TRUE((*writer)->finish(2.0));
+        const QJsonObject sound = test::probeSound(path);
+        if (c.codec.isEmpty()) {
+            EXPECT_TRUE(sound.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(sound["codec_name"].toString(), c.codec);
+        EXPECT_EQ(sound["sample_rate"].toString(), "48000");
+        EXPECT_EQ(sound["channels"].toInt(), 1);
+        // The pictures' two seconds, give or take an encoder frame.
+        EXPECT_NEAR(sound["duration"].toDouble(), 2.0, 0.05);
+        const QByteArray decoded = test::decodedSound(path);
+        ASSERT_GE(decoded.size() / 2, 48000 * 19 / 10);
+        // The tone itself, through the whole middle: 8192 / sqrt(2).
+        EXPECT_NEAR(rootMeanSquare(decoded, 24000, 48000), 5793, 600);
+        EXPECT_EQ(test::probeVideo(path)["nb_read_frames"].toString().toInt(), 60);
     }
 }
 
@@ -216,8 +278,18 @@ public:
         ++frames_;
         return {};
     }
+    Outcome<void> addSound(const QByteArray& samples) override
+    {
+        while (holdSound)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        soundBytes += samples.size();
+        return {};
+    }
     Outcome<void> finish(double) override { return {}; }
     int framesWritten() const override { return frames_; }
+    std::atomic<qint64> soundBytes{0};
+    // Holds the writer inside its first sound block.
+    std::atomic<bool> holdSound{false};
 
 private:
     int failAt_;
@@ -235,6 +307,25 @@ TEST(ClipEncoder, AFullQueueMakesTheProducerWaitAndDropsNoFrame)
     EXPECT_LE(encoder.mostFramesQueued(), 2);
     ASSERT_TRUE(encoder.finishAndWait(40 / 30.0));
     EXPECT_EQ(encoder.framesWritten(), 40);
+}
+
+TEST(ClipEncoder, SoundNeverMakesItsSenderWaitAndAllOfItReachesTheWriter)
+{
+    auto owned = std::make_unique<SlowWriter>();
+    SlowWriter* writer = owned.get();
+    ClipEncoder encoder(std::move(owned), 2);
+    const QImage frame(8, 8, QImage::Format_RGBA8888);
+    // The writer is stuck in the first block; a sender that waited for it
+    // would never get past this loop.
+    writer->holdSound = true;
+    for (int n = 0; n < 40; ++n)
+        encoder.pushSound(QByteArray(1920, '\0'));
+    writer->holdSound = false;
+    for (int n = 0; n < 10; ++n)
+        ASSERT_TRUE(encoder.push(frame, n / 30.0));
+    ASSERT_TRUE(encoder.finishAndWait(10 / 30.0));
+    EXPECT_EQ(writer->soundBytes, 40 * 1920);
+    EXPECT_EQ(encoder.soundBytesDropped(), 0);
 }
 
 TEST(ClipEncoder, AWriterFailureStopsTheProducerAndIsTheOutcome)

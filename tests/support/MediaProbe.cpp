@@ -19,6 +19,29 @@ QJsonObject probeVideo(const QString& file)
     return stream;
 }
 
+QJsonObject probeSound(const QString& file)
+{
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-select_streams", "a:0", "-show_entries",
+                              "stream=codec_name,sample_rate,channels,duration:format=duration", "-of", "json", file});
+    ffprobe.waitForFinished(60000);
+    const QJsonObject all = QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
+    QJsonObject stream = all["streams"].toArray().first().toObject();
+    // WebM keeps no length per stream, only the file's.
+    if (!stream.isEmpty())
+        stream["duration"] = stream.contains("duration") ? stream["duration"].toString().toDouble()
+                                                         : all["format"].toObject()["duration"].toString().toDouble();
+    return stream;
+}
+
+QByteArray decodedSound(const QString& file)
+{
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-v", "error", "-i", file, "-vn", "-f", "s16le", "-ac", "1", "-ar", "48000", "-"});
+    ffmpeg.waitForFinished(60000);
+    return ffmpeg.readAllStandardOutput();
+}
+
 QImage decodedVideoFrame(const QString& file, int n, const QString& png)
 {
     QProcess ffmpeg;
