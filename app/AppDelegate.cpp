@@ -214,8 +214,7 @@ void AppDelegate::choosePicture(QObject* context, const QString& title, std::fun
                         });
 }
 
-void AppDelegate::choosePicturesFolder(QObject* context, const QString& title,
-                                       std::function<void(const QUrl&)> chosen)
+void AppDelegate::choosePicturesFolder(QObject* context, const QString& title, std::function<void(const QUrl&)> chosen)
 {
     pictureDialog_.open(PictureFileDialog::Choose::Folder, title, PicturesLibrary(preferences()).folder(),
                         window_ ? window_->hostWindow() : nullptr, context,

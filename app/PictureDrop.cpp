@@ -14,7 +14,8 @@ namespace gurnbox::PictureDrop {
 
 bool isPicture(const QUrl& url)
 {
-    return url.isLocalFile() && PicturesLibrary::pictureSuffixes().contains(QFileInfo(url.toLocalFile()).suffix().toLower());
+    return url.isLocalFile() &&
+           PicturesLibrary::pictureSuffixes().contains(QFileInfo(url.toLocalFile()).suffix().toLower());
 }
 
 QUrl firstPicture(const QList<QUrl>& urls)

@@ -20,7 +20,10 @@ namespace gurnbox {
 class PictureFileDialog : public QObject {
     Q_OBJECT
 public:
-    enum class Choose { Picture, Folder };
+    enum class Choose {
+        Picture,
+        Folder
+    };
 
     explicit PictureFileDialog(QObject* parent = nullptr);
     ~PictureFileDialog() override;

@@ -48,7 +48,11 @@ std::optional<QRect> WindowPlacement::parseGeometry(const QString& text)
 
 QString WindowPlacement::formatGeometry(const QRect& geometry)
 {
-    return QStringLiteral("%1,%2,%3,%4").arg(geometry.x()).arg(geometry.y()).arg(geometry.width()).arg(geometry.height());
+    return QStringLiteral("%1,%2,%3,%4")
+        .arg(geometry.x())
+        .arg(geometry.y())
+        .arg(geometry.width())
+        .arg(geometry.height());
 }
 
 std::optional<QRect> WindowPlacement::placedOnScreens(const QRect& saved, const QList<QRect>& screens,
@@ -90,8 +94,7 @@ void WindowPlacement::restoreAndShow()
         if (screen != QGuiApplication::primaryScreen())
             screens.append(screen->availableGeometry());
     const auto saved = parseGeometry(preferences_.get(preference::windowGeometry));
-    const auto placed =
-        saved ? placedOnScreens(*saved, screens, window_->minimumSize()) : std::optional<QRect>();
+    const auto placed = saved ? placedOnScreens(*saved, screens, window_->minimumSize()) : std::optional<QRect>();
     if (placed)
         window_->setGeometry(*placed);
     else if (!screens.isEmpty() && !screens.first().contains(window_->geometry())) {

@@ -29,8 +29,7 @@ public:
     // (their available areas, the primary first), never smaller than
     // `minimum`: the screen it overlaps most, else the primary one. None
     // when nothing is remembered or no screen is known.
-    static std::optional<QRect> placedOnScreens(const QRect& saved, const QList<QRect>& screens,
-                                                const QSize& minimum);
+    static std::optional<QRect> placedOnScreens(const QRect& saved, const QList<QRect>& screens, const QSize& minimum);
     // "x,y,width,height", as the preferences keep it; none for anything else.
     static std::optional<QRect> parseGeometry(const QString& text);
     static QString formatGeometry(const QRect& geometry);

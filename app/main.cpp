@@ -31,7 +31,8 @@ void preferDesktopPortal()
 {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME") || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         return;
-    const QString plugin = QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath)).filePath("platformthemes/libqxdgdesktopportal.so");
+    const QString plugin =
+        QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath)).filePath("platformthemes/libqxdgdesktopportal.so");
     if (QFileInfo::exists(plugin))
         qputenv("QT_QPA_PLATFORMTHEME", "xdgdesktopportal");
 }

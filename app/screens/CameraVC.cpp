@@ -82,7 +82,8 @@ void CameraVC::btnFlash()
 
 void CameraVC::btnGallery()
 {
-    app().choosePicture(this, Localization::shared().text("KChoosePhoto"), [this](const QUrl& file) { didPickImage(file); });
+    app().choosePicture(this, Localization::shared().text("KChoosePhoto"),
+                        [this](const QUrl& file) { didPickImage(file); });
 }
 
 void CameraVC::btnClose()

@@ -464,7 +464,8 @@ void HomeVC::btnUpload()
 {
     // The booth turns to the library photo only once one has been read: a
     // cancelled dialog or an unreadable file leaves it as it was.
-    app().choosePicture(this, Localization::shared().text("KChoosePhoto"), [this](const QUrl& file) { didPickImage(file); });
+    app().choosePicture(this, Localization::shared().text("KChoosePhoto"),
+                        [this](const QUrl& file) { didPickImage(file); });
 }
 
 void HomeVC::didPickImage(const QUrl& file)

@@ -140,7 +140,8 @@ void PhotosVC::didSelectPhoto(const EffectImage& photo)
 void PhotosVC::btnAlbum()
 {
     app().haptics().impactSoft();
-    app().choosePicture(this, Localization::shared().text("KChooseImage"), [this](const QUrl& file) { albumPicked(file); });
+    app().choosePicture(this, Localization::shared().text("KChooseImage"),
+                        [this](const QUrl& file) { albumPicked(file); });
 }
 
 void PhotosVC::albumPicked(const QUrl& file)

@@ -1,8 +1,8 @@
 // One main for every test program: a widget application object (as the app
 // is, for its file dialogs) on the offscreen platform, so Qt image codecs,
 // timers and fonts work headless.
-#include <QDir>
 #include <QApplication>
+#include <QDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)

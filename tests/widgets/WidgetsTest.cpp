@@ -148,7 +148,8 @@ TEST(CollectionLayoutsTest, GridCellsKeepThePhoneShapeAndGainColumnsAsTheWindowW
         const double width = c.window - 32;
         const QSizeF cell = CollectionLayouts::gridItemSize(width);
         EXPECT_NEAR(cell.width() / cell.height(), phoneShape, 0.01);
-        const int columns = int((width + CollectionLayouts::gridSpacing) / (cell.width() + CollectionLayouts::gridSpacing));
+        const int columns =
+            int((width + CollectionLayouts::gridSpacing) / (cell.width() + CollectionLayouts::gridSpacing));
         EXPECT_EQ(columns, c.columns);
         EXPECT_LE(columns * cell.width() + (columns - 1) * CollectionLayouts::gridSpacing, width);
     }
