@@ -11,42 +11,7 @@ set -u
 app=$1
 resources=$2
 
-work=$(mktemp -d)
-started=()
-xvfb=""
-wm=""
-
-finish() {
-    for pid in "${started[@]}"; do
-        kill -KILL "$pid" 2>/dev/null
-    done
-    [[ -n "$wm" ]] && kill "$wm" 2>/dev/null
-    [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap finish EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    for log in "$work"/*.log; do
-        [[ -f "$log" ]] || continue
-        echo "--- last lines of $(basename "$log")" >&2
-        tail -n 25 "$log" >&2
-    done
-    exit 1
-}
-
-# Waits up to $1 seconds for the command after it to succeed.
-wait_until() {
-    local seconds=$1
-    shift
-    local end=$((SECONDS + seconds))
-    until "$@"; do
-        ((SECONDS >= end)) && return 1
-        sleep 0.2
-    done
-}
+source "$(dirname "$0")/desktop_session.sh"
 
 for tool in Xvfb openbox xdotool xwininfo import; do
     command -v "$tool" >/dev/null || fail "$tool is missing (tools/setup.sh installs it)"
@@ -54,20 +19,13 @@ done
 
 screen_width=1600
 screen_height=1000
-Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
-xvfb=$!
-wait_until 20 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
-
-mkdir -p "$work/runtime" "$work/home" && chmod 700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home"
-export XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache" XDG_DATA_HOME="$work/home/.local/share"
-export QT_QPA_PLATFORM=xcb GURNBOX_RESOURCES="$resources" QT_LOGGING_RULES="gurnbox.*=true"
-unset QT_QUICK_BACKEND DBUS_SESSION_BUS_ADDRESS
+start_x_server "${screen_width}x${screen_height}"
+use_private_session
+export GURNBOX_RESOURCES="$resources"
 
 # A window manager: full screen and the window's frame go through it.
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm=$!
+started+=($!)
 
 # Onboarding done and past the rating prompts: the main screen opens.
 data="$work/data"
@@ -144,6 +102,18 @@ wait_until 15 has_size "$screen_width" "$screen_height" || fail "a second F11 di
 xdotool key F11
 wait_until 15 has_size 900 640 || fail "F11 did not leave full screen (${width}x${height})"
 echo "F11 and Escape switch the booth in and out of full screen"
+# The button at the right end of the booth's top bar (98 points high on
+# the default phone) does the same.
+click_full_screen_button() {
+    xdotool mousemove --window "$window" $((width - 38)) 66 click 1
+}
+sleep 1
+click_full_screen_button
+wait_until 15 has_size "$screen_width" "$screen_height" || fail "the booth's button did not make it full screen (${width}x${height})"
+sleep 1
+click_full_screen_button
+wait_until 15 has_size 900 640 || fail "the booth's button did not leave full screen (${width}x${height})"
+echo "the booth's button switches full screen too"
 # Full screen is not kept as the window's size.
 saved "[0-9-]*,[0-9-]*,900,640" || fail "full screen was written as the window's size"
 kill -TERM "$pid"
