@@ -18,6 +18,44 @@ PictureFileDialog::~PictureFileDialog()
     delete dialog_.data();
 }
 
+bool PictureFileDialog::isOpen() const
+{
+    return dialog_ && dialog_->isVisible();
+}
+
+QString PictureFileDialog::shownFolder() const
+{
+    return dialog_ ? dialog_->directory().absolutePath() : QString();
+}
+
+QStringList PictureFileDialog::shownNameFilters() const
+{
+    return dialog_ ? dialog_->nameFilters() : QStringList();
+}
+
+bool PictureFileDialog::choosesFolders() const
+{
+    return dialog_ && dialog_->fileMode() == QFileDialog::Directory;
+}
+
+QWindow* PictureFileDialog::shownOver() const
+{
+    return dialog_ && dialog_->windowHandle() ? dialog_->windowHandle()->transientParent() : nullptr;
+}
+
+void PictureFileDialog::answer(const QUrl& chosen)
+{
+    if (!dialog_)
+        return;
+    if (chosen.isEmpty()) {
+        dialog_->reject();
+        return;
+    }
+    dialog_->selectUrl(chosen);
+    // The dialog's own accept, which checks the choice as a click on Open does.
+    static_cast<QDialog*>(dialog_.data())->accept();
+}
+
 QStringList PictureFileDialog::pictureNameFilters()
 {
     QStringList patterns;

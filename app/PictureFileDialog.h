@@ -41,8 +41,15 @@ public:
     // nearest folder above it that exists, else the home folder.
     static QString startFolder(const QString& folder);
 
-    // The chooser now open (none when closed): what tests answer.
-    QFileDialog* openDialog() const { return dialog_; }
+    // The chooser now open, as the user sees it; tests read and answer it.
+    bool isOpen() const;
+    QString shownFolder() const;
+    QStringList shownNameFilters() const;
+    bool choosesFolders() const;
+    // The app window it is in front of.
+    QWindow* shownOver() const;
+    // Answers as the user would: with a file or folder, or (empty) cancels.
+    void answer(const QUrl& chosen);
 
 private:
     QPointer<QFileDialog> dialog_;

@@ -12,6 +12,9 @@ Rectangle {
     color: "#000000"
     focus: true
     Component.onCompleted: forceActiveFocus()
+    // A landscape window shows the whole camera picture, as large as fits,
+    // where a phone's fills its screen.
+    readonly property bool landscape: width > height
 
     Keys.onPressed: (event) => {
         if (controller && controller.handleKey(event.key))
@@ -32,6 +35,7 @@ Rectangle {
             sourceComponent: LivePreviewView {
                 objectName: "cameraFilterView"
                 frame: controller.livePreview.frame
+                wholeFrame: screen.landscape
             }
         }
     }
@@ -49,7 +53,7 @@ Rectangle {
         anchors.fill: parent
         visible: controller ? controller.imgFinalVisible : false
         source: controller ? controller.imgFinalUrl : ""
-        fillMode: Image.PreserveAspectCrop
+        fillMode: screen.landscape ? Image.PreserveAspectFit : Image.PreserveAspectCrop
         asynchronous: false
         cache: false
     }

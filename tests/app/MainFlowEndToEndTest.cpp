@@ -2,7 +2,6 @@
 // style from the explore screen to the library, and AI styles against an
 // image-edit service on the loopback interface.
 #include <QBuffer>
-#include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -126,12 +125,11 @@ TEST_F(MainFlowEndToEndTest, ALocalStyleFromExploreToTheLibrary)
     // the app's; cancelling it leaves the grid.
     QTest::qWait(500);
     tap(waitForName("btnAlbum"));
-    QPointer<QFileDialog> chooser = host->app().pictureDialog().openDialog();
-    ASSERT_NE(chooser, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return chooser->isVisible(); }, 3000));
-    EXPECT_EQ(chooser->windowHandle()->transientParent(), host->window());
-    chooser->reject();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return chooser.isNull() || !chooser->isVisible(); }, 3000));
+    PictureFileDialog& chooser = host->app().pictureDialog();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return chooser.isOpen(); }, 3000));
+    EXPECT_EQ(chooser.shownOver(), host->window());
+    chooser.answer(QUrl());
+    EXPECT_FALSE(chooser.isOpen());
     EXPECT_NE(top<PhotosVC>(), nullptr);
     tapFirstPhoto();
 

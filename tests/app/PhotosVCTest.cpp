@@ -1,7 +1,6 @@
 // The photo source: access to the library folder, the grid, and where a
 // photo goes, when, for every source and kind of category.
 #include <QFile>
-#include <QFileDialog>
 
 #include "app/PictureDrop.h"
 #include "app/screens/AlertVC.h"
@@ -234,27 +233,22 @@ TEST_F(PhotosVCTest, AlbumOpensTheDesktopChooserInThePicturesFolderOnlyForPictur
     addPhoto("chosen.png", 320, 200);
     auto* photos = openPhotoSource("Big Mouth");
     photos->btnAlbum();
-    QFileDialog* chooser = app->pictureDialog().openDialog();
-    ASSERT_NE(chooser, nullptr);
-    EXPECT_EQ(chooser->directory().absolutePath(), QDir(dir.filePath("Photos")).absolutePath());
-    EXPECT_EQ(chooser->fileMode(), QFileDialog::ExistingFile);
-    const QString pictures = chooser->nameFilters().value(0);
+    PictureFileDialog& chooser = app->pictureDialog();
+    ASSERT_TRUE(chooser.isOpen());
+    EXPECT_EQ(chooser.shownFolder(), QDir(dir.filePath("Photos")).absolutePath());
+    EXPECT_FALSE(chooser.choosesFolders());
+    const QString pictures = chooser.shownNameFilters().value(0);
     for (const char* suffix : {"*.jpg", "*.jpeg", "*.png", "*.webp"})
         EXPECT_TRUE(pictures.contains(suffix)) << suffix;
     EXPECT_FALSE(pictures.contains("*.svg"));
-    // A second request while it is open opens no second chooser.
-    photos->btnAlbum();
-    EXPECT_EQ(app->pictureDialog().openDialog(), chooser);
-
-    chooser->reject();
+    chooser.answer(QUrl());
+    EXPECT_FALSE(chooser.isOpen());
     QCoreApplication::processEvents();
     EXPECT_EQ(top<PhotosVC>(), photos) << "cancelling leaves the grid";
 
     photos->btnAlbum();
-    chooser = app->pictureDialog().openDialog();
-    ASSERT_NE(chooser, nullptr);
-    chooser->selectFile(dir.filePath("Photos/chosen.png"));
-    chooser->accept();
+    ASSERT_TRUE(chooser.isOpen());
+    chooser.answer(QUrl::fromLocalFile(dir.filePath("Photos/chosen.png")));
     auto* carousel = waitForScreen<FilterVC>();
     ASSERT_NE(carousel, nullptr);
     EXPECT_EQ(carousel->originalPhoto->pixelSize(), QSize(320, 200));

@@ -26,8 +26,8 @@ TEST(WindowPlacementTest, ARememberedPlaceLandsOnAScreenThatExists)
         {"where it was", {100, 50, 390, 844}, {laptop}, {100, 0, 390, 800}},
         {"on the second screen", {1500, 100, 800, 600}, {laptop, monitor}, {1500, 100, 800, 600}},
         {"the second screen is gone", {1500, 100, 800, 600}, {laptop}, {240, 100, 800, 600}},
-        {"half off the right edge", {1100, 100, 400, 400}, {laptop}, {880, 100, 400, 400}},
-        {"above the top", {10, -300, 400, 400}, {laptop}, {10, 0, 400, 400}},
+        {"half off the right edge", {1100, 100, 400, 500}, {laptop}, {880, 100, 400, 500}},
+        {"above the top", {10, -300, 400, 500}, {laptop}, {10, 0, 400, 500}},
         {"bigger than the screen", {0, 0, 3000, 2000}, {laptop}, {0, 0, 1280, 800}},
         {"smaller than the window may be", {0, 0, 100, 100}, {laptop}, {0, 0, 320, 480}},
     };
