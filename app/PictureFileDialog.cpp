@@ -98,6 +98,9 @@ void PictureFileDialog::open(Choose what, const QString& title, const QString& f
         dialog->setFileMode(QFileDialog::ExistingFile);
         dialog->setNameFilters(pictureNameFilters());
     }
+    // Qt's own dialog opens roomy enough for long names, sizes and dates
+    // side by side (a platform dialog sizes itself).
+    dialog->resize(880, 560);
     // In front of the app's window and modal to it; the portal learns which
     // window it belongs to from this too.
     dialog->setWindowModality(Qt::WindowModal);

@@ -155,7 +155,8 @@ public:
     bool isRecording() const;
     double recordingSeconds() const;
     int burstPicturesTaken() const;
-    // The size of the live area in pixels, from the layout.
+    // The size of the live area in pixels, from the layout; none (0 x 0)
+    // keeps the camera's own proportions (a landscape window shows all of it).
     Q_INVOKABLE void setLiveViewPixelSize(int width, int height);
     // Keyboard: Space/Return shutter, Escape discard or close the grid,
     // Left/Right the strip, G the grid. True when the key was used.

@@ -40,7 +40,11 @@ Rectangle {
         }
     }
     function reportLiveSize() {
-        if (controller)
+        // Landscape: the whole camera picture, so the chain keeps its own
+        // proportions (no size to fill).
+        if (controller && screen.landscape)
+            controller.setLiveViewPixelSize(0, 0)
+        else if (controller)
             controller.setLiveViewPixelSize(Math.round(cameraContainerView.width * Screen.devicePixelRatio),
                                             Math.round(cameraContainerView.height * Screen.devicePixelRatio))
     }
