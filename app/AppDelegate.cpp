@@ -15,6 +15,7 @@
 #include "app/screens/HomeVC.h"
 #include "app/screens/ListMainVC.h"
 #include "app/screens/OnboardingVC.h"
+#include "capture/PicturesLibrary.h"
 #include "effects/engine/EffectDisplayLists.h"
 #include "effects/engine/FilterEngine.h"
 #include "effects/engine/PreviewCache.h"
@@ -203,10 +204,34 @@ void AppDelegate::didReceiveNotificationResponse(const QString& category, const 
         showBoothAsRoot();
 }
 
+void AppDelegate::choosePicture(QObject* context, const QString& title, std::function<void(const QUrl&)> chosen)
+{
+    pictureDialog_.open(PictureFileDialog::Choose::Picture, title, PicturesLibrary(preferences()).folder(),
+                        window_ ? window_->hostWindow() : nullptr, context,
+                        [chosen = std::move(chosen)](const QUrl& file) {
+                            if (!file.isEmpty())
+                                chosen(file);
+                        });
+}
+
+void AppDelegate::choosePicturesFolder(QObject* context, const QString& title, std::function<void(const QUrl&)> chosen)
+{
+    pictureDialog_.open(PictureFileDialog::Choose::Folder, title, PicturesLibrary(preferences()).folder(),
+                        window_ ? window_->hostWindow() : nullptr, context,
+                        [chosen = std::move(chosen)](const QUrl& folder) {
+                            if (!folder.isEmpty())
+                                chosen(folder);
+                        });
+}
+
 void AppDelegate::showBoothAsRoot()
 {
-    // The one place that makes the booth screen.
-    replaceRootViewController(new NavigationController(*this, new HomeVC(*this)));
+    replaceRootViewController(new NavigationController(*this, makeBoothScreen()));
+}
+
+ParentViewController* AppDelegate::makeBoothScreen()
+{
+    return new HomeVC(*this);
 }
 
 void AppDelegate::handleInstanceMessage(const QJsonObject& message)

@@ -9,6 +9,7 @@
 #include "app/AlbumWriter.h"
 #include "app/AppWindow.h"
 #include "app/HapticManager.h"
+#include "app/PictureFileDialog.h"
 #include "app/RemoteConfig.h"
 #include "app/ShareFolder.h"
 #include "effects/CatalogRecords.h"
@@ -74,6 +75,8 @@ public:
     void didReceiveNotificationResponse(const QString& category, const QJsonObject& userInfo);
     // The booth as the root of a new navigation stack.
     void showBoothAsRoot();
+    // The one place that makes the booth screen (the root, or pushed from Explore).
+    ParentViewController* makeBoothScreen();
     // What another process hands the running app (see AppInstanceChannel):
     // {"notification": {"category", "identifier", "userInfo"}}, {"action": type}
     // or {"activate": true}.
@@ -97,6 +100,12 @@ public:
     // Files handed to other programs; removed when the app object goes.
     ShareFolder& shareFolder() { return shareFolder_; }
     AiEditService& aiEdits() const;
+    // The desktop's file chooser over the app's window, starting in the
+    // photo library's folder: one picture, or (for the library itself) a
+    // folder. `chosen` gets only a real choice, never after `context` has gone.
+    void choosePicture(QObject* context, const QString& title, std::function<void(const QUrl&)> chosen);
+    void choosePicturesFolder(QObject* context, const QString& title, std::function<void(const QUrl&)> chosen);
+    PictureFileDialog& pictureDialog() { return pictureDialog_; }
     StoreReview& storeReview() { return *storeReview_; }
 
     // Launch-time lists.
@@ -137,6 +146,7 @@ private:
     AlbumWriter albumWriter_;
     RemoteConfig remoteConfig_;
     ShareFolder shareFolder_;
+    PictureFileDialog pictureDialog_;
     std::unique_ptr<StoreReview> storeReview_;
     StyleCatalog catalog_;
     std::unique_ptr<EffectDisplayLists> displayLists_;

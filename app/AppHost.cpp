@@ -11,6 +11,7 @@
 
 #include "app/AppImageProvider.h"
 #include "app/Localization.h"
+#include "app/PictureDrop.h"
 #include "app/screens/CameraVC.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -36,6 +37,8 @@ AppHost::AppHost(std::unique_ptr<AppDelegate> app, const DeviceProfile& device) 
     DeviceValues::setProfile(device);
     prepareProcess();
     app_->setWindow(&appWindow_);
+    QObject::connect(&appWindow_, &AppWindow::pictureDropped, app_.get(),
+                     [app = app_.get()](const QUrl& file) { PictureDrop::open(*app, file); });
     engine_.addImageProvider("gurnbox", new AppImageProvider(*app_));
     engine_.rootContext()->setContextProperty("appWindow", &appWindow_);
     engine_.rootContext()->setContextProperty("Texts", &Localization::shared());
@@ -53,6 +56,8 @@ AppHost::~AppHost()
     // Objects still being built in the background are finished rather than
     // torn down half made, which Qt reports as a layout warning.
     finishIncubation();
+    placement_.reset();
+    appWindow_.setHostWindow(nullptr);
     // Screens go before the window that draws them.
     if (window_) {
         QObject::disconnect(window_, &QWindow::activeChanged, nullptr, nullptr);
@@ -76,6 +81,13 @@ bool AppHost::launch()
     if (!window_) {
         logProblem(lcApp, "App: the window layout could not be loaded from " + file);
         return false;
+    }
+    appWindow_.setHostWindow(window_);
+    if (placementPreferences_) {
+        placement_ = std::make_unique<WindowPlacement>(*placementPreferences_, *window_);
+        placement_->restoreAndShow();
+    } else {
+        window_->show();
     }
     appWindow_.setActive(window_->isActive());
     app_->setAppInFront(window_->isActive());

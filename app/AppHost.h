@@ -6,6 +6,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/AppWindow.h"
+#include "app/WindowPlacement.h"
 #include "widgets/DeviceValues.h"
 
 namespace gurnbox {
@@ -25,6 +26,10 @@ public:
     // Runs the launch sequence and opens the window; false when the layouts
     // cannot be loaded.
     bool launch();
+    // The window comes back where the user left it, and its place is kept
+    // in `preferences` as it changes (the program; not the tour or tests).
+    // Call before launch.
+    void rememberWindowIn(PreferencesStore& preferences) { placementPreferences_ = &preferences; }
 
     AppDelegate& app() { return *app_; }
     AppWindow& appWindow() { return appWindow_; }
@@ -43,6 +48,8 @@ private:
     AppWindow appWindow_;
     QQmlApplicationEngine engine_;
     QPointer<QQuickWindow> window_;
+    PreferencesStore* placementPreferences_ = nullptr;
+    std::unique_ptr<WindowPlacement> placement_;
 };
 
 } // namespace gurnbox

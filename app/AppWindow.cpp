@@ -1,6 +1,8 @@
 #include "app/AppWindow.h"
 
 #include "app/NavigationController.h"
+#include "app/PictureDrop.h"
+#include "platform/Log.h"
 #include "widgets/DeviceValues.h"
 
 namespace gurnbox {
@@ -50,6 +52,56 @@ double AppWindow::screenWidth() const
 double AppWindow::screenHeight() const
 {
     return DeviceValues::current().screenHeight();
+}
+
+void AppWindow::setHostWindow(QWindow* window)
+{
+    if (hostWindow_)
+        disconnect(hostWindow_, nullptr, this, nullptr);
+    hostWindow_ = window;
+    if (window)
+        connect(window, &QWindow::windowStateChanged, this, &AppWindow::fullScreenChanged);
+    emit fullScreenChanged();
+}
+
+bool AppWindow::fullScreen() const
+{
+    return hostWindow_ && hostWindow_->windowStates().testFlag(Qt::WindowFullScreen);
+}
+
+void AppWindow::toggleFullScreen()
+{
+    if (!hostWindow_)
+        return;
+    if (leaveFullScreen())
+        return;
+    stateBeforeFullScreen_ = hostWindow_->windowStates() & Qt::WindowMaximized;
+    hostWindow_->showFullScreen();
+    logLine(lcApp, "Window: full screen");
+}
+
+bool AppWindow::leaveFullScreen()
+{
+    if (!fullScreen())
+        return false;
+    if (stateBeforeFullScreen_.testFlag(Qt::WindowMaximized))
+        hostWindow_->showMaximized();
+    else
+        hostWindow_->showNormal();
+    logLine(lcApp, "Window: full screen ended");
+    return true;
+}
+
+bool AppWindow::acceptsDrop(const QList<QUrl>& urls) const
+{
+    return !PictureDrop::firstPicture(urls).isEmpty();
+}
+
+void AppWindow::dropFiles(const QList<QUrl>& urls)
+{
+    const QUrl picture = PictureDrop::firstPicture(urls);
+    if (!picture.isEmpty())
+        emit pictureDropped(picture);
 }
 
 } // namespace gurnbox

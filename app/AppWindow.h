@@ -1,7 +1,9 @@
 #pragma once
 #include <QObject>
 #include <QPointer>
+#include <QUrl>
 #include <QVariantList>
+#include <QWindow>
 
 #include "app/ParentViewController.h"
 
@@ -19,6 +21,8 @@ class AppWindow : public QObject {
     // Screen size in points (the device being shown).
     Q_PROPERTY(double screenWidth READ screenWidth CONSTANT)
     Q_PROPERTY(double screenHeight READ screenHeight CONSTANT)
+    // The window fills the screen (F11, Escape and the booth's button switch).
+    Q_PROPERTY(bool fullScreen READ fullScreen NOTIFY fullScreenChanged)
 public:
     explicit AppWindow(QObject* parent = nullptr);
 
@@ -40,18 +44,38 @@ public:
     bool isActive() const { return active_; }
     void setActive(bool active) { active_ = active; }
 
+    // The desktop window that draws the app (none in tests without one).
+    QWindow* hostWindow() const { return hostWindow_; }
+    void setHostWindow(QWindow* window);
+
+    bool fullScreen() const;
+    // Full screen, or back to the window as it was before (maximised or not).
+    Q_INVOKABLE void toggleFullScreen();
+    // Leaves full screen; false when the window was not (the key is not used).
+    Q_INVOKABLE bool leaveFullScreen();
+
+    // Dragged files: whether one is a picture the window takes, and the drop.
+    Q_INVOKABLE bool acceptsDrop(const QList<QUrl>& urls) const;
+    Q_INVOKABLE void dropFiles(const QList<QUrl>& urls);
+
 signals:
     void rootChanged();
     void presentationChanged();
     // Something outside (a notification, the desktop entry) wants the window
     // in front.
     void raiseRequested();
+    void fullScreenChanged();
+    // A picture was dropped on the window (the app decides where it goes).
+    void pictureDropped(const QUrl& file);
 
 private:
     QPointer<ParentViewController> root_;
     double transitionSeconds_ = 0;
     bool lastAnimated_ = false;
     bool active_ = false;
+    QPointer<QWindow> hostWindow_;
+    // What full screen returns to.
+    Qt::WindowStates stateBeforeFullScreen_ = Qt::WindowNoState;
 };
 
 } // namespace gurnbox

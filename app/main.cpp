@@ -1,9 +1,11 @@
 // gurnbox-app: the phone-style application window.
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QGuiApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QJsonObject>
+#include <QLibraryInfo>
 #include <cstdio>
 
 #include "app/AppHost.h"
@@ -19,6 +21,24 @@
 
 using namespace gurnbox;
 
+namespace {
+
+// The desktop portal's file chooser (the desktop's own, with previews) where
+// a session can reach one: Qt offers it through its portal theme, which
+// keeps the desktop's own theme for everything else and its dialog when no
+// portal answers. A theme the user chose stays.
+void preferDesktopPortal()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME") || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    const QString plugin =
+        QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath)).filePath("platformthemes/libqxdgdesktopportal.so");
+    if (QFileInfo::exists(plugin))
+        qputenv("QT_QPA_PLATFORMTHEME", "xdgdesktopportal");
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     // The screenshot tour runs without a display.
@@ -30,17 +50,21 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
         if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
             qputenv("QT_QUICK_BACKEND", "software");
+    } else {
+        preferDesktopPortal();
     }
 
-    QGuiApplication application(argc, argv);
+    // A widget application: the file chooser is a widget dialog where the
+    // platform offers none of its own.
+    QApplication application(argc, argv);
     routeLibraryMessages();
-    QGuiApplication::setApplicationName("gurnbox");
-    QGuiApplication::setApplicationDisplayName("Gurnbox");
-    QGuiApplication::setApplicationVersion(kVersion);
+    QApplication::setApplicationName("gurnbox");
+    QApplication::setApplicationDisplayName("Gurnbox");
+    QApplication::setApplicationVersion(kVersion);
     // Matches the window and its notifications to the installed desktop entry
     // (the Wayland app id; on X11 the entry's StartupWMClass is the name above).
-    QGuiApplication::setDesktopFileName(kAppId);
-    QGuiApplication::setWindowIcon(QIcon::fromTheme(kAppId));
+    QApplication::setDesktopFileName(kAppId);
+    QApplication::setWindowIcon(QIcon::fromTheme(kAppId));
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Gurnbox: turn faces into funny pictures.");
@@ -48,10 +72,13 @@ int main(int argc, char** argv)
     parser.addVersionOption();
     QCommandLineOption resources("resources", "Folder of the app's resources.", "dir");
     QCommandLineOption data("data", "Folder of preferences and saved pictures (else GURNBOX_DATA).", "dir");
-    QCommandLineOption device("device", "Device to be: 568, 667, 736, 812, 844 (default) or 896 points high, or pad.",
+    QCommandLineOption device("device",
+                              "Device to be: 568, 667, 736, 812, 844 (default) or 896 points high, pad, or desktop "
+                              "(a 1280 x 800 window).",
                               "name", "844");
     QCommandLineOption screenshots("screenshots",
-                                   "Render every screen to PNG files in dir (phone and pad, or the --device given) "
+                                   "Render every screen to PNG files in dir (phone, pad and desktop, or the --device "
+                                   "given) "
                                    "with a fresh temporary data folder, then quit.",
                                    "dir");
     QCommandLineOption booth("booth", "Open the photo booth, as a tapped daily reminder does.");
@@ -69,14 +96,14 @@ int main(int argc, char** argv)
     }
     const auto profile = DeviceProfile::named(parser.value(device));
     if (!profile) {
-        std::fprintf(stderr, "gurnbox-app: unknown device '%s' (568, 667, 736, 812, 844, 896 or pad)\n",
+        std::fprintf(stderr, "gurnbox-app: unknown device '%s' (568, 667, 736, 812, 844, 896, pad or desktop)\n",
                      qPrintable(parser.value(device)));
         return 2;
     }
 
     if (parser.isSet(screenshots)) {
         const QStringList devices =
-            parser.isSet(device) ? QStringList{parser.value(device)} : QStringList{"844", "pad"};
+            parser.isSet(device) ? QStringList{parser.value(device)} : QStringList{"844", "pad", "desktop"};
         ScreenshotTour screenshotTour(parser.value(screenshots));
         const int written = screenshotTour.run(devices);
         if (written < 0 && !screenshotTour.qmlWarnings().isEmpty()) {
@@ -118,11 +145,14 @@ int main(int argc, char** argv)
     TerminationSignals terminationSignals;
     AppHost host(std::make_unique<AppDelegate>(AppServices::standard()), *profile);
     QObject::connect(&channel, &AppInstanceChannel::messageReceived, &host.app(), &AppDelegate::handleInstanceMessage);
-    QObject::connect(&application, &QGuiApplication::applicationStateChanged, &host.app(),
+    QObject::connect(&application, &QApplication::applicationStateChanged, &host.app(),
                      [&host](Qt::ApplicationState state) {
                          if (state == Qt::ApplicationInactive)
                              host.app().applicationWillResignActive();
                      });
+    // A device asked for gets its own size; otherwise the window is the user's.
+    if (!parser.isSet(device))
+        host.rememberWindowIn(host.app().preferences());
     if (!host.launch())
         return 1;
     if (!wish.contains("activate"))

@@ -20,7 +20,9 @@ bool isReadableFolder(const QString& path)
     return !path.isEmpty() && info.isDir() && info.isReadable() && info.isExecutable();
 }
 
-const QSet<QString>& imageSuffixes()
+} // namespace
+
+const QSet<QString>& PicturesLibrary::pictureSuffixes()
 {
     static const QSet<QString> suffixes = [] {
         QSet<QString> set;
@@ -33,8 +35,6 @@ const QSet<QString>& imageSuffixes()
     }();
     return suffixes;
 }
-
-} // namespace
 
 PicturesLibrary::PicturesLibrary(PreferencesStore& preferences) : preferences_(preferences) {}
 
@@ -69,7 +69,7 @@ std::vector<PhotoAsset> PicturesLibrary::fetchAssets(const QString& folder)
     QDirIterator it(folder, QDir::Files | QDir::Readable, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        if (imageSuffixes().contains(it.fileInfo().suffix().toLower()))
+        if (pictureSuffixes().contains(it.fileInfo().suffix().toLower()))
             assets.push_back(PhotoAsset{path, photoCreationDate(path)});
     }
     std::sort(assets.begin(), assets.end(), [](const PhotoAsset& a, const PhotoAsset& b) {

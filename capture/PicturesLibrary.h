@@ -1,5 +1,6 @@
 #pragma once
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -32,6 +33,10 @@ public:
     bool isAuthorized() const;
     // Keeps the user's choice; true when the folder can be read.
     bool chooseFolder(const QString& path);
+
+    // File name suffixes (lower case) of the pictures the library shows and
+    // the picture dialogs offer: every format Qt reads, less drawings and icons.
+    static const QSet<QString>& pictureSuffixes();
 
     // Every image file below `folder`, newest first by creation date (ties
     // by path). Reads every file's header: run it off the main thread.

@@ -22,10 +22,13 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-layouts, \
 qml6-module-qtquick-window, qml6-module-qtquick-templates, qml6-module-qtqml-workerscript, \
-qml6-module-qtquick-shapes, qml6-module-qtquick-dialogs, qml6-module-qt5compat-graphicaleffects, qml6-module-qtmultimedia, \
+qml6-module-qtquick-shapes, qml6-module-qt5compat-graphicaleffects, qml6-module-qtmultimedia, \
 libqt6svg6, libqt6sql6-sqlite, libegl-mesa0, libgl1-mesa-dri, fontconfig, \
 libavcodec59, libavformat59, libswscale6, libavutil57, libwebp7, libwebpmux3, libimagequant0, libdlib-data")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates, fonts-dejavu-core, bash-completion, qt6-wayland")
+# The platform themes give the desktop's own file chooser (the portal's, or
+# GTK's) instead of Qt's widget dialog.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates, fonts-dejavu-core, bash-completion, qt6-wayland, \
+qt6-xdgdesktopportal-platformtheme, qt6-gtk-platformtheme")
 # Only for a shared quota store on a PostgreSQL server (GURNBOX_DOCSTORE).
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libqt6sql6-psql")
 include(CPack)

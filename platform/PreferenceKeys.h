@@ -37,6 +37,10 @@ inline const PreferenceKey<qint64> credits{QStringLiteral("Credits"), 0};
 inline const PreferenceKey<QString> photoLibraryFolder{QStringLiteral("photoLibraryFolder"), QString()};
 // The image-edit service's key, where OPENAI_API_KEY does not give one.
 inline const PreferenceKey<QString> imageEditKey{QStringLiteral("OpenAIAPIKey"), QString()};
+// The app window's place and size on the desktop ("x,y,width,height") and
+// whether it was maximised, kept as they change.
+inline const PreferenceKey<QString> windowGeometry{QStringLiteral("windowGeometry"), QString()};
+inline const PreferenceKey<bool> windowMaximized{QStringLiteral("windowMaximized"), false};
 // The saved-photo records: a JSON list, kept as data.
 inline const PreferenceKey<QByteArray> savedPhotos{QStringLiteral("userSavedVideos"), QByteArray()};
 

@@ -19,8 +19,6 @@ packages=(
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript
   qml6-module-qtquick-shapes qml6-module-qt5compat-graphicaleffects
   qml6-module-qtmultimedia qml6-module-qttest
-  # the image file dialogs (they use the desktop portal where there is one)
-  qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
   # headless OpenGL ES 2 through EGL (Mesa llvmpipe without a GPU)
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   # catalogue property lists
@@ -37,9 +35,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev ffmpeg
   # a private session bus for the notification and screen-saver tests
   dbus
-  # the desktop smoke test: its own X server, real key presses and clicks,
-  # the window's geometry and colours
-  xvfb xdotool x11-utils imagemagick
+  # the desktop smoke and window tests: their own X server, real key presses
+  # and clicks, the window's geometry and colours, a window manager for the
+  # maximised and full-screen states
+  xvfb xdotool x11-utils imagemagick openbox
   # the document store's shared backend, started by the tests themselves
   postgresql
   # trusted roots for the image-edit service's TLS

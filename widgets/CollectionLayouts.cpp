@@ -12,7 +12,9 @@ QSizeF stripItemSize(double width, double height)
 
 QSizeF gridItemSize(double width)
 {
-    return QSizeF(std::max(0.0, std::floor((width - 20) / 3)), 150);
+    const int columns = std::max(3, int(std::floor((width + gridSpacing) / (gridPhoneCell.width() + gridSpacing))));
+    const double cellWidth = std::max(0.0, std::floor((width - gridSpacing * (columns - 1)) / columns));
+    return QSizeF(cellWidth, std::round(cellWidth * gridPhoneCell.height() / gridPhoneCell.width()));
 }
 
 double centredInset(double viewWidth, double itemWidth)

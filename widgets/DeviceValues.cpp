@@ -30,6 +30,10 @@ std::optional<DeviceProfile> DeviceProfile::named(const QString& name)
         return DeviceProfile{name, {414, 896}, false, 3};
     if (name == "pad")
         return DeviceProfile{name, {820, 1180}, true, 2};
+    // A landscape desktop window; pictures drawn for it are crisp on a
+    // HiDPI screen.
+    if (name == "desktop")
+        return DeviceProfile{name, {1280, 800}, false, 2};
     return std::nullopt;
 }
 

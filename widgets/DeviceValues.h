@@ -15,7 +15,8 @@ struct DeviceProfile {
     // device (the save screen's snapshot) are rendered at.
     double scale = 3;
 
-    // "568", "667", "736", "812", "844", "896" (phones by screen height) or "pad".
+    // "568", "667", "736", "812", "844", "896" (phones by screen height),
+    // "pad" or "desktop" (a 1280 x 800 landscape window).
     static std::optional<DeviceProfile> named(const QString& name);
     static DeviceProfile defaultPhone();
 };

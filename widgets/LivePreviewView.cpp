@@ -28,6 +28,23 @@ QRectF LivePreviewView::filledSourceRect(QSizeF frame, QSizeF view)
     return QRectF(QPointF((frame.width() - shown.width()) / 2, (frame.height() - shown.height()) / 2), shown);
 }
 
+void LivePreviewView::setWholeFrame(bool whole)
+{
+    if (wholeFrame_ == whole)
+        return;
+    wholeFrame_ = whole;
+    emit wholeFrameChanged();
+    update();
+}
+
+QRectF LivePreviewView::fittedRect(QSizeF frame, QSizeF view)
+{
+    if (frame.isEmpty() || view.isEmpty())
+        return QRectF(QPointF(0, 0), view);
+    const QSizeF shown = frame.scaled(view, Qt::KeepAspectRatio);
+    return QRectF(QPointF((view.width() - shown.width()) / 2, (view.height() - shown.height()) / 2), shown);
+}
+
 QSGNode* LivePreviewView::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
     auto* node = static_cast<QSGImageNode*>(old);
@@ -45,8 +62,13 @@ QSGNode* LivePreviewView::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         node->setTexture(window()->createTextureFromImage(frame_));
         frameIsNew_ = false;
     }
-    node->setRect(boundingRect());
-    node->setSourceRect(filledSourceRect(frame_.size(), size()));
+    if (wholeFrame_) {
+        node->setRect(fittedRect(frame_.size(), size()));
+        node->setSourceRect(QRectF(QPointF(0, 0), frame_.size()));
+    } else {
+        node->setRect(boundingRect());
+        node->setSourceRect(filledSourceRect(frame_.size(), size()));
+    }
     return node;
 }
 

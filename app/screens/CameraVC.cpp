@@ -1,5 +1,7 @@
 #include "app/screens/CameraVC.h"
 
+#include "app/AppDelegate.h"
+#include "app/Localization.h"
 #include "app/NavigationController.h"
 #include "app/screens/CameraScreenFactory.h"
 #include "capture/PickedPicture.h"
@@ -80,7 +82,8 @@ void CameraVC::btnFlash()
 
 void CameraVC::btnGallery()
 {
-    emit openImagePicker();
+    app().choosePicture(this, Localization::shared().text("KChoosePhoto"),
+                        [this](const QUrl& file) { didPickImage(file); });
 }
 
 void CameraVC::btnClose()

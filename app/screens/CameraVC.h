@@ -54,7 +54,7 @@ public:
     Q_INVOKABLE void btnCameraClick();
     Q_INVOKABLE void btnReverseCamera();
     Q_INVOKABLE void btnFlash();
-    // Asks the layout for the desktop's image file dialog (openImagePicker).
+    // Opens the desktop's file chooser; a chosen picture is handed on.
     Q_INVOKABLE void btnGallery();
     Q_INVOKABLE void btnClose();
     // The dialog's answer: the picture is read in the background and handed
@@ -68,7 +68,6 @@ signals:
     void cameraChanged();
     void torchChanged();
     void runningChanged();
-    void openImagePicker();
     // A picked picture could not be read (tests wait for the answer).
     void pickedImageUnreadable();
 

@@ -82,6 +82,7 @@ void HomeVC::viewDidLoad()
 void HomeVC::viewWillAppear()
 {
     ParentViewController::viewWillAppear();
+    emit layoutChanged();
     if (auto* navigation = navigationController())
         navigation->setNavigationBarHidden(true);
     if (auto* reminder = app().reminder())
@@ -463,7 +464,8 @@ void HomeVC::btnUpload()
 {
     // The booth turns to the library photo only once one has been read: a
     // cancelled dialog or an unreadable file leaves it as it was.
-    emit openImagePicker();
+    app().choosePicture(this, Localization::shared().text("KChoosePhoto"),
+                        [this](const QUrl& file) { didPickImage(file); });
 }
 
 void HomeVC::didPickImage(const QUrl& file)
@@ -556,6 +558,20 @@ void HomeVC::btnSettings()
 {
     if (auto* navigation = navigationController())
         navigation->pushViewController(new ProfileVC(app()), true);
+}
+
+bool HomeVC::openedOverAScreen() const
+{
+    auto* navigation = navigationController();
+    return navigation && !navigation->viewControllers().isEmpty() && navigation->viewControllers().first() != this;
+}
+
+void HomeVC::btnLeaveBooth()
+{
+    if (openedOverAScreen())
+        navigationController()->popViewController(true);
+    else
+        app().resetRootScreen();
 }
 
 bool HomeVC::countdownEnabled() const

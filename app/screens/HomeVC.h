@@ -52,6 +52,8 @@ class HomeVC : public ParentViewController {
     Q_PROPERTY(QString imgFinalUrl READ imgFinalUrl NOTIFY imageChanged)
     Q_PROPERTY(LivePreview* livePreview READ livePreview CONSTANT)
     Q_PROPERTY(double heightOfNavigationBar READ heightOfNavigationBar NOTIFY layoutChanged)
+    // Opened over Explore (its way out goes back) rather than as the root.
+    Q_PROPERTY(bool openedOverAScreen READ openedOverAScreen NOTIFY layoutChanged)
     Q_PROPERTY(bool isTorchOn READ isTorchOn NOTIFY torchChanged)
     Q_PROPERTY(bool countdownEnabled READ countdownEnabled NOTIFY countdownChanged)
     Q_PROPERTY(int countdownRemaining READ countdownRemaining NOTIFY countdownChanged)
@@ -134,12 +136,17 @@ public:
     Q_INVOKABLE void btnShare();
     Q_INVOKABLE void btnToggleFlash();
     Q_INVOKABLE void btnFlipCameraAction();
-    // Asks the layout for the image file dialog (openImagePicker).
+    // Opens the desktop's file chooser (didPickImage gets its answer).
     Q_INVOKABLE void btnUpload();
     // The dialog's answer.
     Q_INVOKABLE void didPickImage(const QUrl& file);
     void didPickImage(const EffectImage& picked);
     Q_INVOKABLE void btnSettings();
+    // The way out of the booth: back to the screen it was opened from, or,
+    // as the root (a reminder, --booth), to the main screen with Explore
+    // and the Library.
+    Q_INVOKABLE void btnLeaveBooth();
+    bool openedOverAScreen() const;
     Q_INVOKABLE void btnToggleCountdown();
     // The shutter's kind: 0 Photo, 1 Burst, 2 Clip (not while recording).
     Q_INVOKABLE void setShutterKind(int kind);
@@ -148,7 +155,8 @@ public:
     bool isRecording() const;
     double recordingSeconds() const;
     int burstPicturesTaken() const;
-    // The size of the live area in pixels, from the layout.
+    // The size of the live area in pixels, from the layout; none (0 x 0)
+    // keeps the camera's own proportions (a landscape window shows all of it).
     Q_INVOKABLE void setLiveViewPixelSize(int width, int height);
     // Keyboard: Space/Return shutter, Escape discard or close the grid,
     // Left/Right the strip, G the grid. True when the key was used.
@@ -183,7 +191,6 @@ signals:
     void torchChanged();
     void countdownChanged();
     void gridChanged();
-    void openImagePicker();
     // After a save attempt: the file written, or empty.
     void saveFinished(const QString& path);
     // A still arrived from the shutter (or none came).

@@ -149,6 +149,13 @@ void ListVC::openStyle(const StyleSelection& selection)
     navigation->pushViewController(screen, true);
 }
 
+void ListVC::btnBooth()
+{
+    app().haptics().impactSoft();
+    if (auto* navigation = navigationController())
+        navigation->pushViewController(app().makeBoothScreen(), true);
+}
+
 void ListVC::btnSetting()
 {
     if (auto* navigation = navigationController())

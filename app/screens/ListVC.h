@@ -49,6 +49,8 @@ public:
     Q_INVOKABLE void openFeatured(int index);
     Q_INVOKABLE void openRowItem(int row, int item);
     Q_INVOKABLE void btnSetting();
+    // The live booth, pushed over Explore (its back button returns here).
+    Q_INVOKABLE void btnBooth();
 
 signals:
     void dataChanged();

@@ -5,6 +5,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/AppImageProvider.h"
+#include "app/Localization.h"
 #include "app/NavigationController.h"
 #include "app/screens/CameraScreenFactory.h"
 #include "app/screens/FailureAlerts.h"
@@ -19,19 +20,6 @@
 #include "widgets/CollectionLayouts.h"
 
 namespace gurnbox {
-namespace {
-
-// Where a dialog starts: the folder itself, else the nearest folder above
-// it that exists, else the home folder.
-QUrl dialogStart(const QString& folder)
-{
-    QDir dir(folder);
-    while (!dir.exists() && !dir.isRoot() && dir.cdUp()) {
-    }
-    return QUrl::fromLocalFile(dir.exists() ? dir.absolutePath() : QDir::homePath());
-}
-
-} // namespace
 
 PhotosVC::PhotosVC(AppDelegate& app, QObject* parent)
     : ParentViewController(app, "PhotosVC", parent), library_(app.preferences()),
@@ -152,7 +140,8 @@ void PhotosVC::didSelectPhoto(const EffectImage& photo)
 void PhotosVC::btnAlbum()
 {
     app().haptics().impactSoft();
-    emit openImageDialog(dialogStart(library_.folder()));
+    app().choosePicture(this, Localization::shared().text("KChooseImage"),
+                        [this](const QUrl& file) { albumPicked(file); });
 }
 
 void PhotosVC::albumPicked(const QUrl& file)
@@ -176,7 +165,8 @@ void PhotosVC::albumPicked(const QUrl& file)
 
 void PhotosVC::btnContinue()
 {
-    emit openFolderDialog(dialogStart(library_.folder()));
+    app().choosePicturesFolder(this, Localization::shared().text("KChooseFolder"),
+                               [this](const QUrl& folder) { folderChosen(folder); });
 }
 
 void PhotosVC::folderChosen(const QUrl& folder)

@@ -17,7 +17,7 @@ namespace gurnbox {
 class ThumbnailCache;
 
 // The photo source of a chosen style: the photo library as a grid of
-// thumbnails (newest first), the camera screen and the image file dialog.
+// thumbnails (newest first), the camera screen and the desktop's file chooser.
 // Once a photo is there it goes the way of the style's category: a local
 // distortion or colour filter is applied (on a background thread, with a
 // busy state) and the carousel opens; any other style opens the processing
@@ -63,7 +63,7 @@ public:
     Q_INVOKABLE void btnCamera();
     Q_INVOKABLE void btnAlbum();
     Q_INVOKABLE void btnContinue();
-    // Answers of the layout's dialogs; an empty URL is a cancelled dialog.
+    // Answers of the desktop's file choosers; an empty URL is a cancelled one.
     Q_INVOKABLE void folderChosen(const QUrl& folder);
     Q_INVOKABLE void albumPicked(const QUrl& file);
 
@@ -79,9 +79,6 @@ signals:
     void photosChanged();
     void thumbnailsChanged();
     void busyChanged();
-    // The layout opens its folder or image file dialog at `startFolder`.
-    void openFolderDialog(const QUrl& startFolder);
-    void openImageDialog(const QUrl& startFolder);
 
 protected:
     void viewDidLoad() override;

@@ -15,7 +15,7 @@
 namespace gurnbox {
 
 TourContext::TourContext(AppHost& host, QString deviceName, QString folder)
-    : host_(host), device_(deviceName == "pad" ? QStringLiteral("pad") : QStringLiteral("phone")),
+    : host_(host), device_(deviceName == "pad" || deviceName == "desktop" ? deviceName : QStringLiteral("phone")),
       deviceFolder_(QDir(folder).dirName()), folder_(std::move(folder))
 {
 }

@@ -16,7 +16,8 @@ public:
     TourContext(AppHost& host, QString deviceName, QString folder);
 
     AppHost& host() { return host_; }
-    // "phone" or "pad" (other heights count as phones), as written in the index.
+    // "phone", "pad" or "desktop" (other heights count as phones), as written
+    // in the index.
     QString device() const { return device_; }
 
     // Writes `<folder>/<name>.png`. The index entry names the top-most screen's

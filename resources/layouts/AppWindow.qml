@@ -9,7 +9,8 @@ Window {
     height: appWindow.screenHeight
     minimumWidth: 320
     minimumHeight: 480
-    visible: true
+    // The host shows it, where the user left it last time.
+    visible: false
     color: "#000000"
     title: "Gurnbox"
 
@@ -17,6 +18,21 @@ Window {
         target: appWindow
         function onRaiseRequested() { window.raise(); window.requestActivate() }
         function onPresentationChanged() { window.focusTopScreenLater() }
+    }
+
+    // F11 shows any screen full screen and leaves it again; so does Escape,
+    // which the screens get back once the window is a window again.
+    Shortcut {
+        objectName: "fullScreenShortcut"
+        sequence: "F11"
+        context: Qt.ApplicationShortcut
+        onActivated: appWindow.toggleFullScreen()
+    }
+    Shortcut {
+        sequence: "Escape"
+        context: Qt.ApplicationShortcut
+        enabled: appWindow.fullScreen
+        onActivated: appWindow.leaveFullScreen()
     }
 
     // Keys go to the screen on top: a presented screen while it shows, the
@@ -69,6 +85,19 @@ Window {
             function onRootChanged() { rootHost.install(); window.focusTopScreenLater() }
         }
         Component.onCompleted: if (appWindow.rootViewController) install()
+    }
+
+    // A picture dragged from a file manager opens in the photo flow.
+    DropArea {
+        objectName: "pictureDrop"
+        anchors.fill: parent
+        onEntered: (drag) => { if (!appWindow.acceptsDrop(drag.urls)) drag.accepted = false }
+        onDropped: (drop) => {
+            if (!appWindow.acceptsDrop(drop.urls))
+                return
+            drop.acceptProposedAction()
+            appWindow.dropFiles(drop.urls)
+        }
     }
 
     Item {

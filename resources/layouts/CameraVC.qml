@@ -2,7 +2,6 @@
 // close and torch, and the gallery, shutter and reverse buttons below.
 // Space or Return takes the photo, Escape closes.
 import QtQuick
-import QtQuick.Dialogs
 import Gurnbox.Widgets 1.0
 
 Rectangle {
@@ -103,21 +102,5 @@ Rectangle {
                 onClicked: controller.btnReverseCamera()
             }
         }
-    }
-
-    FileDialog {
-        id: imagePicker
-        objectName: "imagePicker"
-        title: Texts.t("KChoosePhoto")
-        fileMode: FileDialog.OpenFile
-        nameFilters: ["Images (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.tif *.tiff *.ppm)"]
-        onAccepted: controller.didPickImage(selectedFile)
-        // Cancelling leaves the camera open, as it was.
-        onRejected: screen.forceActiveFocus()
-    }
-
-    Connections {
-        target: controller
-        function onOpenImagePicker() { imagePicker.open() }
     }
 }

@@ -1,10 +1,9 @@
 // The booth: the live camera through a distortion filling the screen, a top
-// bar (settings, countdown, grid, torch, flip), the round strip of
+// bar (the way out, settings, countdown, torch, flip, full screen), the round strip of
 // distortions or colour effects, the shutter, and the preview grid panel.
 // Keys: Space/Return shutter, Escape discard or close the grid, Left/Right
 // the strip, G the grid.
 import QtQuick
-import QtQuick.Dialogs
 import Gurnbox.Widgets 1.0
 
 Rectangle {
@@ -13,6 +12,9 @@ Rectangle {
     color: "#000000"
     focus: true
     Component.onCompleted: forceActiveFocus()
+    // A landscape window shows the whole camera picture, as large as fits,
+    // where a phone's fills its screen.
+    readonly property bool landscape: width > height
 
     Keys.onPressed: (event) => {
         if (controller && controller.handleKey(event.key))
@@ -33,11 +35,16 @@ Rectangle {
             sourceComponent: LivePreviewView {
                 objectName: "cameraFilterView"
                 frame: controller.livePreview.frame
+                wholeFrame: screen.landscape
             }
         }
     }
     function reportLiveSize() {
-        if (controller)
+        // Landscape: the whole camera picture, so the chain keeps its own
+        // proportions (no size to fill).
+        if (controller && screen.landscape)
+            controller.setLiveViewPixelSize(0, 0)
+        else if (controller)
             controller.setLiveViewPixelSize(Math.round(cameraContainerView.width * Screen.devicePixelRatio),
                                             Math.round(cameraContainerView.height * Screen.devicePixelRatio))
     }
@@ -50,7 +57,7 @@ Rectangle {
         anchors.fill: parent
         visible: controller ? controller.imgFinalVisible : false
         source: controller ? controller.imgFinalUrl : ""
-        fillMode: Image.PreserveAspectCrop
+        fillMode: screen.landscape ? Image.PreserveAspectFit : Image.PreserveAspectCrop
         asynchronous: false
         cache: false
     }
@@ -66,6 +73,11 @@ Rectangle {
         Row {
             anchors { left: parent.left; leftMargin: 16; bottom: parent.bottom; bottomMargin: 10 }
             spacing: 12
+            IconButton {
+                objectName: "btnLeaveBooth"
+                icon: controller && controller.openedOverAScreen ? "icons/back.svg" : "icons/explore_unselected.svg"
+                onClicked: controller.btnLeaveBooth()
+            }
             IconButton {
                 objectName: "btnSettings"
                 icon: "icons/settings.svg"
@@ -93,6 +105,11 @@ Rectangle {
                 visible: controller ? controller.btnFlipCameraVisible : false
                 icon: "icons/camera_reverse.svg"
                 onClicked: controller.btnFlipCameraAction()
+            }
+            IconButton {
+                objectName: "btnFullScreen"
+                icon: appWindow.fullScreen ? "icons/fullscreen_exit.svg" : "icons/fullscreen.svg"
+                onClicked: appWindow.toggleFullScreen()
             }
         }
     }
@@ -403,16 +420,6 @@ Rectangle {
         }
     }
 
-    FileDialog {
-        id: imagePicker
-        objectName: "imagePicker"
-        title: Texts.t("KChoosePhoto")
-        fileMode: FileDialog.OpenFile
-        nameFilters: ["Images (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.tif *.tiff *.ppm)"]
-        onAccepted: controller.didPickImage(selectedFile)
-        onRejected: screen.forceActiveFocus()
-    }
-
     Connections {
         target: controller
         // The visible page follows the controller (keyboard, tour, reopening).
@@ -420,7 +427,6 @@ Rectangle {
             if (!cameraFilterScrollView.moving && controller.currentPage >= 0)
                 cameraFilterScrollView.contentX = controller.currentPage * cameraFilterScrollView.width
         }
-        function onOpenImagePicker() { imagePicker.open() }
         function onVisibilityChanged() {
             // Not from under an alert or a sheet: the top screen keeps the keys.
             if (screen.Window.window && screen.Window.window.focusTopScreenLater)

@@ -45,7 +45,9 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         model: cell.photos
         delegate: Item {
-            width: (collFaces.width - 10) / 3.04
+            // Three and a bit on a phone; on a wider window more pictures
+            // show rather than wider cells, which would crop them.
+            width: Math.min((collFaces.width - 10) / 3.04, collFaces.height * 300 / 380 + 8)
             height: collFaces.height
             FaceStyleCollCell {
                 anchors.fill: parent

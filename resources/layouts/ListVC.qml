@@ -20,6 +20,13 @@ Rectangle {
             font: Fonts.named("DMSans-ExtraBold", 22)
         }
         IconButton {
+            objectName: "btnBooth"
+            anchors { right: btnSetting.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
+            icon: "icons/booth.svg"
+            onClicked: controller.btnBooth()
+        }
+        IconButton {
+            id: btnSetting
             objectName: "btnSetting"
             anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
             icon: "icons/settings.svg"

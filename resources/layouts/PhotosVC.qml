@@ -2,7 +2,6 @@
 // with the camera and album buttons; a busy veil while a style is applied.
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Dialogs
 import Gurnbox.Widgets 1.0
 
 Rectangle {
@@ -198,25 +197,5 @@ Rectangle {
                 font: Fonts.named("DMSans-SemiBold", 17)
             }
         }
-    }
-
-    FolderDialog {
-        id: folderDialog
-        objectName: "folderDialog"
-        title: Texts.t("KChooseFolder")
-        onAccepted: controller.folderChosen(selectedFolder)
-    }
-    FileDialog {
-        id: imageDialog
-        objectName: "imageDialog"
-        title: Texts.t("KChooseImage")
-        fileMode: FileDialog.OpenFile
-        nameFilters: ["Images (*.jpg *.jpeg *.png *.heic *.webp *.bmp *.gif *.tif *.tiff *.ppm)", "All files (*)"]
-        onAccepted: controller.albumPicked(selectedFile)
-    }
-    Connections {
-        target: controller
-        function onOpenFolderDialog(startFolder) { folderDialog.currentFolder = startFolder; folderDialog.open() }
-        function onOpenImageDialog(startFolder) { imageDialog.currentFolder = startFolder; imageDialog.open() }
     }
 }

@@ -2,6 +2,7 @@
 // the still, try a colour effect and save, all by taps.
 #include <QDir>
 #include <QFile>
+#include <QMimeData>
 
 #include "app/NavigationController.h"
 #include "app/StoreReview.h"
@@ -119,4 +120,44 @@ TEST_F(BoothEndToEndTest, KeysReachTheBoothAgainWhenAnAlertOrAPushedScreenCloses
     QTest::qWait(500);
     QTest::keyClick(host->window(), Qt::Key_Right);
     EXPECT_TRUE(QTest::qWaitFor([&] { return booth->selectedDistortionFilter == "LFFBigNoseEffect"; }, 3000));
+}
+
+TEST_F(BoothEndToEndTest, F11FillsTheScreenAndEscapeOnlyLeavesItThenADroppedPictureTakesTheCamerasPlace)
+{
+    ASSERT_NO_FATAL_FAILURE(openBooth());
+    host->window()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host->window()));
+    QTest::keyClick(host->window(), Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return booth->mode() == BoothMode::Taken; }, 5000));
+
+    QTest::keyClick(host->window(), Qt::Key_F11);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host->appWindow().fullScreen(); }, 3000));
+    QTest::keyClick(host->window(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !host->appWindow().fullScreen(); }, 3000));
+    EXPECT_EQ(booth->mode(), BoothMode::Taken) << "Escape left full screen and kept the still";
+    QTest::keyClick(host->window(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return booth->mode() == BoothMode::Camera; }, 3000));
+
+    // Dragged in from a file manager: a text file is refused, a picture taken.
+    const QString notes = dir.filePath("notes.txt");
+    const QString dropped = dir.filePath("dropped.png");
+    ASSERT_TRUE(QFile(notes).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(test::gradientImage(90, 60).save(dropped));
+    const QPoint centre(host->window()->width() / 2, host->window()->height() / 2);
+    auto drop = [&](const QString& file) {
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(file)});
+        QDragEnterEvent enter(centre, Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(host->window(), &enter);
+        const bool accepted = enter.isAccepted();
+        QDropEvent release(QPointF(centre), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(host->window(), &release);
+        return accepted;
+    };
+    EXPECT_FALSE(drop(notes));
+    QTest::qWait(300);
+    EXPECT_EQ(booth->mode(), BoothMode::Camera);
+    EXPECT_TRUE(drop(dropped));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return booth->mode() == BoothMode::Library; }, 5000));
+    EXPECT_EQ(booth->imgFinal()->pixelSize(), QSize(90, 60));
 }

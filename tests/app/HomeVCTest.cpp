@@ -8,9 +8,12 @@
 #include <QTest>
 
 #include "app/Localization.h"
+#include "app/PictureDrop.h"
 #include "app/StoreReview.h"
 #include "app/screens/AlertVC.h"
 #include "app/screens/HomeVC.h"
+#include "app/screens/ListMainVC.h"
+#include "app/screens/ListVC.h"
 #include "capture/FileCamera.h"
 #include "capture/StillCamera.h"
 #include "capture/recording/BurstSheet.h"
@@ -555,4 +558,51 @@ TEST_F(HomeVCTest, ClipRecordsWhileThePreviewRunsUntilPressedAgainAndIsKept)
     ASSERT_TRUE(photos[0].video);
     EXPECT_TRUE(QFile::exists(dir.filePath("Documents/" + *photos[0].video)));
     EXPECT_TRUE(QDir(dir.filePath("Documents/.recording")).isEmpty()) << "no copy left behind";
+}
+
+TEST_F(HomeVCTest, TheBoothLeadsBackToExploreAndTheLibraryHoweverItWasOpened)
+{
+    auto* main = rootScreen<ListMainVC>();
+    ASSERT_NE(main, nullptr);
+    // From Explore's top bar: over Explore, and back to it.
+    main->vc1()->btnBooth();
+    queue.advance(1);
+    auto* pushed = qobject_cast<HomeVC*>(rootStack()->topViewController());
+    ASSERT_NE(pushed, nullptr);
+    opened = pushed;
+    EXPECT_TRUE(pushed->openedOverAScreen());
+    pushed->btnLeaveBooth();
+    queue.advance(1);
+    EXPECT_EQ(rootStack()->topViewController(), main);
+
+    // As the root (a reminder): the main screen replaces it.
+    app->showBoothAsRoot();
+    queue.advance(1);
+    auto* root = rootScreen<HomeVC>();
+    ASSERT_NE(root, nullptr);
+    EXPECT_FALSE(root->openedOverAScreen());
+    root->btnLeaveBooth();
+    queue.advance(1);
+    EXPECT_NE(rootScreen<ListMainVC>(), nullptr);
+}
+
+TEST_F(HomeVCTest, APictureDroppedOnTheBoothOrOnExploreShowsInTheBoothsLibraryMode)
+{
+    const QString picture = dir.filePath("dropped.png");
+    ASSERT_TRUE(test::quadrantImage(200, 150).save(picture));
+    // In the booth: library mode.
+    HomeVC* booth = openBooth();
+    ASSERT_TRUE(PictureDrop::open(*app, QUrl::fromLocalFile(picture)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return booth->mode() == BoothMode::Library; }, 5000));
+    EXPECT_EQ(booth->imgFinal()->pixelSize(), QSize(200, 150));
+
+    // On Explore: the booth opens over it with the picture.
+    rootStack()->popToRootViewController(false);
+    queue.advance(1);
+    ASSERT_TRUE(PictureDrop::open(*app, QUrl::fromLocalFile(picture)));
+    auto* fromExplore = qobject_cast<HomeVC*>(rootStack()->topViewController());
+    ASSERT_NE(fromExplore, nullptr);
+    opened = fromExplore;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fromExplore->mode() == BoothMode::Library; }, 5000));
+    EXPECT_TRUE(fromExplore->openedOverAScreen());
 }

@@ -87,7 +87,8 @@ TEST_F(LibraryScreensTest, RowsFollowTheSectionsAndTheArrowOpensTheGroupGrid)
     EXPECT_TRUE(grid->isFromMyLibrary);
     EXPECT_EQ(grid->headerTitle(), "Uncategorized");
     EXPECT_FALSE(rootStack()->interactivePopGestureEnabled);
-    EXPECT_EQ(grid->itemSize(370), QSizeF(116, 150));
+    // The phone's grid (its 390-point screen less the margins).
+    EXPECT_EQ(grid->itemSize(358), QSizeF(112, 150));
 }
 
 TEST_F(LibraryScreensTest, OpeningAPictureShowsItInTheSaveScreenOnlyWhenItsFileReads)

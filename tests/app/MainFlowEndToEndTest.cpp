@@ -121,21 +121,15 @@ TEST_F(MainFlowEndToEndTest, ALocalStyleFromExploreToTheLibrary)
     start(std::make_unique<FlowAppDelegate>(services()));
     tap(named("styleName", "Pinch"));
     ASSERT_NE(waitForScreen<PhotosVC>(), nullptr);
-    // Album opens the desktop's image file dialog; cancelling it leaves the grid.
+    // Album opens the desktop's file chooser in a window of its own, over
+    // the app's; cancelling it leaves the grid.
     QTest::qWait(500);
     tap(waitForName("btnAlbum"));
-    QObject* dialog = nullptr;
-    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-        if (auto* found = item->findChild<QObject*>("imageDialog", Qt::FindDirectChildrenOnly))
-            dialog = found;
-        for (QQuickItem* child : item->childItems())
-            walk(child);
-    };
-    walk(host->window()->contentItem());
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->property("visible").toBool(); }, 3000));
-    QMetaObject::invokeMethod(dialog, "reject");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, 3000));
+    PictureFileDialog& chooser = host->app().pictureDialog();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return chooser.isOpen(); }, 3000));
+    EXPECT_EQ(chooser.shownOver(), host->window());
+    chooser.answer(QUrl());
+    EXPECT_FALSE(chooser.isOpen());
     EXPECT_NE(top<PhotosVC>(), nullptr);
     tapFirstPhoto();
 

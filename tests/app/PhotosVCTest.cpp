@@ -2,6 +2,7 @@
 // photo goes, when, for every source and kind of category.
 #include <QFile>
 
+#include "app/PictureDrop.h"
 #include "app/screens/AlertVC.h"
 #include "app/screens/CameraScreenFactory.h"
 #include "tests/app/MainFlowFixture.h"
@@ -225,4 +226,58 @@ TEST_F(PhotosVCTest, TheCameraScreenComesFromItsFactoryAndHandsThePhotoBack)
     handler(testPhoto());
     queue.advance(1.01);
     EXPECT_NE(top<LoadingVC>(), nullptr);
+}
+
+TEST_F(PhotosVCTest, AlbumOpensTheDesktopChooserInThePicturesFolderOnlyForPictures)
+{
+    addPhoto("chosen.png", 320, 200);
+    auto* photos = openPhotoSource("Big Mouth");
+    photos->btnAlbum();
+    PictureFileDialog& chooser = app->pictureDialog();
+    ASSERT_TRUE(chooser.isOpen());
+    EXPECT_EQ(chooser.shownFolder(), QDir(dir.filePath("Photos")).absolutePath());
+    EXPECT_FALSE(chooser.choosesFolders());
+    const QString pictures = chooser.shownNameFilters().value(0);
+    for (const char* suffix : {"*.jpg", "*.jpeg", "*.png", "*.webp"})
+        EXPECT_TRUE(pictures.contains(suffix)) << suffix;
+    EXPECT_FALSE(pictures.contains("*.svg"));
+    chooser.answer(QUrl());
+    EXPECT_FALSE(chooser.isOpen());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(top<PhotosVC>(), photos) << "cancelling leaves the grid";
+
+    photos->btnAlbum();
+    ASSERT_TRUE(chooser.isOpen());
+    chooser.answer(QUrl::fromLocalFile(dir.filePath("Photos/chosen.png")));
+    auto* carousel = waitForScreen<FilterVC>();
+    ASSERT_NE(carousel, nullptr);
+    EXPECT_EQ(carousel->originalPhoto->pixelSize(), QSize(320, 200));
+}
+
+TEST_F(PhotosVCTest, APictureDroppedOnTheWindowBecomesTheChosenStylesResult)
+{
+    addPhoto("first.png", 300, 400);
+    addPhoto("second.png", 500, 250);
+    ASSERT_TRUE(QFile(dir.filePath("notes.txt")).open(QIODevice::WriteOnly));
+    auto* photos = openPhotoSource("Big Mouth");
+    EXPECT_FALSE(PictureDrop::open(*app, QUrl::fromLocalFile(dir.filePath("notes.txt"))));
+    EXPECT_EQ(PictureDrop::firstPicture({QUrl::fromLocalFile(dir.filePath("notes.txt")),
+                                         QUrl::fromLocalFile(dir.filePath("Photos/first.png"))}),
+              QUrl::fromLocalFile(dir.filePath("Photos/first.png")));
+
+    ASSERT_TRUE(PictureDrop::open(*app, QUrl::fromLocalFile(dir.filePath("Photos/first.png"))));
+    auto* carousel = waitForScreen<FilterVC>();
+    ASSERT_NE(carousel, nullptr);
+    EXPECT_EQ(carousel->originalPhoto->pixelSize(), QSize(300, 400));
+    EXPECT_EQ(carousel->selectedEffect->name, "Big Mouth");
+
+    // On the carousel, a new picture goes back to the style's photo source
+    // and comes out as a fresh result.
+    ASSERT_TRUE(PictureDrop::open(*app, QUrl::fromLocalFile(dir.filePath("Photos/second.png"))));
+    ASSERT_TRUE(waitUntil([&] {
+        auto* next = top<FilterVC>();
+        return next && next->originalPhoto->pixelSize() == QSize(500, 250);
+    }));
+    EXPECT_EQ(rootStack()->viewControllers().size(), 3) << "explore, the photo source, one carousel";
+    EXPECT_EQ(rootStack()->viewControllers().at(1), photos);
 }

@@ -14,3 +14,11 @@ add_test(NAME app_desktop_smoke
           ${CMAKE_SOURCE_DIR}/resources)
 set_tests_properties(app_desktop_smoke PROPERTIES
   ENVIRONMENT "${GURNBOX_TEST_ENVIRONMENT}" TIMEOUT 900 RUN_SERIAL TRUE)
+
+# The window on a real X display with a window manager: its size and place
+# survive a kill and a restart; F11 and Escape switch the booth in and out of
+# full screen. Alone: ctest -R app_desktop_window --output-on-failure
+add_test(NAME app_desktop_window
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/desktop_window.sh $<TARGET_FILE:gurnbox-app> ${CMAKE_SOURCE_DIR}/resources)
+set_tests_properties(app_desktop_window PROPERTIES
+  ENVIRONMENT "${GURNBOX_TEST_ENVIRONMENT}" TIMEOUT 600 RUN_SERIAL TRUE)

@@ -1,7 +1,8 @@
-// One main for every test program: a GUI application object on the offscreen
-// platform, so Qt image codecs, timers and fonts work headless.
+// One main for every test program: a widget application object (as the app
+// is, for its file dialogs) on the offscreen platform, so Qt image codecs,
+// timers and fonts work headless.
+#include <QApplication>
 #include <QDir>
-#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -13,7 +14,7 @@ int main(int argc, char** argv)
     }
     QFile::setPermissions("/tmp/gurnbox-runtime",
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

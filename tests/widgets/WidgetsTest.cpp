@@ -135,12 +135,32 @@ TEST(PageIndicatorTest, ShowsAtMostSevenDotsShrinkingTheEndsWhenMoreLieBeyond)
     EXPECT_EQ(dots.dots().last().toMap()["current"].toBool(), true);
 }
 
+TEST(CollectionLayoutsTest, GridCellsKeepThePhoneShapeAndGainColumnsAsTheWindowWidens)
+{
+    // Window widths; the grids leave 16-point margins.
+    const struct {
+        double window;
+        int columns;
+    } cases[] = {{390, 3}, {800, 6}, {1280, 10}, {1920, 15}};
+    const double phoneShape = CollectionLayouts::gridPhoneCell.width() / CollectionLayouts::gridPhoneCell.height();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        const double width = c.window - 32;
+        const QSizeF cell = CollectionLayouts::gridItemSize(width);
+        EXPECT_NEAR(cell.width() / cell.height(), phoneShape, 0.01);
+        const int columns =
+            int((width + CollectionLayouts::gridSpacing) / (cell.width() + CollectionLayouts::gridSpacing));
+        EXPECT_EQ(columns, c.columns);
+        EXPECT_LE(columns * cell.width() + (columns - 1) * CollectionLayouts::gridSpacing, width);
+    }
+}
+
 TEST(CollectionLayoutsTest, StripGridAndCarouselGeometry)
 {
     EXPECT_NEAR(CollectionLayouts::stripItemSize(390, 200).width(), 380 / 3.04, 1e-9);
     EXPECT_EQ(CollectionLayouts::stripItemSize(390, 200).height(), 200);
-    EXPECT_EQ(CollectionLayouts::gridItemSize(390), QSizeF(123, 150));
-    EXPECT_EQ(CollectionLayouts::gridItemSize(10), QSizeF(0, 150));
+    EXPECT_EQ(CollectionLayouts::gridItemSize(358), QSizeF(112, 150)) << "the phone's grid";
+    EXPECT_EQ(CollectionLayouts::gridItemSize(10), QSizeF(0, 0));
     EXPECT_EQ(CollectionLayouts::centredInset(390, 332), 29);
     EXPECT_EQ(CollectionLayouts::centredPageIndex(0, 390, 332, 5), 0);
     EXPECT_EQ(CollectionLayouts::centredPageIndex(332 * 4, 390, 332, 5), 4);

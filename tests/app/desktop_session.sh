@@ -1,0 +1,63 @@
+# Shared by the desktop tests (sourced): a work folder, the apps they start
+# and their own X server, all ended on exit; fail, wait_until; a private
+# desktop session (home, XDG folders, no session bus) on that X server.
+#
+# After sourcing: start_x_server WIDTHxHEIGHT, then use_private_session.
+# Programs a test starts go into `started` (pids) to be killed at the end;
+# its logs go into "$work"/*.log, shown when it fails.
+
+work=$(mktemp -d)
+started=()
+xvfb=""
+
+finish() {
+    for pid in "${started[@]}"; do
+        kill -KILL "$pid" 2>/dev/null
+    done
+    [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap finish EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [[ -n "$xvfb" ]] && ! kill -0 "$xvfb" 2>/dev/null; then
+        echo "(the test's X server on ${DISPLAY:-its display} had ended: something outside the app stopped it)" >&2
+    fi
+    for log in "$work"/*.log; do
+        [[ -f "$log" ]] || continue
+        echo "--- last lines of $(basename "$log")" >&2
+        tail -n 25 "$log" >&2
+    done
+    exit 1
+}
+
+# Waits up to $1 seconds for the command after it to succeed.
+wait_until() {
+    local seconds=$1
+    shift
+    local end=$((SECONDS + seconds))
+    until "$@"; do
+        ((SECONDS >= end)) && return 1
+        sleep 0.2
+    done
+}
+
+# Our own X server on the first free display.
+start_x_server() {
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
+    xvfb=$!
+    wait_until 20 test -s "$work/display" || fail "Xvfb did not start"
+    export DISPLAY=":$(head -n 1 "$work/display")"
+}
+
+# A desktop session of its own: real OpenGL windows, no session bus.
+use_private_session() {
+    mkdir -p "$work/runtime" "$work/home" && chmod 700 "$work/runtime"
+    export XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home"
+    export XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
+    export XDG_DATA_HOME="$work/home/.local/share"
+    export QT_QPA_PLATFORM=xcb QT_LOGGING_RULES="gurnbox.*=true"
+    unset QT_QUICK_BACKEND DBUS_SESSION_BUS_ADDRESS
+}
