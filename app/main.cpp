@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "app/AppHost.h"
+#include "app/FaceFollowing.h"
 #include "app/ScreenshotTour.h"
 #include "platform/AppIdentity.h"
 #include "platform/AppInstanceChannel.h"
@@ -125,6 +126,7 @@ int main(int argc, char** argv)
                      });
     if (!host.launch())
         return 1;
+    startLoadingFaceModel();
     if (!wish.contains("activate"))
         host.app().handleInstanceMessage(wish);
     return application.exec();

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <optional>
 
@@ -30,6 +31,8 @@ struct LandmarkModel {
     dlib::shape_predictor predictor;
     std::optional<QString> error;
 };
+
+std::atomic<bool> modelReady{false};
 
 std::mutex copyFolderMutex;
 QString copyFolder;
@@ -152,7 +155,11 @@ LandmarkModel readLandmarkModel()
 
 const LandmarkModel& landmarkModel()
 {
-    static const LandmarkModel model = readLandmarkModel();
+    static const LandmarkModel model = [] {
+        LandmarkModel read = readLandmarkModel();
+        modelReady = !read.error;
+        return read;
+    }();
     return model;
 }
 
@@ -179,6 +186,11 @@ void keepFlatModelCopyIn(const QString& folder)
 {
     std::lock_guard lock(copyFolderMutex);
     copyFolder = folder;
+}
+
+bool isFaceModelReady()
+{
+    return modelReady;
 }
 
 Outcome<void> loadFaceModel()

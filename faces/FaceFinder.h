@@ -35,4 +35,8 @@ void keepFlatModelCopyIn(const QString& folder);
 // (dlib takes over a second). Any thread; the model is read once per process.
 Outcome<void> loadFaceModel();
 
+// Whether the landmark model has been read, without a fault. Never waits:
+// while another thread is still reading it, false.
+bool isFaceModelReady();
+
 } // namespace gurnbox::faces

@@ -1,9 +1,12 @@
 // The booth on the virtual clock and the file-backed camera: its first
 // load, one live distortion at a time, the shutter through a fresh instance,
 // colour effects on the unfiltered still, library photos, discard, saving,
-// the camera-access alert, the countdown, the keyboard, and the preview grid.
+// the camera-access alert, the countdown, the keyboard, the preview grid,
+// and "Follow faces".
 #include <QDir>
 #include <QFile>
+#include <QLineF>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -12,10 +15,14 @@
 #include "app/screens/AlertVC.h"
 #include "app/screens/HomeVC.h"
 #include "capture/FileCamera.h"
+#include "capture/LiveFaceFollowing.h"
 #include "capture/StillCamera.h"
 #include "capture/recording/BurstSheet.h"
 #include "effects/engine/EffectClasses.h"
 #include "effects/gpu/FilterRegistry.h"
+#include "faces/FaceFinder.h"
+#include "platform/PreferenceKeys.h"
+#include "platform/Resources.h"
 #include "tests/app/AppTestFixture.h"
 #include "tests/app/BoothLists.h"
 #include "tests/support/CameraMedia.h"
@@ -555,4 +562,73 @@ TEST_F(HomeVCTest, ClipRecordsWhileThePreviewRunsUntilPressedAgainAndIsKept)
     ASSERT_TRUE(photos[0].video);
     EXPECT_TRUE(QFile::exists(dir.filePath("Documents/" + *photos[0].video)));
     EXPECT_TRUE(QDir(dir.filePath("Documents/.recording")).isEmpty()) << "no copy left behind";
+}
+
+TEST_F(HomeVCTest, FollowFacesFitsTheLiveDistortionToTheFaceIsRememberedAndOffPutsItBack)
+{
+    ASSERT_TRUE(faces::loadFaceModel()) << faces::loadFaceModel().error().toStdString();
+    // A face off the middle, high on the left of the picture.
+    QImage picture(480, 640, QImage::Format_RGB32);
+    picture.fill(QColor(90, 100, 110));
+    {
+        QPainter painter(&picture);
+        painter.drawImage(
+            20, 20,
+            Resources::image("Face1")->bitmap().scaled(270, 360, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    const QString path = dir.filePath("face.png");
+    ASSERT_TRUE(picture.save(path));
+    FileCameraBackend faceCamera(path);
+    HomeVC* booth = openBooth(3, &faceCamera);
+    EXPECT_TRUE(booth->followFaces()) << "on by default";
+    booth->btnSelectFilterAction(1); // the nose lens
+    queue.advance(0);
+    const QString className = "LFFBigNoseEffect";
+    const auto live = booth->liveEffect();
+    ASSERT_TRUE(live);
+    auto followed = [&] { return booth->boothFaceFollowing().fittedNow(live.get()); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !followed().empty(); }, 20000)) << "no face followed";
+    ASSERT_TRUE(waitForLiveFrames(booth, 5));
+
+    // The lens sits on the nose of the face the front camera shows.
+    const QImage shown = picture.mirrored(true, false);
+    const auto found = faces::findFaces(shown);
+    ASSERT_TRUE(found && found->size() == 1u);
+    const gpu::EffectParameters described = FilterEngine::parametersOfClass(className);
+    auto centerOf = [](const faces::FittedValues& values) {
+        for (const auto& v : values)
+            if (v.name == "center")
+                return v.value.toPointF();
+        return QPointF(-1, -1);
+    };
+    const QPointF nose = centerOf(faces::fittedValues(described, found->front(), shown.size()));
+    EXPECT_LT(QLineF(centerOf(followed()), nose).length(), 0.02);
+
+    // The still is the picture the screen showed.
+    const faces::FittedValues values = followed();
+    ASSERT_TRUE(takeStill(booth));
+    auto fresh = gpu::FilterRegistry::shared().create(className);
+    for (const auto& v : values)
+        fresh->setProperty(v.name, v.value);
+    const auto expected = fresh->imageByFilteringImage(EffectImage(shown));
+    ASSERT_TRUE(expected && booth->imgFinal());
+    EXPECT_LE(test::maxChannelDifference(booth->imgFinal()->bitmap().convertToFormat(QImage::Format_RGB32),
+                                         expected->bitmap().convertToFormat(QImage::Format_RGB32)),
+              3);
+    booth->btnCross();
+    queue.advance(0);
+
+    // Off: remembered, and the live lens goes back to the middle.
+    booth->btnSelectFilterAction(1);
+    queue.advance(0);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !booth->boothFaceFollowing().fittedNow(booth->liveEffect().get()).empty(); }, 20000));
+    QSignalSpy changed(booth, &HomeVC::followFacesChanged);
+    booth->btnToggleFollowFaces();
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_FALSE(booth->followFaces());
+    EXPECT_EQ(preferences->boolValue(preference::followFaces.name), false);
+    EXPECT_TRUE(booth->boothFaceFollowing().fittedNow(booth->liveEffect().get()).empty());
+    ASSERT_TRUE(waitForLiveFrames(booth, 3));
+    EXPECT_EQ(booth->liveEffect()->property("center"), QVariant(QPointF(0.5, 0.5)));
 }
