@@ -1,13 +1,11 @@
 // The result carousel: its cache, centring, local styles, the original
 // photo, leaving, saving and "Follow faces".
-#include <QPainter>
-
 #include "app/screens/PhotoSaveVC.h"
 #include "faces/FaceFinder.h"
 #include "faces/FittedDistortion.h"
 #include "platform/PreferenceKeys.h"
-#include "platform/Resources.h"
 #include "tests/app/MainFlowFixture.h"
+#include "tests/support/TestImages.h"
 #include "widgets/CentringCarouselLayout.h"
 
 using namespace gurnbox;
@@ -240,15 +238,7 @@ TEST_F(FilterVCTest, TheTitleAndTheSavedRecordNameTheStyleWhosePictureIsShown)
 TEST_F(FilterVCTest, FollowFacesFitsTheDistortionToTheFaceAndTheSwitchRedrawsItAsBefore)
 {
     ASSERT_TRUE(faces::loadFaceModel()) << faces::loadFaceModel().error().toStdString();
-    // A portrait whose face is high on the left, not where the mouth is assumed.
-    QImage canvas(480, 640, QImage::Format_ARGB32);
-    canvas.fill(QColor(90, 100, 110));
-    {
-        QPainter painter(&canvas);
-        painter.drawImage(
-            20, 20,
-            Resources::image("Face1")->bitmap().scaled(270, 360, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    }
+    const QImage canvas = test::faceOffTheMiddle();
     const EffectImage photo(canvas);
     const auto records = app->distortionRecords();
     const Distortion record = *distortionToApply(records, "Big Mouth");

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineF>
-#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -22,7 +21,6 @@
 #include "effects/gpu/FilterRegistry.h"
 #include "faces/FaceFinder.h"
 #include "platform/PreferenceKeys.h"
-#include "platform/Resources.h"
 #include "tests/app/AppTestFixture.h"
 #include "tests/app/BoothLists.h"
 #include "tests/support/CameraMedia.h"
@@ -567,15 +565,7 @@ TEST_F(HomeVCTest, ClipRecordsWhileThePreviewRunsUntilPressedAgainAndIsKept)
 TEST_F(HomeVCTest, FollowFacesFitsTheLiveDistortionToTheFaceIsRememberedAndOffPutsItBack)
 {
     ASSERT_TRUE(faces::loadFaceModel()) << faces::loadFaceModel().error().toStdString();
-    // A face off the middle, high on the left of the picture.
-    QImage picture(480, 640, QImage::Format_RGB32);
-    picture.fill(QColor(90, 100, 110));
-    {
-        QPainter painter(&picture);
-        painter.drawImage(
-            20, 20,
-            Resources::image("Face1")->bitmap().scaled(270, 360, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    }
+    const QImage picture = test::faceOffTheMiddle();
     const QString path = dir.filePath("face.png");
     ASSERT_TRUE(picture.save(path));
     FileCameraBackend faceCamera(path);
