@@ -23,6 +23,7 @@
 #include "effects/engine/EffectDisplayLists.h"
 #include "effects/engine/FilterEngine.h"
 #include "effects/gpu/FilterRegistry.h"
+#include "effects/gpu/GpuContext.h"
 #include "faces/FaceFinder.h"
 
 namespace gurnbox::cli {
@@ -165,6 +166,14 @@ int runLive(const QStringList& args)
     loop.exec();
     const double elapsed = clock.elapsed() / 1000.0;
     camera->stopCameraCapture();
+    if (following) {
+        // The faces are no longer followed once the frames already under way
+        // are drawn: the tracker's thread ends here, not as the program does.
+        camera->setFaceFollowing(nullptr);
+        gpu::GpuContext::shared().runSync([] {});
+        following->stopFollowingAll();
+        following.reset();
+    }
 
     // The slowest preview speaks for the grid.
     quint64 frames = std::numeric_limits<quint64>::max(), dropped = camera->framesDropped() - cameraDroppedBefore;

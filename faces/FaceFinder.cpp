@@ -24,6 +24,10 @@ namespace {
 constexpr double smallestBox = 40;
 constexpr int searchedLongSide = 800;
 constexpr int enlargedLongSide = 1200;
+// A live frame is searched smaller, and upright only: a few searches a
+// second must leave the processor to the effects. Faces from about a fifth
+// of a 720p frame's height up are found there.
+constexpr int liveSearchedLongSide = 640;
 // Degrees a copy is turned to find a tilted head.
 constexpr double tiltSearched = 22;
 
@@ -155,12 +159,15 @@ LandmarkModel readLandmarkModel()
 
 const LandmarkModel& landmarkModel()
 {
-    static const LandmarkModel model = [] {
-        LandmarkModel read = readLandmarkModel();
-        modelReady = !read.error;
+    // Kept to the very end of the process, never destroyed: a live search
+    // still running on its own thread as the program exits must not find
+    // the model gone.
+    static const LandmarkModel* const model = [] {
+        auto* read = new LandmarkModel(readLandmarkModel());
+        modelReady = !read->error;
         return read;
     }();
-    return model;
+    return *model;
 }
 
 dlib::array2d<unsigned char> grayPixels(const QImage& gray)
@@ -233,19 +240,19 @@ std::vector<Detection> searchedBoxes(const QImage& copy, double turn)
     return boxes;
 }
 
-// The faces' boxes in a grey picture, largest first, in its pixels. Heads
-// tilted further than the detector's own reach are looked for in copies
-// turned either way when none is found upright.
-std::vector<Detection> detectedBoxes(const QImage& gray)
+// The faces' boxes in a grey picture, largest first, in its pixels, searched
+// on a copy `scale` times its size. With `tilted`, heads tilted further than
+// the detector's own reach are looked for in copies turned either way when
+// none is found upright.
+std::vector<Detection> detectedBoxes(const QImage& gray, double scale, bool tilted)
 {
-    const double scale = searchScale(gray.size());
     const QSize searchedSize(std::max(1, int(std::lround(gray.width() * scale))),
                              std::max(1, int(std::lround(gray.height() * scale))));
     const QImage copy =
         searchedSize == gray.size() ? gray : gray.scaled(searchedSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     std::vector<Detection> found = searchedBoxes(copy, 0);
     for (const double turn : {tiltSearched, -tiltSearched})
-        if (found.empty())
+        if (found.empty() && tilted)
             found = searchedBoxes(copy, turn);
 
     const double back = double(gray.width()) / searchedSize.width();
@@ -295,7 +302,19 @@ Outcome<std::vector<FoundFace>> findFaces(const QImage& picture)
     if (picture.isNull())
         return std::vector<FoundFace>{};
     const QImage gray = picture.convertToFormat(QImage::Format_Grayscale8);
-    return placedFaces(model.predictor, gray, detectedBoxes(gray));
+    return placedFaces(model.predictor, gray, detectedBoxes(gray, searchScale(gray.size()), true));
+}
+
+Outcome<std::vector<FoundFace>> findFacesInLiveFrame(const QImage& frame)
+{
+    const LandmarkModel& model = landmarkModel();
+    if (model.error)
+        return Failure(*model.error);
+    if (frame.isNull())
+        return std::vector<FoundFace>{};
+    const QImage gray = frame.convertToFormat(QImage::Format_Grayscale8);
+    const double scale = std::min(1.0, double(liveSearchedLongSide) / std::max(gray.width(), gray.height()));
+    return placedFaces(model.predictor, gray, detectedBoxes(gray, scale, false));
 }
 
 Outcome<std::vector<FoundFace>> facesMovedFrom(const QImage& picture, const std::vector<FoundFace>& before)

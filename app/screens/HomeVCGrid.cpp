@@ -4,6 +4,7 @@
 #include "app/screens/HomeVC.h"
 #include "app/screens/StoreProductSheetVC.h"
 #include "capture/LiveChain.h"
+#include "capture/LiveFaceFollowing.h"
 #include "capture/StillCamera.h"
 #include "platform/MainQueue.h"
 
