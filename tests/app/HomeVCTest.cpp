@@ -594,17 +594,28 @@ TEST_F(HomeVCTest, FollowFacesFitsTheLiveDistortionToTheFaceIsRememberedAndOffPu
     const QPointF nose = centerOf(faces::fittedValues(described, found->front(), shown.size()));
     EXPECT_LT(QLineF(centerOf(followed()), nose).length(), 0.02);
 
-    // The still is the picture the screen showed.
+    // The still is the picture the screen showed: the lens on the nose, not
+    // in the middle (the fit may move by a hair between the two frames).
     const faces::FittedValues values = followed();
     ASSERT_TRUE(takeStill(booth));
-    auto fresh = gpu::FilterRegistry::shared().create(className);
-    for (const auto& v : values)
-        fresh->setProperty(v.name, v.value);
-    const auto expected = fresh->imageByFilteringImage(EffectImage(shown));
-    ASSERT_TRUE(expected && booth->imgFinal());
-    EXPECT_LE(test::maxChannelDifference(booth->imgFinal()->bitmap().convertToFormat(QImage::Format_RGB32),
-                                         expected->bitmap().convertToFormat(QImage::Format_RGB32)),
-              3);
+    auto drawnWith = [&](const faces::FittedValues& set) {
+        auto fresh = gpu::FilterRegistry::shared().create(className);
+        for (const auto& v : set)
+            fresh->setProperty(v.name, v.value);
+        return fresh->imageByFilteringImage(EffectImage(shown))->bitmap().convertToFormat(QImage::Format_RGB32);
+    };
+    auto meanDifference = [](const QImage& a, const QImage& b) {
+        double sum = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                sum += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
+        return sum / (a.width() * a.height());
+    };
+    ASSERT_TRUE(booth->imgFinal());
+    const QImage still = booth->imgFinal()->bitmap().convertToFormat(QImage::Format_RGB32);
+    const double toFitted = meanDifference(still, drawnWith(values));
+    EXPECT_LT(toFitted, 0.5);
+    EXPECT_GT(meanDifference(still, drawnWith({})), 10 * toFitted + 1);
     booth->btnCross();
     queue.advance(0);
 
