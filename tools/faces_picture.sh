@@ -7,7 +7,7 @@
 set -euo pipefail
 build="${1:-build}"
 output="${2:-docs/pictures/faces-before-after.png}"
-effect="${3:-Bobble Head}"
+effect="${3:-Big Nose}"
 gurnbox="$build/bin/gurnbox"
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-/tmp/gurnbox-runtime}"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
@@ -22,8 +22,8 @@ convert -size 800x600 xc:'#5d6d7e' \
 "$gurnbox" --data "$work/data" apply --effect "$effect" "$work/group.png" -o "$work/fixed.png"
 "$gurnbox" --data "$work/data" apply --effect "$effect" --faces "$work/group.png" -o "$work/fitted.png"
 
-# Small enough for the front page: two 400-pixel halves, a thin gap, few colours.
+# Small enough for the front page: two 360-pixel halves, a thin gap, few colours.
 mkdir -p "$(dirname "$output")"
-convert \( "$work/fixed.png" -resize 400x \) \( -size 8x300 xc:white \) \( "$work/fitted.png" -resize 400x \) \
-  +append -strip -colors 192 -define png:compression-level=9 "$output"
+convert \( "$work/fixed.png" -resize 360x \) \( -size 8x270 xc:white \) \( "$work/fitted.png" -resize 360x \) \
+  +append -strip -depth 8 -colors 128 -define png:compression-level=9 "$output"
 echo "$output"
