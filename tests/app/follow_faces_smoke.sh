@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # "Follow faces" on a real X display: the booth's switch is on at first,
 # a click turns it off, and the app started again shows it off; a second
-# click turns it on again. The switch is found on the screen by the colour
+# click turns it on again. Without the landmark model the booth still runs
+# and one line says why faces are not followed. The switch is found on the screen by the colour
 # of its indicator in the top bar, as a user sees it.
 #
 # Usage: follow_faces_smoke.sh GURNBOX_APP RESOURCES
@@ -70,4 +71,17 @@ wait_until 15 kept_as true || fail "a second click did not turn \"Follow faces\"
 wait_until 15 switch_on || fail "the switch does not show on again"
 grep -q "Face model" "$work/first.log" "$work/second.log" || fail "the face model was not read"
 stop "$pid" "the second app"
+
+# Without the landmark model: one line says so, and the booth runs on with
+# its effects at their fixed positions.
+export GURNBOX_FACE_MODEL="$work/missing.dat"
+start third --booth
+unset GURNBOX_FACE_MODEL
+wait_until 90 find_window "$pid" || fail "without the face model the booth shows no window"
+wait_until 30 grep -q "face model missing" "$work/third.log" || fail "no line says the face model is missing"
+wait_until 30 switch_on || fail "without the face model the booth shows no switch"
+sleep 2
+lines=$(grep -c "face model missing" "$work/third.log")
+((lines == 1)) || fail "the missing face model was reported $lines times, not once"
+stop "$pid" "the app without the face model"
 echo "follow faces smoke test passed"
