@@ -1,11 +1,20 @@
 #include "capture/LiveFaceFollowing.h"
 
+#include <algorithm>
+
 #include "effects/engine/FilterEngine.h"
 #include "effects/gpu/GpuContext.h"
 #include "faces/FaceFinder.h"
 #include "faces/LiveFaceTracker.h"
 
 namespace gurnbox {
+namespace {
+
+// The long side of the copy a live frame is tracked on (as long as the
+// copy the tracker's search looks at).
+constexpr int trackedLongSide = 640;
+
+} // namespace
 
 LiveFaceFollowing::LiveFaceFollowing() = default;
 
@@ -79,15 +88,27 @@ std::optional<faces::FoundFace> LiveFaceFollowing::track(const QImage& frame, do
     std::lock_guard tracking(trackingMutex_);
     if (!tracker_)
         tracker_ = std::make_unique<faces::LiveFaceTracker>();
-    // The tracker works in grey: turning that copy round is cheap, and the
-    // points then lie where the effects see the face.
-    QImage gray = frame.convertToFormat(QImage::Format_Grayscale8);
+    // Tracked on a small grey copy: the search looks at no more than that,
+    // the smoothed points move by less than a pixel of the frame, and
+    // converting, turning and copying a whole 720p frame every frame would
+    // cost more than placing the points. Turned round, the copy shows the
+    // face where the effects see it.
+    const int longSide = std::max(frame.width(), frame.height());
+    const QImage small = longSide > trackedLongSide ? frame.scaled(frame.size() * (double(trackedLongSide) / longSide),
+                                                                   Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                                    : frame;
+    QImage gray = small.convertToFormat(QImage::Format_Grayscale8);
     if (mirrored)
         gray = std::move(gray).mirrored(true, false);
     const std::vector<faces::FoundFace> found = tracker_->track(gray, seconds);
-    if (found.empty())
+    if (found.empty() || gray.isNull())
         return std::nullopt;
-    return found.front();
+    faces::FoundFace face = found.front();
+    const double sx = double(frame.width()) / gray.width(), sy = double(frame.height()) / gray.height();
+    face.box = QRectF(face.box.x() * sx, face.box.y() * sy, face.box.width() * sx, face.box.height() * sy);
+    for (QPointF& point : face.points)
+        point = QPointF(point.x() * sx, point.y() * sy);
+    return face;
 }
 
 void LiveFaceFollowing::fit(const std::optional<faces::FoundFace>& face, QSize frameSize, double seconds)
