@@ -26,7 +26,9 @@ using namespace gurnbox;
 namespace {
 
 const QString effectClass = QStringLiteral("LFFBigNoseEffect2");
-const QSize frameSize(640, 480);
+// Larger than the copy a live frame is tracked on, so the points are
+// scaled back to the frame.
+const QSize frameSize(960, 540);
 // Two seconds standing on the left, one walking 300 pixels right, two
 // standing on the right; played in a loop at 30 frames a second.
 constexpr int frameCount = 150;
@@ -131,7 +133,7 @@ TEST(LiveFaceFollowing, TheFittedCentreFollowsAWalkingFaceAndKeepsStillWhileItSt
     }
     EXPECT_GT(onLeft, 10);
     EXPECT_GT(onRight, 10);
-    // Under a pixel of the 640-pixel frame from one frame shown to the next.
+    // Under a pixel of the frame from one frame shown to the next.
     EXPECT_LT(standingStep, 1.0 / frameSize.width());
 
     // Off: the effect draws at its fixed positions again.
