@@ -294,7 +294,12 @@ std::vector<FoundFace> placedFaces(const dlib::shape_predictor& predictor, const
 
 } // namespace
 
-Outcome<std::vector<FoundFace>> findFaces(const QImage& picture)
+namespace {
+
+// The faces of a picture searched on a copy `scaleFor(its size)` times its
+// size (and on turned copies too with `tilted`), the points placed at full
+// size.
+Outcome<std::vector<FoundFace>> searchedFaces(const QImage& picture, double (*scaleFor)(QSize), bool tilted)
 {
     const LandmarkModel& model = landmarkModel();
     if (model.error)
@@ -302,19 +307,24 @@ Outcome<std::vector<FoundFace>> findFaces(const QImage& picture)
     if (picture.isNull())
         return std::vector<FoundFace>{};
     const QImage gray = picture.convertToFormat(QImage::Format_Grayscale8);
-    return placedFaces(model.predictor, gray, detectedBoxes(gray, searchScale(gray.size()), true));
+    return placedFaces(model.predictor, gray, detectedBoxes(gray, scaleFor(gray.size()), tilted));
+}
+
+double liveSearchScale(QSize size)
+{
+    return std::min(1.0, double(liveSearchedLongSide) / std::max(size.width(), size.height()));
+}
+
+} // namespace
+
+Outcome<std::vector<FoundFace>> findFaces(const QImage& picture)
+{
+    return searchedFaces(picture, searchScale, true);
 }
 
 Outcome<std::vector<FoundFace>> findFacesInLiveFrame(const QImage& frame)
 {
-    const LandmarkModel& model = landmarkModel();
-    if (model.error)
-        return Failure(*model.error);
-    if (frame.isNull())
-        return std::vector<FoundFace>{};
-    const QImage gray = frame.convertToFormat(QImage::Format_Grayscale8);
-    const double scale = std::min(1.0, double(liveSearchedLongSide) / std::max(gray.width(), gray.height()));
-    return placedFaces(model.predictor, gray, detectedBoxes(gray, scale, false));
+    return searchedFaces(frame, liveSearchScale, false);
 }
 
 Outcome<std::vector<FoundFace>> facesMovedFrom(const QImage& picture, const std::vector<FoundFace>& before)
