@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "app/AppHost.h"
+#include "app/FaceFollowing.h"
 #include "app/ScreenshotTour.h"
 #include "platform/AppIdentity.h"
 #include "platform/AppInstanceChannel.h"
@@ -155,6 +156,7 @@ int main(int argc, char** argv)
         host.rememberWindowIn(host.app().preferences());
     if (!host.launch())
         return 1;
+    startLoadingFaceModel();
     if (!wish.contains("activate"))
         host.app().handleInstanceMessage(wish);
     return application.exec();

@@ -1,5 +1,6 @@
 #include "capture/VideoCamera.h"
 
+#include "capture/LiveFaceFollowing.h"
 #include "effects/gpu/GpuContext.h"
 #include "platform/Log.h"
 
@@ -40,7 +41,7 @@ bool VideoCamera::useCamera(CameraPosition position)
     setRotation(mirror ? gpu::Rotation::FlipHorizontal : gpu::Rotation::None);
 
     std::weak_ptr<GpuOutput> weak = weak_from_this();
-    device_->setFrameHandler([weak, live = live_](const CameraFrame& frame) {
+    device_->setFrameHandler([weak, live = live_, mirror](const CameraFrame& frame) {
         if (live->paused || live->capturing)
             return;
         if (live->waiting.fetch_add(1) >= live->backlog) {
@@ -48,8 +49,16 @@ bool VideoCamera::useCamera(CameraPosition position)
             ++live->dropped;
             return;
         }
-        gpu::GpuContext::shared().runAsync([weak, live, frame] {
+        // The face is looked for here, on the camera's thread, while the
+        // processing queue draws the frame before.
+        auto following = live->faceFollowing();
+        std::optional<faces::FoundFace> face;
+        if (following)
+            face = following->track(frame.image, frame.seconds, mirror);
+        gpu::GpuContext::shared().runAsync([weak, live, frame, following, face] {
             if (auto self = std::static_pointer_cast<VideoCamera>(weak.lock())) {
+                if (following)
+                    following->fit(face, frame.image.size(), frame.seconds);
                 self->processFrame(frame.image, frame.seconds);
                 ++live->delivered;
             }
@@ -59,6 +68,12 @@ bool VideoCamera::useCamera(CameraPosition position)
     if (captureStarted_)
         device_->start();
     return true;
+}
+
+void VideoCamera::setFaceFollowing(std::shared_ptr<LiveFaceFollowing> following)
+{
+    std::lock_guard lock(live_->followingMutex);
+    live_->following = std::move(following);
 }
 
 void VideoCamera::startCameraCapture()

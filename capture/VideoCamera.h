@@ -2,11 +2,14 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 #include "capture/CameraBackend.h"
 #include "effects/gpu/CameraSource.h"
 
 namespace gurnbox {
+
+class LiveFaceFollowing;
 
 // How a camera source for the filter framework is made.
 struct CameraSourceOptions {
@@ -46,6 +49,10 @@ public:
     CameraPosition rotateCamera();
     CameraPosition cameraPosition() const { return position_; }
 
+    // Fits the effects that `following` follows to the face in this
+    // camera's frames, from the next frame on; none stops it.
+    void setFaceFollowing(std::shared_ptr<LiveFaceFollowing> following);
+
     quint64 framesDelivered() const { return live_->delivered; }
     quint64 framesDropped() const { return live_->dropped; }
 
@@ -65,6 +72,13 @@ protected:
         std::atomic<bool> capturing{false};
         std::atomic<quint64> delivered{0};
         std::atomic<quint64> dropped{0};
+        std::mutex followingMutex;
+        std::shared_ptr<LiveFaceFollowing> following;
+        std::shared_ptr<LiveFaceFollowing> faceFollowing()
+        {
+            std::lock_guard lock(followingMutex);
+            return following;
+        }
     };
     std::shared_ptr<LiveState> live_ = std::make_shared<LiveState>();
 

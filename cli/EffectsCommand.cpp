@@ -7,6 +7,7 @@
 #include "cli/CommandRegistry.h"
 #include "cli/Output.h"
 #include "effects/engine/FilterEngine.h"
+#include "faces/FaceFit.h"
 
 namespace gurnbox::cli {
 namespace {
@@ -56,6 +57,13 @@ QJsonArray parametersJson(const QString& className)
     return out;
 }
 
+// Whether `apply --faces` and the app's "Follow faces" fit the class to
+// each face; a warp that cannot be fitted stays where it is drawn.
+bool followsFaces(const QString& className)
+{
+    return !className.isEmpty() && faces::canBeFitted(FilterEngine::parametersOfClass(className));
+}
+
 int runEffects(const QStringList& args)
 {
     QCommandLineParser parser;
@@ -65,7 +73,9 @@ int runEffects(const QStringList& args)
                                      "parameters: what its class lets one set, each with name, kind, default, min,\n"
                                      "max (its useful range) and about (what it does). Points, sizes and regions\n"
                                      "are arrays in picture coordinates (0 to 1 across and down), colours\n"
-                                     "\"#rrggbb\"; a default that follows the picture is null.");
+                                     "\"#rrggbb\"; a default that follows the picture is null. followsFaces says\n"
+                                     "whether apply --faces fits the effect to each face; the text list marks the\n"
+                                     "distortions that cannot be fitted \"(fixed position)\".");
     const QCommandLineOption json("json", "Print JSON instead of text.");
     parser.addOption(json);
     if (auto exit = parseArguments(parser, "effects", args))
@@ -83,7 +93,8 @@ int runEffects(const QStringList& args)
                 {"name", name},
                 {"className", className.isEmpty() ? QJsonValue() : QJsonValue(className)},
                 {"config", configuration ? QJsonValue(QJsonObject::fromVariantMap(*configuration)) : QJsonValue()},
-                {"parameters", parametersJson(className)}};
+                {"parameters", parametersJson(className)},
+                {"followsFaces", followsFaces(className)}};
         };
         QJsonArray filters, distortions;
         for (const auto& f : engine.filters())
@@ -99,7 +110,9 @@ int runEffects(const QStringList& args)
                                                 f.configuration ? QStringLiteral("(config)") : f.className));
     printLine(QStringLiteral("Distortions (%1):").arg(engine.distortions().size()));
     for (const auto& d : engine.distortions())
-        printLine(QStringLiteral("  %1 %2").arg(d.name.leftJustified(24), d.className));
+        printLine(QStringLiteral("  %1 %2%3")
+                      .arg(d.name.leftJustified(24), d.className,
+                           followsFaces(d.className) ? QString() : QStringLiteral(" (fixed position)")));
     return ExitOk;
 }
 

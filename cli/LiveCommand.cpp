@@ -1,4 +1,4 @@
-// gurnbox live [--camera ID] [--effect NAME] [--grid] [--size WxH] [--seconds S] [--json]:
+// gurnbox live [--camera ID] [--effect NAME] [--grid] [--faces] [--size WxH] [--seconds S] [--json]:
 // the booth's live chain for a while, and how fast it went.
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -12,15 +12,19 @@
 #include "capture/BoothGridLayout.h"
 #include "capture/CameraBackend.h"
 #include "capture/LiveChain.h"
+#include "capture/LiveFaceFollowing.h"
 #include "capture/VideoCamera.h"
 #include "cli/Arguments.h"
 #include "cli/BoothCamera.h"
 #include "cli/CommandRegistry.h"
 #include "cli/DistortionNames.h"
+#include "cli/FacesOption.h"
 #include "cli/Output.h"
 #include "effects/engine/EffectDisplayLists.h"
 #include "effects/engine/FilterEngine.h"
 #include "effects/gpu/FilterRegistry.h"
+#include "effects/gpu/GpuContext.h"
+#include "faces/FaceFinder.h"
 
 namespace gurnbox::cli {
 namespace {
@@ -58,14 +62,17 @@ int runLive(const QStringList& args)
     parser.setApplicationDescription(
         "Runs a camera through the booth's live chain into an offscreen preview and reports\n"
         "how many frames reached it: can this machine run the booth live? --grid runs the\n"
-        "grid's four live previews of its first page from one camera instead.");
+        "grid's four live previews of its first page from one camera instead. --faces fits\n"
+        "the distortions to the face in front of the camera as the booth's \"Follow faces\"\n"
+        "does (the largest face, found a few times a second, followed every frame).");
     const QCommandLineOption cameraOption = boothCameraOption();
     const QCommandLineOption effectOption = boothEffectOption();
     const QCommandLineOption gridOption("grid", "The grid's four previews of page 0.");
+    const QCommandLineOption facesOption("faces", "Follow the face in front of the camera.");
     const QCommandLineOption sizeOption("size", "The preview's size in pixels.", "WxH", "390x844");
     const QCommandLineOption secondsOption("seconds", "How long to run.", "S", "5");
     const QCommandLineOption jsonOption("json", "Print JSON instead of text.");
-    parser.addOptions({cameraOption, effectOption, gridOption, sizeOption, secondsOption, jsonOption});
+    parser.addOptions({cameraOption, effectOption, gridOption, facesOption, sizeOption, secondsOption, jsonOption});
     if (auto exit = parseArguments(parser, "live", args))
         return *exit;
     if (!parser.positionalArguments().isEmpty())
@@ -109,12 +116,25 @@ int runLive(const QStringList& args)
     CameraSourceOptions options;
     options.position = *position;
     auto camera = VideoCamera::make(backend, options);
+    // The model is read before the camera starts, so every frame counted is
+    // a frame followed (unless the model is missing: then effects stay put).
+    const bool followFaces = parser.isSet(facesOption);
+    std::shared_ptr<LiveFaceFollowing> following;
+    if (followFaces) {
+        keepFaceModelCopy();
+        if (const Outcome<void> loaded = faces::loadFaceModel(); !loaded)
+            printNote(loaded.error());
+        following = std::make_shared<LiveFaceFollowing>();
+        camera->setFaceFollowing(following);
+    }
     std::vector<std::unique_ptr<LivePreview>> previews;
     QJsonArray names;
     for (const auto& [name, effect] : effects) {
         names << name;
         if (!effect)
             continue; // a group has no live instance, as in the grid
+        if (following)
+            following->follow(effect, name);
         auto preview = std::make_unique<LivePreview>();
         preview->setViewPixelSize(previewSize);
         connectLiveChain(camera, effect, *preview);
@@ -146,6 +166,14 @@ int runLive(const QStringList& args)
     loop.exec();
     const double elapsed = clock.elapsed() / 1000.0;
     camera->stopCameraCapture();
+    if (following) {
+        // The faces are no longer followed once the frames already under way
+        // are drawn: the tracker's thread ends here, not as the program does.
+        camera->setFaceFollowing(nullptr);
+        gpu::GpuContext::shared().runSync([] {});
+        following->stopFollowingAll();
+        following.reset();
+    }
 
     // The slowest preview speaks for the grid.
     quint64 frames = std::numeric_limits<quint64>::max(), dropped = camera->framesDropped() - cameraDroppedBefore;
@@ -159,12 +187,13 @@ int runLive(const QStringList& args)
                                             {"seconds", std::round(elapsed * 1000) / 1000},
                                             {"fps", std::round(fps * 10) / 10},
                                             {"dropped", qint64(dropped)},
-                                            {"effects", names}}));
+                                            {"effects", names},
+                                            {"faces", followFaces}}));
     } else {
         QStringList effectNames;
         for (const auto& n : names)
             effectNames << n.toString();
-        printLine(QStringLiteral("%1 frames in %2 s: %3 frames per second%4, %5 dropped (%6 at %7×%8)")
+        printLine(QStringLiteral("%1 frames in %2 s: %3 frames per second%4, %5 dropped (%6 at %7×%8%9)")
                       .arg(frames)
                       .arg(elapsed, 0, 'f', 2)
                       .arg(fps, 0, 'f', 1)
@@ -172,7 +201,8 @@ int runLive(const QStringList& args)
                       .arg(dropped)
                       .arg(effectNames.join(", "))
                       .arg(previewSize.width())
-                      .arg(previewSize.height()));
+                      .arg(previewSize.height())
+                      .arg(followFaces ? QStringLiteral(", following faces") : QString()));
     }
     return ExitOk;
 }

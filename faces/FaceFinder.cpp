@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <optional>
 
@@ -23,6 +24,10 @@ namespace {
 constexpr double smallestBox = 40;
 constexpr int searchedLongSide = 800;
 constexpr int enlargedLongSide = 1200;
+// A live frame is searched smaller, and upright only: a few searches a
+// second must leave the processor to the effects. Faces from about a fifth
+// of a 720p frame's height up are found there.
+constexpr int liveSearchedLongSide = 640;
 // Degrees a copy is turned to find a tilted head.
 constexpr double tiltSearched = 22;
 
@@ -30,6 +35,8 @@ struct LandmarkModel {
     dlib::shape_predictor predictor;
     std::optional<QString> error;
 };
+
+std::atomic<bool> modelReady{false};
 
 std::mutex copyFolderMutex;
 QString copyFolder;
@@ -152,8 +159,15 @@ LandmarkModel readLandmarkModel()
 
 const LandmarkModel& landmarkModel()
 {
-    static const LandmarkModel model = readLandmarkModel();
-    return model;
+    // Kept to the very end of the process, never destroyed: a live search
+    // still running on its own thread as the program exits must not find
+    // the model gone.
+    static const LandmarkModel* const model = [] {
+        auto* read = new LandmarkModel(readLandmarkModel());
+        modelReady = !read->error;
+        return read;
+    }();
+    return *model;
 }
 
 dlib::array2d<unsigned char> grayPixels(const QImage& gray)
@@ -179,6 +193,11 @@ void keepFlatModelCopyIn(const QString& folder)
 {
     std::lock_guard lock(copyFolderMutex);
     copyFolder = folder;
+}
+
+bool isFaceModelReady()
+{
+    return modelReady;
 }
 
 Outcome<void> loadFaceModel()
@@ -221,19 +240,19 @@ std::vector<Detection> searchedBoxes(const QImage& copy, double turn)
     return boxes;
 }
 
-// The faces' boxes in a grey picture, largest first, in its pixels. Heads
-// tilted further than the detector's own reach are looked for in copies
-// turned either way when none is found upright.
-std::vector<Detection> detectedBoxes(const QImage& gray)
+// The faces' boxes in a grey picture, largest first, in its pixels, searched
+// on a copy `scale` times its size. With `tilted`, heads tilted further than
+// the detector's own reach are looked for in copies turned either way when
+// none is found upright.
+std::vector<Detection> detectedBoxes(const QImage& gray, double scale, bool tilted)
 {
-    const double scale = searchScale(gray.size());
     const QSize searchedSize(std::max(1, int(std::lround(gray.width() * scale))),
                              std::max(1, int(std::lround(gray.height() * scale))));
     const QImage copy =
         searchedSize == gray.size() ? gray : gray.scaled(searchedSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     std::vector<Detection> found = searchedBoxes(copy, 0);
     for (const double turn : {tiltSearched, -tiltSearched})
-        if (found.empty())
+        if (found.empty() && tilted)
             found = searchedBoxes(copy, turn);
 
     const double back = double(gray.width()) / searchedSize.width();
@@ -275,7 +294,12 @@ std::vector<FoundFace> placedFaces(const dlib::shape_predictor& predictor, const
 
 } // namespace
 
-Outcome<std::vector<FoundFace>> findFaces(const QImage& picture)
+namespace {
+
+// The faces of a picture searched on a copy `scaleFor(its size)` times its
+// size (and on turned copies too with `tilted`), the points placed at full
+// size.
+Outcome<std::vector<FoundFace>> searchedFaces(const QImage& picture, double (*scaleFor)(QSize), bool tilted)
 {
     const LandmarkModel& model = landmarkModel();
     if (model.error)
@@ -283,7 +307,24 @@ Outcome<std::vector<FoundFace>> findFaces(const QImage& picture)
     if (picture.isNull())
         return std::vector<FoundFace>{};
     const QImage gray = picture.convertToFormat(QImage::Format_Grayscale8);
-    return placedFaces(model.predictor, gray, detectedBoxes(gray));
+    return placedFaces(model.predictor, gray, detectedBoxes(gray, scaleFor(gray.size()), tilted));
+}
+
+double liveSearchScale(QSize size)
+{
+    return std::min(1.0, double(liveSearchedLongSide) / std::max(size.width(), size.height()));
+}
+
+} // namespace
+
+Outcome<std::vector<FoundFace>> findFaces(const QImage& picture)
+{
+    return searchedFaces(picture, searchScale, true);
+}
+
+Outcome<std::vector<FoundFace>> findFacesInLiveFrame(const QImage& frame)
+{
+    return searchedFaces(frame, liveSearchScale, false);
 }
 
 Outcome<std::vector<FoundFace>> facesMovedFrom(const QImage& picture, const std::vector<FoundFace>& before)

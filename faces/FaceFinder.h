@@ -20,6 +20,12 @@ inline constexpr int maximumFaces = 8;
 // Fails, with one line that says why, when the landmark model cannot be read.
 Outcome<std::vector<FoundFace>> findFaces(const QImage& picture);
 
+// The faces of a live frame, found as findFaces finds them but quicker: on
+// a copy 640 pixels long (never enlarged) and upright only, so faces under
+// about an eighth of the frame's long side, and heads tilted beyond the
+// detector's reach, are not found. The points are placed at full size.
+Outcome<std::vector<FoundFace>> findFacesInLiveFrame(const QImage& frame);
+
 // The faces of a picture where they were a moment before (the faces of the
 // frame before, in a live picture): the 68 points placed anew in each face's
 // box (a few milliseconds a face, no search), the box moved with them.
@@ -34,5 +40,9 @@ void keepFlatModelCopyIn(const QString& folder);
 // Reads the landmark model now, so the first search does not wait for it
 // (dlib takes over a second). Any thread; the model is read once per process.
 Outcome<void> loadFaceModel();
+
+// Whether the landmark model has been read, without a fault. Never waits:
+// while another thread is still reading it, false.
+bool isFaceModelReady();
 
 } // namespace gurnbox::faces

@@ -77,7 +77,7 @@ void LiveFaceTracker::searchFrames()
         const QImage frame = std::move(toSearch_);
         toSearch_ = QImage();
         lock.unlock();
-        auto found = findFaces(frame);
+        auto found = findFacesInLiveFrame(frame);
         lock.lock();
         searched_ = found ? std::move(*found) : std::vector<FoundFace>{};
         searching_ = false;

@@ -11,7 +11,8 @@
 namespace gurnbox::faces {
 
 // Follows the faces of a live picture without holding its frames up: a
-// thread of its own searches the newest frame a few times a second, and
+// thread of its own searches the newest frame a few times a second
+// (findFacesInLiveFrame: a small copy, upright only), and
 // every frame gets the 68 points anew inside the boxes last found (a few
 // milliseconds a face). Frames are offered from one thread.
 class LiveFaceTracker {

@@ -28,6 +28,9 @@ inline const PreferenceKey<bool> cloudProcessingAgreed{QStringLiteral("isAgreeCl
 inline const PreferenceKey<bool> soundEnabled{QStringLiteral("isSoundEnable"), false};
 // The booth's countdown before the shutter.
 inline const PreferenceKey<bool> boothCountdown{QStringLiteral("boothCountdown"), false};
+// "Follow faces": distortions fitted to the faces found (the booth, its
+// grid and the result carousel); off draws them at their fixed positions.
+inline const PreferenceKey<bool> followFaces{QStringLiteral("followFaces"), true};
 // Booth captures and result screens counted for the rating request.
 inline const PreferenceKey<qint64> ratingCaptureCount{QStringLiteral("ratingAlertShowCount"), 0};
 inline const PreferenceKey<qint64> ratingResultCount{QStringLiteral("rateAppCount"), 0};

@@ -5,6 +5,7 @@
 #include "app/AppDelegate.h"
 #include "app/AppImageProvider.h"
 #include "app/AppWindow.h"
+#include "app/FaceFollowing.h"
 #include "app/NavigationController.h"
 #include "app/StoreReview.h"
 #include "app/screens/FailureAlerts.h"
@@ -14,6 +15,7 @@
 #include "platform/BackgroundWork.h"
 #include "platform/Log.h"
 #include "platform/MainQueue.h"
+#include "platform/PreferencesStore.h"
 #include "styling/AiEditService.h"
 #include "styling/catalog/LocalStyles.h"
 #include "widgets/DeviceValues.h"
@@ -203,14 +205,7 @@ void FilterVC::btnApplyFilter()
     const EffectDisplayLists* lists = app().displayLists();
 
     if (category == gurnFunnyCategory) {
-        const auto records = app().distortionRecords();
-        const Distortion* found = distortionToApply(records, name);
-        if (!found || !originalPhoto || !lists)
-            return;
-        applyLocalStyle(selectedEffect,
-                        [lists, record = *found, photo = *originalPhoto]() -> std::optional<EffectImage> {
-                            return lists->makeDistortionEntry(record, photo).filteredImage;
-                        });
+        applyDistortion(selectedEffect);
         return;
     }
     if (category.compare(gurnEffectsCategory, Qt::CaseInsensitive) == 0) {
@@ -234,6 +229,40 @@ void FilterVC::btnApplyFilter()
     openProcessingScreen();
 }
 
+bool FilterVC::applyDistortion(const CategoryItemPtr& style)
+{
+    const auto records = app().distortionRecords();
+    const Distortion* found = style ? distortionToApply(records, style->name) : nullptr;
+    const EffectDisplayLists* lists = app().displayLists();
+    if (!found || !originalPhoto || !lists)
+        return false;
+    applyLocalStyle(
+        style,
+        [lists, record = *found, photo = *originalPhoto, follow = followFaces()]() -> std::optional<EffectImage> {
+            return distortionPicture(*lists, record, photo, follow);
+        });
+    return true;
+}
+
+bool FilterVC::followFaces() const
+{
+    return app().preferences().get(preference::followFaces);
+}
+
+void FilterVC::btnToggleFollowFaces()
+{
+    app().preferences().set(preference::followFaces, !followFaces());
+    emit followFacesChanged();
+    // The picture shown follows the switch, so that Save keeps what is seen.
+    if (!followFacesShown() || !appliedEffect ||
+        app().styleCatalog().categoryOfItem(appliedEffect->name) != gurnFunnyCategory)
+        return;
+    if (busy_)
+        redrawWhenDone_ = true;
+    else
+        applyDistortion(appliedEffect);
+}
+
 void FilterVC::applyLocalStyle(const CategoryItemPtr& style, std::function<std::optional<EffectImage>()> work)
 {
     busy_ = true;
@@ -245,6 +274,10 @@ void FilterVC::applyLocalStyle(const CategoryItemPtr& style, std::function<std::
                                                     // No picture leaves the one shown.
                                                     if (picture && !picture->isNull())
                                                         showStyle(style, std::move(picture));
+                                                    if (redrawWhenDone_) {
+                                                        redrawWhenDone_ = false;
+                                                        applyDistortion(appliedEffect);
+                                                    }
                                                 });
 }
 

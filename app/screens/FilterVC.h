@@ -33,6 +33,10 @@ class FilterVC : public ParentViewController, public LoadingVCDelegate {
     Q_PROPERTY(double cnTopOfMainImage READ cnTopOfMainImage NOTIFY layoutChanged)
     Q_PROPERTY(double itemWidth READ itemWidth CONSTANT)
     Q_PROPERTY(double itemSpacing READ itemSpacing CONSTANT)
+    // "Follow faces", shown for the distortions: each is fitted to every
+    // face found in the photo.
+    Q_PROPERTY(bool followFaces READ followFaces NOTIFY followFacesChanged)
+    Q_PROPERTY(bool followFacesShown READ followFacesShown CONSTANT)
 public:
     static constexpr double openingCentreSeconds = 0.8;
     static constexpr double centredLookSeconds = 0.3;
@@ -90,6 +94,10 @@ public:
     Q_INVOKABLE void backAlertOk();
     Q_INVOKABLE void backAlertCancel();
     Q_INVOKABLE void btnSave();
+    bool followFaces() const;
+    bool followFacesShown() const { return distortion.has_value(); }
+    // Turns "Follow faces" over and draws the applied distortion again.
+    Q_INVOKABLE void btnToggleFollowFaces();
 
     void aiImageWithImage(const EffectImage& image) override;
     void viewWillAppear() override;
@@ -101,6 +109,7 @@ signals:
     void busyChanged();
     void backAlertChanged();
     void appliedEffectChanged();
+    void followFacesChanged();
     // The strip should scroll (animated) so that item `index` is centred.
     void scrollToIndex(int index);
 
@@ -116,6 +125,9 @@ private:
     void showEffectedPhoto(std::optional<EffectImage> picture);
     void showStyle(const CategoryItemPtr& style, std::optional<EffectImage> picture);
     void applyLocalStyle(const CategoryItemPtr& style, std::function<std::optional<EffectImage>()> work);
+    // Draws a distortion of the category on the original photo; false when
+    // the style is none.
+    bool applyDistortion(const CategoryItemPtr& style);
     void openProcessingScreen();
 
     CentringCarouselLayout layout_;
@@ -129,6 +141,8 @@ private:
     double cnTopOfMainImage_ = 20;
     // The style the processing screen was opened for.
     CategoryItemPtr requestedEffect_;
+    // "Follow faces" changed while a picture was being made.
+    bool redrawWhenDone_ = false;
     HeldPicture effectedHeld_;
     HeldPicture originalHeld_;
 };

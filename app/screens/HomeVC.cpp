@@ -1,6 +1,7 @@
 #include "app/screens/HomeVC.h"
 
 #include "app/AppDelegate.h"
+#include "app/FaceFollowing.h"
 #include "app/Localization.h"
 #include "app/NavigationController.h"
 #include "app/StoreReview.h"
@@ -12,12 +13,14 @@
 #include "capture/BoothShutter.h"
 #include "capture/CameraBackend.h"
 #include "capture/LiveChain.h"
+#include "capture/LiveFaceFollowing.h"
 #include "capture/PickedPicture.h"
 #include "capture/StillCamera.h"
 #include "capture/recording/BurstCapture.h"
 #include "capture/recording/ClipRecorder.h"
 #include "effects/engine/FilterEngine.h"
 #include "effects/gpu/FilterRegistry.h"
+#include "faces/FaceFinder.h"
 #include "library/BoothCaptureFile.h"
 #include "library/SavedPhotoStore.h"
 #include "platform/CameraPrivacySettings.h"
@@ -42,7 +45,8 @@ HomeVC::HomeVC(AppDelegate& app, QObject* parent) : HomeVC(app, CameraBackend::s
 
 HomeVC::HomeVC(AppDelegate& app, CameraBackend& backend, QObject* parent)
     : ParentViewController(app, QStringLiteral("HomeVC"), parent), backend_(backend),
-      livePreview_(new LivePreview(this))
+      livePreview_(new LivePreview(this)), boothFollowing_(std::make_shared<LiveFaceFollowing>()),
+      gridFollowing_(std::make_shared<LiveFaceFollowing>())
 {
 }
 
@@ -308,6 +312,7 @@ void HomeVC::buildCamera()
     visibility_.btnFlipCamera = mode_ == BoothMode::Camera;
     emit visibilityChanged();
     stillCamera = StillCamera::make(backend_, cameraOptions());
+    stillCamera->setFaceFollowing(boothFollowing_);
     stillCamera->startCameraCapture();
     if (!stillCamera->isRunning() && !backend_.cameraAt(stillCameraPosition)) {
         // The camera could not be opened: nothing to show, as when refused.
@@ -338,6 +343,7 @@ void HomeVC::attachSelectedDistortion()
             disconnectLiveChain(stillCamera, liveEffect_, *livePreview_);
         connectLiveChain(stillCamera, effect, *livePreview_);
         liveEffect_ = effect;
+        followFacesLive();
     } else {
         logProblem(lcApp, QStringLiteral("Booth: no effect class ") + *selectedDistortionFilter);
     }
@@ -397,20 +403,24 @@ void HomeVC::takePhotoNow()
         } else {
             switchMode(BoothMode::Taken);
             QPointer<HomeVC> self(this);
+            const auto taken = [self](std::optional<EffectImage> photo) {
+                if (!self)
+                    return;
+                if (photo && !photo->isNull()) {
+                    self->filterImage = photo;
+                    self->showFinalImage(photo);
+                    self->visibility_.imgFinal = true;
+                    emit self->visibilityChanged();
+                }
+                emit self->stillCaptured(photo.has_value());
+            };
+            // The still is drawn where the screen drew the face.
             const auto taking = captureThroughDistortion(*stillCamera, selectedDistortionFilter.value_or(QString()),
-                                                         [self](std::optional<EffectImage> photo) {
-                                                             if (!self)
-                                                                 return;
-                                                             if (photo && !photo->isNull()) {
-                                                                 self->filterImage = photo;
-                                                                 self->showFinalImage(photo);
-                                                                 self->visibility_.imgFinal = true;
-                                                                 emit self->visibilityChanged();
-                                                             }
-                                                             emit self->stillCaptured(photo.has_value());
-                                                         });
-            if (taking)
+                                                         taken, false, boothFollowing_->fittedNow(liveEffect_.get()));
+            if (taking) {
                 liveEffect_.reset(); // the live chain no longer gets frames
+                followFacesLive();
+            }
         }
     }
     app().storeReview().ratingAfterCapture();
@@ -452,6 +462,7 @@ void HomeVC::dropCameras()
     }
     stillCamera.reset();
     liveEffect_.reset();
+    boothFollowing_->stopFollowingAll();
     clearGridPage();
     if (gridCamera)
         gridCamera->stopCameraCapture();
@@ -495,6 +506,16 @@ void HomeVC::runLibraryPhotoThroughDistortion()
 {
     if (!orignalUploadedPhoto)
         return;
+    const EffectDisplayLists* lists = app().displayLists();
+    if (followFaces() && faces::isFaceModelReady() && lists && selectedDistortionFilter) {
+        for (const DistorionFilter& entry : arrDistortion())
+            if (entry.isSelected.value_or(false) && entry.distortion &&
+                entry.distortion->className == *selectedDistortionFilter) {
+                const auto fitted = distortionPicture(*lists, *entry.distortion, *orignalUploadedPhoto, true);
+                showFinalImage(fitted ? fitted : orignalUploadedPhoto);
+                return;
+            }
+    }
     auto effect = selectedDistortionFilter ? gpu::FilterRegistry::shared().create(*selectedDistortionFilter) : nullptr;
     std::optional<EffectImage> result;
     if (effect)
@@ -583,6 +604,34 @@ void HomeVC::btnToggleCountdown()
 {
     app().preferences().set(countdownKey, !countdownEnabled());
     emit countdownChanged();
+}
+
+bool HomeVC::followFaces() const
+{
+    return app().preferences().get(preference::followFaces);
+}
+
+void HomeVC::btnToggleFollowFaces()
+{
+    app().preferences().set(preference::followFaces, !followFaces());
+    emit followFacesChanged();
+    followFacesLive();
+}
+
+void HomeVC::followFacesLive()
+{
+    boothFollowing_->stopFollowingAll();
+    gridFollowing_->stopFollowingAll();
+    if (!followFaces())
+        return;
+    if (liveEffect_ && selectedDistortionFilter)
+        boothFollowing_->follow(liveEffect_, *selectedDistortionFilter);
+    for (const auto& [slot, preview] : gridPreviews_)
+        if (const auto index = gridLayout().distortionAt(slot)) {
+            const DistorionFilter& entry = arrDistortion()[*index];
+            if (entry.objEffectFilter && entry.distortion)
+                gridFollowing_->follow(entry.objEffectFilter, entry.distortion->className);
+        }
 }
 
 bool HomeVC::handleKey(int key)

@@ -25,6 +25,7 @@ namespace gurnbox {
 class BurstCapture;
 class CameraBackend;
 class ClipRecorder;
+class LiveFaceFollowing;
 class StillCamera;
 
 // The booth: the camera live through one face distortion, a strip of
@@ -57,6 +58,9 @@ class HomeVC : public ParentViewController {
     Q_PROPERTY(bool isTorchOn READ isTorchOn NOTIFY torchChanged)
     Q_PROPERTY(bool countdownEnabled READ countdownEnabled NOTIFY countdownChanged)
     Q_PROPERTY(int countdownRemaining READ countdownRemaining NOTIFY countdownChanged)
+    // "Follow faces": the live distortions fitted to the face in front of
+    // the camera (the booth and the grid alike).
+    Q_PROPERTY(bool followFaces READ followFaces NOTIFY followFacesChanged)
     // Photo, Burst and Clip (HomeVCRecording.cpp).
     Q_PROPERTY(int shutterKind READ shutterKindIndex NOTIFY shutterKindChanged)
     Q_PROPERTY(bool isRecording READ isRecording NOTIFY recordingChanged)
@@ -148,6 +152,12 @@ public:
     Q_INVOKABLE void btnLeaveBooth();
     bool openedOverAScreen() const;
     Q_INVOKABLE void btnToggleCountdown();
+    bool followFaces() const;
+    Q_INVOKABLE void btnToggleFollowFaces();
+    // What follows the face for the booth's live effect and for the grid's
+    // (one for each camera).
+    LiveFaceFollowing& boothFaceFollowing() const { return *boothFollowing_; }
+    LiveFaceFollowing& gridFaceFollowing() const { return *gridFollowing_; }
     // The shutter's kind: 0 Photo, 1 Burst, 2 Clip (not while recording).
     Q_INVOKABLE void setShutterKind(int kind);
     ShutterKind shutterKind() const { return shutterKind_; }
@@ -190,6 +200,7 @@ signals:
     void imageChanged();
     void torchChanged();
     void countdownChanged();
+    void followFacesChanged();
     void gridChanged();
     // After a save attempt: the file written, or empty.
     void saveFinished(const QString& path);
@@ -225,6 +236,9 @@ private:
     void selectFirst(bool distortions, bool effects);
     void dropCameras();
     void rebuildBoothCamera();
+    // Fits the live effects shown now (the booth's or the grid page's) to
+    // the face when "Follow faces" is on, and none of them when it is off.
+    void followFacesLive();
     // The grid.
     void openGridNow();
     void buildGridPage(int page);
@@ -239,6 +253,8 @@ private:
     HeldPicture imgFinalPicture_;
     LivePreview* livePreview_ = nullptr;
     gpu::GpuFilterPtr liveEffect_;
+    const std::shared_ptr<LiveFaceFollowing> boothFollowing_;
+    const std::shared_ptr<LiveFaceFollowing> gridFollowing_;
     double heightOfNavigationBar_ = 64;
     int countdownRemaining_ = 0;
     int currentPage_ = -1;

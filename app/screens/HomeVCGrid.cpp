@@ -4,6 +4,7 @@
 #include "app/screens/HomeVC.h"
 #include "app/screens/StoreProductSheetVC.h"
 #include "capture/LiveChain.h"
+#include "capture/LiveFaceFollowing.h"
 #include "capture/StillCamera.h"
 #include "platform/MainQueue.h"
 
@@ -17,6 +18,7 @@ void HomeVC::btnGridClicked()
     app().queue().after(0, this, [this] {
         if (!gridCamera) {
             gridCamera = VideoCamera::make(backend_, cameraOptions());
+            gridCamera->setFaceFollowing(gridFollowing_);
             gridCamera->startCameraCapture();
             setFlashVisible(false);
         }
@@ -63,6 +65,7 @@ void HomeVC::clearGridPage()
         preview->deleteLater();
     }
     gridPreviews_.clear();
+    gridFollowing_->stopFollowingAll();
     if (promotionShown_) {
         promotionShown_ = false;
         emit gridChanged();
@@ -91,6 +94,7 @@ void HomeVC::buildGridPage(int page)
             connectLiveChain(gridCamera, instance, *preview);
             gridPreviews_.emplace_back(slot, preview);
         }
+        followFacesLive();
         gridCamera->startCameraCapture();
     }
     emit gridChanged();

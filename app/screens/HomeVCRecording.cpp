@@ -10,6 +10,7 @@
 #include "app/screens/AlertVC.h"
 #include "app/screens/HomeVC.h"
 #include "capture/CameraBackend.h"
+#include "capture/LiveFaceFollowing.h"
 #include "capture/StillCamera.h"
 #include "capture/recording/BurstCapture.h"
 #include "capture/recording/BurstSheet.h"
@@ -53,9 +54,12 @@ void HomeVC::takeBurstNow()
     for (size_t i = 0; i < arrEffect().size(); ++i)
         arrEffect()[i].isSelected = i == 0;
     switchMode(BoothMode::Taken);
+    // The stills are drawn where the screen drew the face.
+    const faces::FittedValues fitted = boothFaceFollowing().fittedNow(liveEffect_.get());
     liveEffect_.reset(); // the stills take the camera's only target
+    followFacesLive();
     const QString name = selectedDistortionFilter.value_or(CNormalEffect);
-    burst_ = new BurstCapture(stillCamera, name, this);
+    burst_ = new BurstCapture(stillCamera, name, this, fitted);
     connect(burst_, &BurstCapture::pictureTaken, this, &HomeVC::recordingChanged);
     QPointer<HomeVC> self(this);
     burst_->start([self, name](std::optional<std::vector<EffectImage>> pictures, const QString& error) {

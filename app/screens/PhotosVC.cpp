@@ -5,6 +5,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/AppImageProvider.h"
+#include "app/FaceFollowing.h"
 #include "app/Localization.h"
 #include "app/NavigationController.h"
 #include "app/screens/CameraScreenFactory.h"
@@ -16,6 +17,7 @@
 #include "platform/BackgroundWork.h"
 #include "platform/Log.h"
 #include "platform/MainQueue.h"
+#include "platform/PreferencesStore.h"
 #include "styling/AiEditService.h"
 #include "widgets/CollectionLayouts.h"
 
@@ -208,9 +210,8 @@ void PhotosVC::handOff(const EffectImage& photo, StyleRoute route, PhotoSource s
         if (!distortion || !lists)
             return;
         applyThenOpenCarousel(
-            [lists, record = *distortion, photo]() -> std::optional<EffectImage> {
-                return lists->makeDistortionEntry(record, photo).filteredImage;
-            },
+            [lists, record = *distortion, photo, follow = app().preferences().get(preference::followFaces)]()
+                -> std::optional<EffectImage> { return distortionPicture(*lists, record, photo, follow); },
             photo, true);
         return;
     case StyleRoute::ColourFilter:

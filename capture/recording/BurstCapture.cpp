@@ -8,8 +8,9 @@
 
 namespace gurnbox {
 
-BurstCapture::BurstCapture(std::shared_ptr<StillCamera> camera, QString className, QObject* parent)
-    : QObject(parent), camera_(std::move(camera)), className_(std::move(className))
+BurstCapture::BurstCapture(std::shared_ptr<StillCamera> camera, QString className, QObject* parent,
+                           faces::FittedValues fitted)
+    : QObject(parent), camera_(std::move(camera)), className_(std::move(className)), fitted_(std::move(fitted))
 {
 }
 
@@ -24,7 +25,7 @@ void BurstCapture::start(Done done)
 void BurstCapture::shoot()
 {
     QPointer<BurstCapture> self(this);
-    effect_ = captureThroughDistortion(*camera_, className_, [self](std::optional<EffectImage> photo) {
+    const auto taken = [self](std::optional<EffectImage> photo) {
         if (!self)
             return;
         if (!photo || photo->isNull()) {
@@ -46,7 +47,8 @@ void BurstCapture::shoot()
             if (self)
                 self->shoot();
         });
-    });
+    };
+    effect_ = captureThroughDistortion(*camera_, className_, taken, false, fitted_);
     if (!effect_ && done_)
         done_(std::nullopt, QStringLiteral("%1 does not run live").arg(className_));
 }

@@ -8,6 +8,7 @@
 
 #include "capture/StillCamera.h"
 #include "effects/gpu/GpuNode.h"
+#include "faces/FaceFit.h"
 
 namespace gurnbox {
 
@@ -24,7 +25,10 @@ public:
     // All four pictures, or none and why.
     using Done = std::function<void(std::optional<std::vector<EffectImage>> pictures, const QString& error)>;
 
-    BurstCapture(std::shared_ptr<StillCamera> camera, QString className, QObject* parent = nullptr);
+    // `fitted`: the values the live instance drew with while following a
+    // face; every still is drawn with them, as the screen showed it.
+    BurstCapture(std::shared_ptr<StillCamera> camera, QString className, QObject* parent = nullptr,
+                 faces::FittedValues fitted = {});
 
     void start(Done done);
     int picturesTaken() const { return int(pictures_.size()); }
@@ -38,6 +42,7 @@ private:
 
     std::shared_ptr<StillCamera> camera_;
     QString className_;
+    faces::FittedValues fitted_;
     Done done_;
     std::vector<EffectImage> pictures_;
     gpu::GpuFilterPtr effect_;

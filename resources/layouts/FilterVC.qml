@@ -13,16 +13,16 @@ Rectangle {
     Item {
         id: header
         anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: controller ? controller.cnTopOfNavBar : 20 }
-        height: 52
+        height: followFaces.visible ? 52 + followFaces.height + 6 : 52
         IconButton {
             objectName: "btnBack"
-            anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
+            anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.top; verticalCenterOffset: 26 }
             icon: "icons/back.svg"
             onClicked: controller.btnBack()
         }
         Text {
             objectName: "lblTitle"
-            anchors.centerIn: parent
+            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top; verticalCenterOffset: 26 }
             width: Math.min(implicitWidth, parent.width - 200)
             elide: Text.ElideRight
             text: controller ? controller.titleText : ""
@@ -31,7 +31,7 @@ Rectangle {
         }
         Rectangle {
             objectName: "btnSave"
-            anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
+            anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.top; verticalCenterOffset: 26 }
             height: 40
             width: saveRow.implicitWidth + 28
             radius: 20
@@ -44,6 +44,15 @@ Rectangle {
                 Text { text: Texts.t("KSave"); color: "#000000"; font: Fonts.named("DMSans-SemiBold", 17); anchors.verticalCenter: parent.verticalCenter }
             }
             MouseArea { id: saveArea; anchors.fill: parent; onClicked: controller.btnSave() }
+        }
+        // Under the title: the bar's buttons keep their row.
+        FollowFacesSwitch {
+            id: followFaces
+            objectName: "btnFollowFaces"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+            visible: controller ? controller.followFacesShown : false
+            checked: controller ? controller.followFaces : true
+            onToggled: controller.btnToggleFollowFaces()
         }
     }
 

@@ -1,5 +1,5 @@
 // The booth: the live camera through a distortion filling the screen, a top
-// bar (the way out, settings, countdown, torch, flip, full screen), the round strip of
+// bar (the way out, settings, countdown, "Follow faces", torch, flip, full screen), the round strip of
 // distortions or colour effects, the shutter, and the preview grid panel.
 // Keys: Space/Return shutter, Escape discard or close the grid, Left/Right
 // the strip, G the grid.
@@ -111,6 +111,12 @@ Rectangle {
                 icon: appWindow.fullScreen ? "icons/fullscreen_exit.svg" : "icons/fullscreen.svg"
                 onClicked: appWindow.toggleFullScreen()
             }
+        }
+        FollowFacesSwitch {
+            objectName: "btnFollowFaces"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 15 }
+            checked: controller ? controller.followFaces : true
+            onToggled: controller.btnToggleFollowFaces()
         }
     }
 
@@ -328,6 +334,13 @@ Rectangle {
         anchors.fill: parent
         color: "#000000"
         visible: controller ? controller.viewGridVisible : false
+        // The grid's top bar.
+        FollowFacesSwitch {
+            objectName: "btnGridFollowFaces"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: cameraFilterScrollView.top; bottomMargin: 15 }
+            checked: controller ? controller.followFaces : true
+            onToggled: controller.btnToggleFollowFaces()
+        }
         Flickable {
             id: cameraFilterScrollView
             objectName: "cameraFilterScrollView"

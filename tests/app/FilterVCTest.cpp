@@ -1,7 +1,11 @@
 // The result carousel: its cache, centring, local styles, the original
-// photo, leaving and saving.
+// photo, leaving, saving and "Follow faces".
 #include "app/screens/PhotoSaveVC.h"
+#include "faces/FaceFinder.h"
+#include "faces/FittedDistortion.h"
+#include "platform/PreferenceKeys.h"
 #include "tests/app/MainFlowFixture.h"
+#include "tests/support/TestImages.h"
 #include "widgets/CentringCarouselLayout.h"
 
 using namespace gurnbox;
@@ -229,4 +233,41 @@ TEST_F(FilterVCTest, TheTitleAndTheSavedRecordNameTheStyleWhosePictureIsShown)
     ASSERT_EQ(photos.size(), 1);
     EXPECT_EQ(photos[0].name, "Oil Painting");
     EXPECT_EQ(photos[0].gptPrompt, "oil");
+}
+
+TEST_F(FilterVCTest, FollowFacesFitsTheDistortionToTheFaceAndTheSwitchRedrawsItAsBefore)
+{
+    ASSERT_TRUE(faces::loadFaceModel()) << faces::loadFaceModel().error().toStdString();
+    const QImage canvas = test::faceOffTheMiddle();
+    const EffectImage photo(canvas);
+    const auto records = app->distortionRecords();
+    const Distortion record = *distortionToApply(records, "Big Mouth");
+    const EffectDisplayLists& lists = *app->displayLists();
+    const auto fixed = lists.makeDistortionEntry(record, photo).filteredImage;
+    const auto found = faces::findFaces(canvas);
+    ASSERT_TRUE(found && found->size() == 1u);
+    const auto fitted = faces::applyToFaces(lists, record, photo, *found);
+    ASSERT_TRUE(fixed && fitted);
+    ASSERT_FALSE(samePixels(fixed, *fitted));
+
+    auto* carousel = openCarousel("Big Mouth", photo);
+    carousel->originalPhoto = photo;
+    carousel->distortion = record;
+    queue.advance(1.2);
+    EXPECT_TRUE(carousel->followFacesShown());
+    EXPECT_TRUE(carousel->followFaces()) << "on by default";
+    carousel->btnApplyFilter();
+    ASSERT_TRUE(waitUntil([&] { return !carousel->busy(); }));
+    EXPECT_TRUE(samePixels(carousel->effectedPhoto, *fitted));
+
+    // Off: remembered, and the picture shown (and saved) is today's again.
+    carousel->btnToggleFollowFaces();
+    EXPECT_FALSE(carousel->followFaces());
+    EXPECT_EQ(preferences->boolValue(preference::followFaces.name), false);
+    EXPECT_TRUE(carousel->busy());
+    ASSERT_TRUE(waitUntil([&] { return !carousel->busy(); }));
+    EXPECT_TRUE(samePixels(carousel->effectedPhoto, *fixed));
+    carousel->btnToggleFollowFaces();
+    ASSERT_TRUE(waitUntil([&] { return !carousel->busy(); }));
+    EXPECT_TRUE(samePixels(carousel->effectedPhoto, *fitted));
 }

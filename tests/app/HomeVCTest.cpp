@@ -1,9 +1,11 @@
 // The booth on the virtual clock and the file-backed camera: its first
 // load, one live distortion at a time, the shutter through a fresh instance,
 // colour effects on the unfiltered still, library photos, discard, saving,
-// the camera-access alert, the countdown, the keyboard, and the preview grid.
+// the camera-access alert, the countdown, the keyboard, the preview grid,
+// and "Follow faces".
 #include <QDir>
 #include <QFile>
+#include <QLineF>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -15,10 +17,13 @@
 #include "app/screens/ListMainVC.h"
 #include "app/screens/ListVC.h"
 #include "capture/FileCamera.h"
+#include "capture/LiveFaceFollowing.h"
 #include "capture/StillCamera.h"
 #include "capture/recording/BurstSheet.h"
 #include "effects/engine/EffectClasses.h"
 #include "effects/gpu/FilterRegistry.h"
+#include "faces/FaceFinder.h"
+#include "platform/PreferenceKeys.h"
 #include "tests/app/AppTestFixture.h"
 #include "tests/app/BoothLists.h"
 #include "tests/support/CameraMedia.h"
@@ -605,4 +610,76 @@ TEST_F(HomeVCTest, APictureDroppedOnTheBoothOrOnExploreShowsInTheBoothsLibraryMo
     opened = fromExplore;
     ASSERT_TRUE(QTest::qWaitFor([&] { return fromExplore->mode() == BoothMode::Library; }, 5000));
     EXPECT_TRUE(fromExplore->openedOverAScreen());
+}
+
+TEST_F(HomeVCTest, FollowFacesFitsTheLiveDistortionToTheFaceIsRememberedAndOffPutsItBack)
+{
+    ASSERT_TRUE(faces::loadFaceModel()) << faces::loadFaceModel().error().toStdString();
+    const QImage picture = test::faceOffTheMiddle();
+    const QString path = dir.filePath("face.png");
+    ASSERT_TRUE(picture.save(path));
+    FileCameraBackend faceCamera(path);
+    HomeVC* booth = openBooth(3, &faceCamera);
+    EXPECT_TRUE(booth->followFaces()) << "on by default";
+    booth->btnSelectFilterAction(1); // the nose lens
+    queue.advance(0);
+    const QString className = "LFFBigNoseEffect";
+    const auto live = booth->liveEffect();
+    ASSERT_TRUE(live);
+    auto followed = [&] { return booth->boothFaceFollowing().fittedNow(live.get()); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !followed().empty(); }, 20000)) << "no face followed";
+    ASSERT_TRUE(waitForLiveFrames(booth, 5));
+
+    // The lens sits on the nose of the face the front camera shows.
+    const QImage shown = picture.mirrored(true, false);
+    const auto found = faces::findFaces(shown);
+    ASSERT_TRUE(found && found->size() == 1u);
+    const gpu::EffectParameters described = FilterEngine::parametersOfClass(className);
+    auto centerOf = [](const faces::FittedValues& values) {
+        for (const auto& v : values)
+            if (v.name == "center")
+                return v.value.toPointF();
+        return QPointF(-1, -1);
+    };
+    const QPointF nose = centerOf(faces::fittedValues(described, found->front(), shown.size()));
+    EXPECT_LT(QLineF(centerOf(followed()), nose).length(), 0.02);
+
+    // The still is the picture the screen showed: the lens on the nose, not
+    // in the middle (the fit may move by a hair between the two frames).
+    const faces::FittedValues values = followed();
+    ASSERT_TRUE(takeStill(booth));
+    auto drawnWith = [&](const faces::FittedValues& set) {
+        auto fresh = gpu::FilterRegistry::shared().create(className);
+        for (const auto& v : set)
+            fresh->setProperty(v.name, v.value);
+        return fresh->imageByFilteringImage(EffectImage(shown))->bitmap().convertToFormat(QImage::Format_RGB32);
+    };
+    auto meanDifference = [](const QImage& a, const QImage& b) {
+        double sum = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                sum += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
+        return sum / (a.width() * a.height());
+    };
+    ASSERT_TRUE(booth->imgFinal());
+    const QImage still = booth->imgFinal()->bitmap().convertToFormat(QImage::Format_RGB32);
+    const double toFitted = meanDifference(still, drawnWith(values));
+    EXPECT_LT(toFitted, 0.5);
+    EXPECT_GT(meanDifference(still, drawnWith({})), 10 * toFitted + 1);
+    booth->btnCross();
+    queue.advance(0);
+
+    // Off: remembered, and the live lens goes back to the middle.
+    booth->btnSelectFilterAction(1);
+    queue.advance(0);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !booth->boothFaceFollowing().fittedNow(booth->liveEffect().get()).empty(); }, 20000));
+    QSignalSpy changed(booth, &HomeVC::followFacesChanged);
+    booth->btnToggleFollowFaces();
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_FALSE(booth->followFaces());
+    EXPECT_EQ(preferences->boolValue(preference::followFaces.name), false);
+    EXPECT_TRUE(booth->boothFaceFollowing().fittedNow(booth->liveEffect().get()).empty());
+    ASSERT_TRUE(waitForLiveFrames(booth, 3));
+    EXPECT_EQ(booth->liveEffect()->property("center"), QVariant(QPointF(0.5, 0.5)));
 }

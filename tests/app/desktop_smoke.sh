@@ -16,15 +16,9 @@ cli=$2
 resources=$3
 starts=${4:-10}
 
-source "$(dirname "$0")/desktop_session.sh"
-
-for tool in Xvfb xdotool xwininfo import ffmpeg python3; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (tools/setup.sh installs it)"
-done
-
-start_x_server 1280x1024
-use_private_session
-export GURNBOX_RESOURCES="$resources"
+source "$(dirname "$0")/x_session.sh"
+require_tools Xvfb xdotool xwininfo import ffmpeg python3
+start_x_session
 
 # The camera: a short video of one colour, easy to recognise on the screen.
 ffmpeg -loglevel error -f lavfi -i "color=c=0x3060C0:size=640x480:rate=30" -t 3 -pix_fmt yuv420p \
@@ -49,23 +43,6 @@ with open(path, "w") as f:
     json.dump(preferences, f)
 EOF
 
-# start NAME ARGS...: starts the app on the data folder, its pid in $pid.
-start() {
-    local name=$1
-    shift
-    "$app" --data "$data" "$@" >"$work/$name.log" 2>&1 &
-    pid=$!
-    started+=("$pid")
-}
-
-# The app's visible window, in $window (and its geometry in $width, $height).
-find_window() {
-    window=$(xdotool search --onlyvisible --pid "$1" --name '^Gurnbox$' 2>/dev/null | head -n 1)
-    [[ -n "$window" ]] || return 1
-    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
-    left=$X top=$Y width=$WIDTH height=$HEIGHT
-}
-
 # The colour at a point of the window, as RRGGBB.
 pixel() {
     import -window root -crop "1x1+$((left + $1))+$((top + $2))" -depth 8 txt:- 2>/dev/null |
@@ -86,20 +63,6 @@ shutter_shown() {
 }
 
 shutter_gone() { ! shutter_shown; }
-
-alive() { kill -0 "$1" 2>/dev/null; }
-ended() { ! alive "$1"; }
-
-# Ends an app as the session would and checks that it exits cleanly.
-stop() {
-    local pid=$1 name=$2 status
-    alive "$pid" || { wait "$pid"; fail "$name died (exit status $?)"; }
-    kill -TERM "$pid"
-    wait_until 30 ended "$pid" || fail "$name did not end on SIGTERM"
-    wait "$pid"
-    status=$?
-    ((status == 0)) || fail "$name ended with exit status $status"
-}
 
 # The first run renders every launch preview and caches it.
 start previews

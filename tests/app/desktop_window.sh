@@ -11,17 +11,13 @@ set -u
 app=$1
 resources=$2
 
-source "$(dirname "$0")/desktop_session.sh"
-
-for tool in Xvfb openbox xdotool xwininfo import; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (tools/setup.sh installs it)"
-done
+source "$(dirname "$0")/x_session.sh"
+require_tools Xvfb openbox xdotool xwininfo import
 
 screen_width=1600
 screen_height=1000
 start_x_server "${screen_width}x${screen_height}"
 use_private_session
-export GURNBOX_RESOURCES="$resources"
 
 # A window manager: full screen and the window's frame go through it.
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
@@ -34,15 +30,8 @@ echo '{"isOnBoardingScreenAppeared": true, "ratingAlertShowCount": 20, "rateAppC
 # A still picture stands in for the camera.
 export GURNBOX_CAMERA="$resources/faces/Face1.jpg"
 
-start() {
-    local name=$1
-    shift
-    "$app" --data "$data" "$@" >"$work/$name.log" 2>&1 &
-    pid=$!
-    started+=("$pid")
-}
-
-# The app's window and its geometry (the client area, without the frame).
+# The app's window and its geometry (the client area, without the frame,
+# which the window manager adds).
 find_window() {
     window=$(xdotool search --onlyvisible --pid "$1" --name '^Gurnbox$' 2>/dev/null | head -n 1)
     [[ -n "$window" ]] || return 1

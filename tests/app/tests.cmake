@@ -22,3 +22,10 @@ add_test(NAME app_desktop_window
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/desktop_window.sh $<TARGET_FILE:gurnbox-app> ${CMAKE_SOURCE_DIR}/resources)
 set_tests_properties(app_desktop_window PROPERTIES
   ENVIRONMENT "${GURNBOX_TEST_ENVIRONMENT}" TIMEOUT 600 RUN_SERIAL TRUE)
+
+# The booth's "Follow faces" switch on a real X display: clicked off, still
+# off after a restart, clicked on again.
+add_test(NAME app_follow_faces_smoke
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/follow_faces_smoke.sh $<TARGET_FILE:gurnbox-app> ${CMAKE_SOURCE_DIR}/resources)
+set_tests_properties(app_follow_faces_smoke PROPERTIES
+  ENVIRONMENT "${GURNBOX_TEST_ENVIRONMENT}" TIMEOUT 300 RUN_SERIAL TRUE)

@@ -77,6 +77,22 @@ TEST_F(BoothCommands, LiveReportsFramesOfTheBoothChainAndOfTheGrid)
     EXPECT_GE(report.value("dropped").toInt(-1), 0);
     EXPECT_EQ(report.value("effects").toArray(), QJsonArray{"LFFBigNoseEffect"});
 
+    // Following faces: the same report; without the face model, one line
+    // says so and the effects keep their fixed positions.
+    for (const QString& model : {QString(), dir.filePath("missing.dat")}) {
+        auto environment = camera();
+        if (!model.isEmpty())
+            environment.insert("GURNBOX_FACE_MODEL", model);
+        const auto followed = runCli(
+            {"--data", dir.filePath("data"), "live", "--effect", "Big Nose", "--faces", "--seconds", "1", "--json"},
+            environment);
+        ASSERT_EQ(followed.exitCode, 0) << followed.err.toStdString();
+        const QJsonObject followedReport = QJsonDocument::fromJson(followed.out.toUtf8()).object();
+        EXPECT_GT(followedReport.value("frames").toInt(), 0);
+        EXPECT_TRUE(followedReport.value("faces").toBool());
+        EXPECT_EQ(followed.err.count("face model missing"), model.isEmpty() ? 0 : 1) << followed.err.toStdString();
+    }
+
     const auto grid = runCli({"live", "--grid", "--seconds", "1", "--json"}, camera());
     ASSERT_EQ(grid.exitCode, 0) << grid.err.toStdString();
     const QJsonObject gridReport = QJsonDocument::fromJson(grid.out.toUtf8()).object();

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
@@ -43,7 +44,7 @@ TEST_F(EffectCommands, EffectsJsonGivesEveryEntryTheSameKeys)
     ASSERT_FALSE(filters.isEmpty());
     ASSERT_FALSE(distortions.isEmpty());
     EXPECT_EQ(distortions.first().toObject().value("className").toString(), "NormalEffect");
-    const QStringList keys{"className", "config", "id", "name", "parameters"};
+    const QStringList keys{"className", "config", "followsFaces", "id", "name", "parameters"};
     int configured = 0;
     for (const auto& f : filters) {
         const QJsonObject entry = f.toObject();
@@ -64,6 +65,22 @@ TEST_F(EffectCommands, EffectsJsonGivesEveryEntryTheSameKeys)
         EXPECT_TRUE(entry.value("config").isNull());
         EXPECT_TRUE(entry.value("className").isString());
     }
+    // Fitted to faces: the distortions with a point to move, never a filter.
+    auto follows = [&](const QString& name) {
+        for (const QJsonArray& list : {filters, distortions})
+            for (const auto& e : list)
+                if (e.toObject().value("name").toString() == name)
+                    return e.toObject().value("followsFaces").toBool();
+        ADD_FAILURE() << name.toStdString() << " not listed";
+        return false;
+    };
+    EXPECT_TRUE(follows("Bug Eyes"));
+    EXPECT_TRUE(follows("Bobble Head"));
+    EXPECT_FALSE(follows("Mirror"));
+    EXPECT_FALSE(follows("Noir"));
+    const auto text = runCli(global() + QStringList{"effects"});
+    EXPECT_TRUE(text.out.contains(QRegularExpression("Mirror +LFFMirrorEffect \\(fixed position\\)\n")));
+    EXPECT_TRUE(text.out.contains(QRegularExpression("Bug Eyes +LFFBugEyedEffect\n")));
 }
 
 TEST_F(EffectCommands, EffectsJsonDescribesEachEntrysParameters)

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <cstdlib>
 
+#include "platform/Resources.h"
+
 namespace gurnbox::test {
 
 QImage gradientImage(int width, int height)
@@ -86,6 +88,18 @@ int maxChannelDifference(const QImage& a, const QImage& b)
             worst = std::max(worst, std::abs(int(p[i]) - int(q[i])));
     }
     return worst;
+}
+
+QImage faceOffTheMiddle()
+{
+    QImage picture(480, 640, QImage::Format_RGB32);
+    picture.fill(QColor(90, 100, 110));
+    const auto face = Resources::image(QStringLiteral("Face1"));
+    if (!face)
+        return picture;
+    QPainter painter(&picture);
+    painter.drawImage(20, 20, face->bitmap().scaled(270, 360, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return picture;
 }
 
 } // namespace gurnbox::test

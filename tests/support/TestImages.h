@@ -29,5 +29,8 @@ const QStringList mirroredQuadrants{"green", "red", "blue", "yellow"};
 // Largest channel difference between two pictures of the same size (-1 when
 // the sizes differ).
 int maxChannelDifference(const QImage& a, const QImage& b);
+// A portrait whose face is not where the distortions assume one: the sample
+// face Face1 at 270 × 360, high on the left of a flat 480 × 640 picture.
+QImage faceOffTheMiddle();
 
 } // namespace gurnbox::test

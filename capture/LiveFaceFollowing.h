@@ -1,0 +1,74 @@
+#pragma once
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "effects/gpu/GpuNode.h"
+#include "faces/FollowedFit.h"
+#include "faces/FoundFace.h"
+
+namespace gurnbox {
+
+namespace faces {
+class LiveFaceTracker;
+}
+
+// Fits the live effects of one camera to the face in front of it: the
+// booth's "Follow faces". The camera's frames are tracked on the thread that
+// delivers them (faces::LiveFaceTracker: a search a few times a second on a
+// thread of its own, the 68 points every frame); each followed effect gets
+// the fit of the largest face, smoothed (faces::FollowedFit), on the
+// processing queue just before it draws that frame, and goes back to its
+// fixed positions a second after the face is lost. Until the face model has
+// been read (the app reads it in the background at start) nothing is
+// tracked and effects draw at their fixed positions.
+class LiveFaceFollowing {
+public:
+    LiveFaceFollowing();
+    ~LiveFaceFollowing();
+    LiveFaceFollowing(const LiveFaceFollowing&) = delete;
+    LiveFaceFollowing& operator=(const LiveFaceFollowing&) = delete;
+
+    // Starts or stops fitting an effect of the class `className`; an effect
+    // that cannot be fitted is left alone. Stopping puts the effect's fixed
+    // positions back before its next frame. Any thread.
+    void follow(const gpu::GpuFilterPtr& effect, const QString& className);
+    void stopFollowing(const gpu::GpuFilterPtr& effect);
+    void stopFollowingAll();
+
+    // The values an effect drew its last frame with; empty while it draws
+    // at its fixed positions. A fresh instance given these draws what the
+    // screen shows (the shutter's still).
+    faces::FittedValues fittedNow(const gpu::GpuFilter* effect) const;
+
+    // The camera's side. `track` sees each frame on the thread that delivers
+    // it, upright as the camera gives it (a mirrored camera's effects see it
+    // mirrored); `fit` runs on the processing queue with its answer, before
+    // the frame is drawn.
+    std::optional<faces::FoundFace> track(const QImage& frame, double seconds, bool mirrored);
+    void fit(const std::optional<faces::FoundFace>& face, QSize frameSize, double seconds);
+
+private:
+    struct Followed {
+        std::weak_ptr<gpu::GpuFilter> effect;
+        gpu::EffectParameters described;
+        faces::FollowedFit smoothed;
+        faces::FittedValues now;
+    };
+    static void putFixedPositionsBack(const std::shared_ptr<gpu::GpuFilter>& effect,
+                                      const gpu::EffectParameters& described);
+
+    mutable std::mutex mutex_;
+    std::vector<Followed> followed_;
+    // Made with the first frame after the face model is ready. A camera
+    // that is being replaced may still deliver a last frame on its own
+    // thread while the new one starts: the tracker takes one at a time.
+    std::mutex trackingMutex_;
+    std::unique_ptr<faces::LiveFaceTracker> tracker_;
+};
+
+} // namespace gurnbox
