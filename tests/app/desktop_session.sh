@@ -4,7 +4,8 @@
 #
 # After sourcing: start_x_server WIDTHxHEIGHT, then use_private_session.
 # Programs a test starts go into `started` (pids) to be killed at the end;
-# its logs go into "$work"/*.log, shown when it fails.
+# its logs go into "$work"/*.log, shown when it fails. `start` and
+# `find_window` run the app in $app on the data folder in $data.
 
 work=$(mktemp -d)
 started=()
@@ -60,4 +61,29 @@ use_private_session() {
     export XDG_DATA_HOME="$work/home/.local/share"
     export QT_QPA_PLATFORM=xcb QT_LOGGING_RULES="gurnbox.*=true"
     unset QT_QUICK_BACKEND DBUS_SESSION_BUS_ADDRESS
+}
+
+# start NAME ARGS...: starts the app on the data folder, its pid in $pid.
+start() {
+    local name=$1
+    shift
+    "$app" --data "$data" "$@" >"$work/$name.log" 2>&1 &
+    pid=$!
+    started+=("$pid")
+}
+
+# The app's visible window of process $1, in $window, and its geometry
+# (the window's own area, without a frame) in $left, $top, $width, $height.
+find_window() {
+    window=$(xdotool search --onlyvisible --pid "$1" --name '^Gurnbox$' 2>/dev/null | head -n 1)
+    [[ -n "$window" ]] || return 1
+    read_geometry
+}
+read_geometry() {
+    local info
+    info=$(xwininfo -id "$window" 2>/dev/null) || return 1
+    left=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+    top=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+    width=$(awk '/^ *Width:/ {print $NF}' <<<"$info")
+    height=$(awk '/^ *Height:/ {print $NF}' <<<"$info")
 }

@@ -49,23 +49,6 @@ with open(path, "w") as f:
     json.dump(preferences, f)
 EOF
 
-# start NAME ARGS...: starts the app on the data folder, its pid in $pid.
-start() {
-    local name=$1
-    shift
-    "$app" --data "$data" "$@" >"$work/$name.log" 2>&1 &
-    pid=$!
-    started+=("$pid")
-}
-
-# The app's visible window, in $window (and its geometry in $width, $height).
-find_window() {
-    window=$(xdotool search --onlyvisible --pid "$1" --name '^Gurnbox$' 2>/dev/null | head -n 1)
-    [[ -n "$window" ]] || return 1
-    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
-    left=$X top=$Y width=$WIDTH height=$HEIGHT
-}
-
 # The colour at a point of the window, as RRGGBB.
 pixel() {
     import -window root -crop "1x1+$((left + $1))+$((top + $2))" -depth 8 txt:- 2>/dev/null |
