@@ -30,21 +30,6 @@ echo '{"isOnBoardingScreenAppeared": true, "ratingAlertShowCount": 20, "rateAppC
 # A still picture stands in for the camera.
 export GURNBOX_CAMERA="$resources/faces/Face1.jpg"
 
-# The app's window and its geometry (the client area, without the frame,
-# which the window manager adds).
-find_window() {
-    window=$(xdotool search --onlyvisible --pid "$1" --name '^Gurnbox$' 2>/dev/null | head -n 1)
-    [[ -n "$window" ]] || return 1
-    read_geometry
-}
-read_geometry() {
-    local info
-    info=$(xwininfo -id "$window" 2>/dev/null) || return 1
-    left=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
-    top=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
-    width=$(awk '/^ *Width:/ {print $NF}' <<<"$info")
-    height=$(awk '/^ *Height:/ {print $NF}' <<<"$info")
-}
 has_size() { read_geometry && ((width == $1 && height == $2)); }
 at_place() { read_geometry && ((left == $1 && top == $2)); }
 saved() { grep -q "\"windowGeometry\": *\"$1\"" "$data/preferences.json"; }

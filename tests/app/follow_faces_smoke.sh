@@ -6,14 +6,14 @@
 # of its indicator in the top bar, as a user sees it.
 #
 # Usage: follow_faces_smoke.sh GURNBOX_APP RESOURCES
-# Needs Xvfb, xdotool, import (imagemagick), python3.
+# Needs Xvfb, xdotool, xwininfo (x11-utils), import (imagemagick), python3.
 set -u
 
 app=$1
 resources=$2
 
 source "$(dirname "$0")/x_session.sh"
-require_tools Xvfb xdotool import python3
+require_tools Xvfb xdotool xwininfo import python3
 start_x_session
 # A face as the camera; onboarding done, past the rating prompts.
 export GURNBOX_CAMERA="$resources/faces/Face1.jpg"

@@ -82,12 +82,21 @@ start() {
     started+=("$pid")
 }
 
-# The app's visible window, in $window (and its geometry in $width, $height).
+# The app's visible window of process $1, in $window, and its geometry
+# (the window's own area, without a window manager's frame) in $left, $top,
+# $width, $height.
 find_window() {
     window=$(xdotool search --onlyvisible --pid "$1" --name '^Gurnbox$' 2>/dev/null | head -n 1)
     [[ -n "$window" ]] || return 1
-    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
-    left=$X top=$Y width=$WIDTH height=$HEIGHT
+    read_geometry
+}
+read_geometry() {
+    local info
+    info=$(xwininfo -id "$window" 2>/dev/null) || return 1
+    left=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+    top=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+    width=$(awk '/^ *Width:/ {print $NF}' <<<"$info")
+    height=$(awk '/^ *Height:/ {print $NF}' <<<"$info")
 }
 
 alive() { kill -0 "$1" 2>/dev/null; }
