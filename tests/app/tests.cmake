@@ -1,9 +1,17 @@
-# The screenshot tour on both devices: every screen renders, and the run
-# fails when a layout prints a warning or an error.
-add_test(NAME app_screenshot_tour
-  COMMAND gurnbox-app --screenshots ${CMAKE_CURRENT_BINARY_DIR}/screenshot-tour)
-set_tests_properties(app_screenshot_tour PROPERTIES
-  ENVIRONMENT "${GURNBOX_TEST_ENVIRONMENT}" TIMEOUT 600)
+# The screenshot tour, one run per device (the phone, the pad, the desktop
+# window), so the three run beside the rest of the suite: every screen
+# renders, and a run fails when a layout prints a warning or an error. They
+# are the suite's longest tests, so they start first.
+foreach(device phone pad desktop)
+  set(tour_device ${device})
+  if(device STREQUAL "phone")
+    set(tour_device 844)
+  endif()
+  add_test(NAME app_screenshot_tour_${device}
+    COMMAND gurnbox-app --device ${tour_device} --screenshots ${CMAKE_CURRENT_BINARY_DIR}/screenshot-tour-${device})
+  set_tests_properties(app_screenshot_tour_${device} PROPERTIES
+    ENVIRONMENT "${GURNBOX_TEST_ENVIRONMENT}" TIMEOUT 600 COST 1000)
+endforeach()
 
 # The app on a real X display (its own Xvfb) with a lived-in data folder and a
 # video as the camera: repeated starts of the booth and the main window, the
