@@ -16,7 +16,10 @@ constexpr int trackedLongSide = 640;
 
 } // namespace
 
-LiveFaceFollowing::LiveFaceFollowing() = default;
+LiveFaceFollowing::LiveFaceFollowing()
+{
+    clock_.start();
+}
 
 LiveFaceFollowing::~LiveFaceFollowing() = default;
 
@@ -76,7 +79,7 @@ faces::FittedValues LiveFaceFollowing::fittedNow(const gpu::GpuFilter* effect) c
     return {};
 }
 
-std::optional<faces::FoundFace> LiveFaceFollowing::track(const QImage& frame, double seconds, bool mirrored)
+std::optional<faces::FoundFace> LiveFaceFollowing::track(const QImage& frame, bool mirrored)
 {
     if (!faces::isFaceModelReady() || frame.isNull())
         return std::nullopt;
@@ -100,7 +103,7 @@ std::optional<faces::FoundFace> LiveFaceFollowing::track(const QImage& frame, do
     QImage gray = small.convertToFormat(QImage::Format_Grayscale8);
     if (mirrored)
         gray = std::move(gray).mirrored(true, false);
-    const std::vector<faces::FoundFace> found = tracker_->track(gray, seconds);
+    const std::vector<faces::FoundFace> found = tracker_->track(gray, now());
     if (found.empty() || gray.isNull())
         return std::nullopt;
     faces::FoundFace face = found.front();
@@ -111,8 +114,9 @@ std::optional<faces::FoundFace> LiveFaceFollowing::track(const QImage& frame, do
     return face;
 }
 
-void LiveFaceFollowing::fit(const std::optional<faces::FoundFace>& face, QSize frameSize, double seconds)
+void LiveFaceFollowing::fit(const std::optional<faces::FoundFace>& face, QSize frameSize)
 {
+    const double seconds = now();
     std::lock_guard lock(mutex_);
     for (Followed& f : followed_) {
         const auto effect = f.effect.lock();

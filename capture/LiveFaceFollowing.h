@@ -1,4 +1,5 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -48,9 +49,11 @@ public:
     // The camera's side. `track` sees each frame on the thread that delivers
     // it, upright as the camera gives it (a mirrored camera's effects see it
     // mirrored); `fit` runs on the processing queue with its answer, before
-    // the frame is drawn.
-    std::optional<faces::FoundFace> track(const QImage& frame, double seconds, bool mirrored);
-    void fit(const std::optional<faces::FoundFace>& face, QSize frameSize, double seconds);
+    // the frame is drawn. Time is this object's own: a camera's frame times
+    // start again with every camera opened (a flip, a rebuilt booth) while
+    // what follows the face goes on.
+    std::optional<faces::FoundFace> track(const QImage& frame, bool mirrored);
+    void fit(const std::optional<faces::FoundFace>& face, QSize frameSize);
 
 private:
     struct Followed {
@@ -62,6 +65,9 @@ private:
     static void putFixedPositionsBack(const std::shared_ptr<gpu::GpuFilter>& effect,
                                       const gpu::EffectParameters& described);
 
+    double now() const { return clock_.nsecsElapsed() / 1e9; }
+
+    QElapsedTimer clock_;
     mutable std::mutex mutex_;
     std::vector<Followed> followed_;
     // Made with the first frame after the face model is ready. A camera

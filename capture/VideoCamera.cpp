@@ -54,11 +54,11 @@ bool VideoCamera::useCamera(CameraPosition position)
         auto following = live->faceFollowing();
         std::optional<faces::FoundFace> face;
         if (following)
-            face = following->track(frame.image, frame.seconds, mirror);
+            face = following->track(frame.image, mirror);
         gpu::GpuContext::shared().runAsync([weak, live, frame, following, face] {
             if (auto self = std::static_pointer_cast<VideoCamera>(weak.lock())) {
                 if (following)
-                    following->fit(face, frame.image.size(), frame.seconds);
+                    following->fit(face, frame.image.size());
                 self->processFrame(frame.image, frame.seconds);
                 ++live->delivered;
             }
