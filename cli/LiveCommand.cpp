@@ -12,19 +12,16 @@
 #include "capture/BoothGridLayout.h"
 #include "capture/CameraBackend.h"
 #include "capture/LiveChain.h"
-#include "capture/LiveFaceFollowing.h"
 #include "capture/VideoCamera.h"
 #include "cli/Arguments.h"
 #include "cli/BoothCamera.h"
 #include "cli/CommandRegistry.h"
 #include "cli/DistortionNames.h"
-#include "cli/FacesOption.h"
+#include "cli/LiveFaces.h"
 #include "cli/Output.h"
 #include "effects/engine/EffectDisplayLists.h"
 #include "effects/engine/FilterEngine.h"
 #include "effects/gpu/FilterRegistry.h"
-#include "effects/gpu/GpuContext.h"
-#include "faces/FaceFinder.h"
 
 namespace gurnbox::cli {
 namespace {
@@ -68,7 +65,7 @@ int runLive(const QStringList& args)
     const QCommandLineOption cameraOption = boothCameraOption();
     const QCommandLineOption effectOption = boothEffectOption();
     const QCommandLineOption gridOption("grid", "The grid's four previews of page 0.");
-    const QCommandLineOption facesOption("faces", "Follow the face in front of the camera.");
+    const QCommandLineOption facesOption = liveFacesOption();
     const QCommandLineOption sizeOption("size", "The preview's size in pixels.", "WxH", "390x844");
     const QCommandLineOption secondsOption("seconds", "How long to run.", "S", "5");
     const QCommandLineOption jsonOption("json", "Print JSON instead of text.");
@@ -116,25 +113,15 @@ int runLive(const QStringList& args)
     CameraSourceOptions options;
     options.position = *position;
     auto camera = VideoCamera::make(backend, options);
-    // The model is read before the camera starts, so every frame counted is
-    // a frame followed (unless the model is missing: then effects stay put).
     const bool followFaces = parser.isSet(facesOption);
-    std::shared_ptr<LiveFaceFollowing> following;
-    if (followFaces) {
-        keepFaceModelCopy();
-        if (const Outcome<void> loaded = faces::loadFaceModel(); !loaded)
-            printNote(loaded.error());
-        following = std::make_shared<LiveFaceFollowing>();
-        camera->setFaceFollowing(following);
-    }
+    LiveFaces faces(camera, followFaces);
     std::vector<std::unique_ptr<LivePreview>> previews;
     QJsonArray names;
     for (const auto& [name, effect] : effects) {
         names << name;
         if (!effect)
             continue; // a group has no live instance, as in the grid
-        if (following)
-            following->follow(effect, name);
+        faces.follow(effect, name);
         auto preview = std::make_unique<LivePreview>();
         preview->setViewPixelSize(previewSize);
         connectLiveChain(camera, effect, *preview);
@@ -166,14 +153,7 @@ int runLive(const QStringList& args)
     loop.exec();
     const double elapsed = clock.elapsed() / 1000.0;
     camera->stopCameraCapture();
-    if (following) {
-        // The faces are no longer followed once the frames already under way
-        // are drawn: the tracker's thread ends here, not as the program does.
-        camera->setFaceFollowing(nullptr);
-        gpu::GpuContext::shared().runSync([] {});
-        following->stopFollowingAll();
-        following.reset();
-    }
+    faces.stop();
 
     // The slowest preview speaks for the grid.
     quint64 frames = std::numeric_limits<quint64>::max(), dropped = camera->framesDropped() - cameraDroppedBefore;

@@ -1,4 +1,4 @@
-// gurnbox record [--camera ID] [--effect NAME] --seconds S [--save] -o OUT:
+// gurnbox record [--camera ID] [--effect NAME] [--faces] --seconds S [--save] -o OUT:
 // a clip of the booth's live effect, as MP4, WebM, GIF or animated WebP.
 #include <QEventLoop>
 #include <QFileInfo>
@@ -10,6 +10,7 @@
 #include "cli/BoothCamera.h"
 #include "cli/CommandRegistry.h"
 #include "cli/DistortionNames.h"
+#include "cli/LiveFaces.h"
 #include "cli/Output.h"
 #include "cli/Progress.h"
 #include "effects/gpu/FilterRegistry.h"
@@ -30,13 +31,16 @@ int runRecord(const QStringList& args)
         "Records a clip of a camera through a distortion, as the booth's Clip mode does: the\n"
         "effect's frames at the camera's size and rate. The extension picks the format:\n"
         ".mp4 (H.264), .webm (VP9), or a looping .gif or .webp (at most 15 frames a second\n"
-        "and 480 pixels wide). Nothing is left at OUT when the recording fails.");
+        "and 480 pixels wide). --faces fits the distortion to the face in front of the\n"
+        "camera as the booth's \"Follow faces\" does. Nothing is left at OUT when the\n"
+        "recording fails.");
     const QCommandLineOption cameraOption = boothCameraOption();
     const QCommandLineOption effectOption = boothEffectOption();
     const QCommandLineOption secondsOption("seconds", "The clip's length, from 0.5 to 60.", "S");
     const QCommandLineOption saveOption("save", "Keep the clip in the library too (group \"Booth\").");
     const QCommandLineOption outputOption({"o", "output"}, "The clip to write.", "OUT");
-    parser.addOptions({cameraOption, effectOption, secondsOption, saveOption, outputOption});
+    const QCommandLineOption facesOption = liveFacesOption();
+    parser.addOptions({cameraOption, effectOption, facesOption, secondsOption, saveOption, outputOption});
     if (auto exit = parseArguments(parser, "record", args))
         return *exit;
     if (!parser.positionalArguments().isEmpty())
@@ -69,6 +73,8 @@ int runRecord(const QStringList& args)
     options.preset = SessionPreset::Hd1280x720;
     options.position = boothPosition(*chosen.camera);
     auto camera = VideoCamera::make(backend, options);
+    LiveFaces faces(camera, parser.isSet(facesOption));
+    faces.follow(effect, *className);
     camera->addTarget(effect->asInput());
     ClipRecorderOptions recording{output, seconds};
     if (backend.recordsSound())
@@ -107,6 +113,7 @@ int runRecord(const QStringList& args)
     ticker.stop();
     progress.clear();
     camera->stopCameraCapture();
+    faces.stop();
     if (!recorder->isFinished()) {
         recorder.reset(); // no frame came: the clip is dropped, no file left
         return fail(ExitFailure, "record: the camera gave no picture");
