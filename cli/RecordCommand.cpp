@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "capture/LiveChain.h"
 #include "capture/recording/ClipRecorder.h"
 #include "cli/Arguments.h"
 #include "cli/BoothCamera.h"
@@ -75,7 +76,9 @@ int runRecord(const QStringList& args)
     auto camera = VideoCamera::make(backend, options);
     LiveFaces faces(camera, parser.isSet(facesOption));
     faces.follow(effect, *className);
-    camera->addTarget(effect->asInput());
+    // As the booth's chain: a mesh distortion takes the camera's frames
+    // turned as it expects them, so the clip shows what `apply` makes.
+    feedCameraInto(camera, effect);
     ClipRecorderOptions recording{output, seconds};
     if (backend.recordsSound())
         recording.sound = openDefaultMicrophone();

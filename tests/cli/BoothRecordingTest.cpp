@@ -157,17 +157,34 @@ TEST_F(BoothRecording, WithFacesTheClipShowsTheDistortionFittedToTheFace)
     ASSERT_TRUE(test::faceOffTheMiddle().save(face));
     const QString clip = dir.filePath("followed.mp4");
     const auto recorded = gurnbox(
-        {"record", "--camera", "back", "--effect", "Big Nose", "--faces", "--seconds", "1", "-o", clip}, camera(face));
+        {"record", "--camera", "back", "--effect", "Bigmouth", "--faces", "--seconds", "1", "-o", clip}, camera(face));
     ASSERT_EQ(recorded.exitCode, 0) << recorded.err.toStdString();
-    const QImage frame = frameOf(clip, 15, dir.filePath("frame.png"));
+    // Near the end: the lens glides from its fixed place to the face as
+    // the face is first found, then stays on it.
+    const QImage frame = frameOf(clip, 28, dir.filePath("frame.png"));
     ASSERT_FALSE(frame.isNull());
 
     const QString fitted = dir.filePath("fitted.png"), fixed = dir.filePath("fixed.png");
-    ASSERT_EQ(gurnbox({"apply", "--effect", "Big Nose", "--faces", face, "-o", fitted}, camera()).exitCode, 0);
-    ASSERT_EQ(gurnbox({"apply", "--effect", "Big Nose", face, "-o", fixed}, camera()).exitCode, 0);
+    ASSERT_EQ(gurnbox({"apply", "--effect", "Bigmouth", "--faces", face, "-o", fitted}, camera()).exitCode, 0);
+    ASSERT_EQ(gurnbox({"apply", "--effect", "Bigmouth", face, "-o", fixed}, camera()).exitCode, 0);
     const double toFitted = meanDifference(frame, QImage(fitted)), toFixed = meanDifference(frame, QImage(fixed));
-    EXPECT_LT(toFitted, 6) << "the nose lens where apply --faces puts it, within codec loss";
+    EXPECT_LT(toFitted, 6) << "the mouth lens where apply --faces puts it, within codec loss";
     EXPECT_GT(toFixed, 2 * toFitted) << toFitted << " against " << toFixed;
+}
+
+TEST_F(BoothRecording, AMeshDistortionIsRecordedUprightAsApplyDrawsIt)
+{
+    const QString face = dir.filePath("off-middle.png");
+    ASSERT_TRUE(test::faceOffTheMiddle().save(face));
+    const QString clip = dir.filePath("mesh.mp4");
+    const auto recorded =
+        gurnbox({"record", "--camera", "back", "--effect", "Big Nose", "--seconds", "1", "-o", clip}, camera(face));
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.err.toStdString();
+    const QImage frame = frameOf(clip, 15, dir.filePath("frame.png"));
+    ASSERT_EQ(frame.size(), QSize(480, 640)) << "a portrait camera frame stays portrait";
+    const QString applied = dir.filePath("applied.png");
+    ASSERT_EQ(gurnbox({"apply", "--effect", "Big Nose", face, "-o", applied}, camera()).exitCode, 0);
+    EXPECT_LT(meanDifference(frame, QImage(applied)), 6);
 }
 
 TEST_F(BoothRecording, ErrorsExitWithTheirCodesAndWriteNothing)
