@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QVideoSink>
 
+#include "capture/MediaLoop.h"
 #include "platform/Log.h"
 
 namespace gurnbox {
@@ -106,7 +107,7 @@ QString FileCameraDevice::startOnCameraThread()
         player_ = new QMediaPlayer(worker());
         sink_ = new QVideoSink(worker());
         player_->setVideoOutput(sink_);
-        player_->setLoops(QMediaPlayer::Infinite);
+        playOverAndOver(*player_);
         QObject::connect(
             sink_, &QVideoSink::videoFrameChanged, sink_,
             [latest = latest_](const QVideoFrame& frame) {

@@ -7,6 +7,7 @@
 #include <QVideoSink>
 
 #include "capture/CameraBackend.h"
+#include "capture/MediaLoop.h"
 
 namespace gurnbox {
 
@@ -20,7 +21,7 @@ ClipPlayer::ClipPlayer(QString path, QObject* parent) : QObject(parent), path_(s
     player_ = new QMediaPlayer(this);
     sink_ = new QVideoSink(this);
     player_->setVideoSink(sink_);
-    player_->setLoops(QMediaPlayer::Infinite);
+    playOverAndOver(*player_);
     // The sink answers on the thread that decodes; the frame is turned into a
     // picture here, on ours, where the view reads it.
     connect(sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& videoFrame) {

@@ -71,6 +71,7 @@ Rectangle {
         color: "#66000000"
         visible: controller ? controller.viewTopGridViewVisible : false
         Row {
+            id: leftButtons
             anchors { left: parent.left; leftMargin: 16; bottom: parent.bottom; bottomMargin: 10 }
             spacing: 12
             IconButton {
@@ -91,6 +92,7 @@ Rectangle {
             }
         }
         Row {
+            id: rightButtons
             anchors { right: parent.right; rightMargin: 16; bottom: parent.bottom; bottomMargin: 10 }
             spacing: 12
             IconButton {
@@ -113,8 +115,14 @@ Rectangle {
             }
         }
         FollowFacesSwitch {
+            id: boothFollowFaces
             objectName: "btnFollowFaces"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 15 }
+            // Between the two rows of buttons where they leave room for it
+            // (a wide window), else just under the bar (a phone).
+            readonly property bool fitsInBar: leftButtons.x + leftButtons.width + 12 <= (parent.width - width) / 2
+                                              && (parent.width + width) / 2 + 12 <= rightButtons.x
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: fitsInBar ? parent.height - height - 15 : parent.height + 8
             checked: controller ? controller.followFaces : true
             onToggled: controller.btnToggleFollowFaces()
         }
@@ -142,10 +150,15 @@ Rectangle {
         font: Fonts.named("DMSans-ExtraBold", 160)
     }
 
+    // Where the camera's own picture starts under the top bar, and under the
+    // "Follow faces" switch when a narrow bar puts it below.
+    readonly property real belowTopBar: (controller ? controller.heightOfNavigationBar : 64) + 8
+                                        + (viewTopGridView.visible && !boothFollowFaces.fitsInBar ? boothFollowFaces.height + 8 : 0)
+
     // Clip: the red time counter while recording; Burst: the stills so far.
     Row {
         objectName: "lblRecording"
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: (controller ? controller.heightOfNavigationBar : 64) + 8 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: screen.belowTopBar }
         spacing: 8
         visible: controller ? controller.isRecording : false
         Rectangle { width: 14; height: 14; radius: 7; color: "#FF3B30"; anchors.verticalCenter: parent.verticalCenter }
@@ -160,7 +173,7 @@ Rectangle {
     }
     Text {
         objectName: "lblBurst"
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: (controller ? controller.heightOfNavigationBar : 64) + 8 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: screen.belowTopBar }
         visible: controller ? controller.burstPicturesTaken > 0 : false
         text: controller ? controller.burstPicturesTaken + " / 4" : ""
         color: "#FFFFFF"

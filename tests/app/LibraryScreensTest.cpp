@@ -347,6 +347,9 @@ TEST_F(LibraryScreensTest, AKeptClipPlaysAndIsSavedAndSharedAsTheClipItself)
     const QColor shown = player->frame().pixelColor(player->frame().rect().center());
     EXPECT_GT(shown.red(), 200);
     EXPECT_LT(shown.green(), 60);
+    // Ten frames of a second, then again from the start.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player->framesShown() >= 25; }, 10000))
+        << "the clip stopped after " << player->framesShown() << " frames";
     player->toggle();
     EXPECT_FALSE(player->playing());
 

@@ -21,10 +21,11 @@ data="$work/data"
 mkdir -p "$data"
 echo '{"isOnBoardingScreenAppeared": true, "ratingAlertShowCount": 20}' >"$data/preferences.json"
 
-# The first pixel of colour $1 (RRGGBB) in the window's top 140 rows, as
+# The first pixel of colour $1 (RRGGBB) in the window's top 200 rows (the
+# switch sits in the booth's top bar, or just under it in a narrow window), as
 # "x y" in the window, in $at.
 find_colour() {
-    at=$(import -window root -crop "${width}x140+${left}+${top}" -depth 8 txt:- 2>/dev/null |
+    at=$(import -window root -crop "${width}x200+${left}+${top}" -depth 8 txt:- 2>/dev/null |
         python3 -c '
 import re, sys
 want = sys.argv[1].upper()
