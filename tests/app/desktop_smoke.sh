@@ -122,5 +122,19 @@ wait_until 15 shutter_shown || fail "after the saved alert, Escape did not go ba
 xdotool key space
 wait_until 15 shutter_gone || fail "after the saved alert, Space took no still"
 echo "the booth took keys before and after the saved alert"
+
+# Clip mode: Space starts a recording and Space ends it; the clip is kept
+# in the library's "Booth" group, as the command line lists it.
+xdotool key Escape
+wait_until 15 shutter_shown || fail "Escape did not go back to the camera"
+xdotool mousemove --window "$window" $((width / 2 + 52)) $((height - 15)) click 1
+sleep 1
+xdotool key space
+sleep 2
+xdotool key space
+clip_kept() { "$cli" --data "$data" library 2>/dev/null | grep -q " video "; }
+wait_until 30 clip_kept || fail "Clip mode kept no clip in the library"
+alive "$first" || fail "the app died while recording"
+echo "the booth recorded a clip and kept it"
 stop "$first" "the first app"
 echo "desktop smoke test passed"
