@@ -2,11 +2,11 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
 
 namespace gurnbox {
 
@@ -32,13 +32,10 @@ Outcome<QString> AlbumWriter::write(const EffectImage& image) const
 
 Outcome<QString> AlbumWriter::copyClip(const QString& clipPath) const
 {
-    QFile clip(clipPath);
-    if (!clip.open(QIODevice::ReadOnly))
+    const Outcome<QByteArray> clip = readRegularFile(clipPath);
+    if (!clip || clip->isEmpty())
         return Failure(QStringLiteral("The clip cannot be read."));
-    const QByteArray bytes = clip.readAll();
-    if (bytes.isEmpty())
-        return Failure(QStringLiteral("The clip cannot be read."));
-    return writeUnderNewName(bytes, QFileInfo(clipPath).suffix().toLower(), QStringLiteral("clip"));
+    return writeUnderNewName(*clip, QFileInfo(clipPath).suffix().toLower(), QStringLiteral("clip"));
 }
 
 Outcome<QString> AlbumWriter::writeUnderNewName(const QByteArray& bytes, const QString& suffix,

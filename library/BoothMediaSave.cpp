@@ -1,9 +1,10 @@
 #include "library/BoothMediaSave.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+
+#include "platform/RegularFile.h"
 
 namespace gurnbox {
 namespace {
@@ -37,10 +38,10 @@ PhotoModel boothRecord(const QString& name, const QString& kind)
 Outcome<PhotoModel> keepBoothClip(SavedPhotoStore& store, const QString& clipPath, const EffectImage& thumbnail,
                                   const QString& name)
 {
-    QFile clip(clipPath);
-    if (!clip.open(QIODevice::ReadOnly))
-        return Failure(QStringLiteral("cannot read %1: %2").arg(clipPath, clip.errorString()));
-    const QByteArray bytes = clip.readAll();
+    const Outcome<QByteArray> clip = readRegularFile(clipPath);
+    if (!clip)
+        return Failure(QStringLiteral("cannot read %1: %2").arg(clipPath, clip.error()));
+    const QByteArray& bytes = *clip;
     QImage small = thumbnail.upright().bitmap();
     if (std::max(small.width(), small.height()) > thumbnailSide)
         small = small.scaled(thumbnailSide, thumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);

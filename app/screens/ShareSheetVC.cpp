@@ -4,7 +4,6 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -14,6 +13,7 @@
 #include "app/AppImageProvider.h"
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
+#include "platform/RegularFile.h"
 
 namespace gurnbox {
 
@@ -95,10 +95,10 @@ bool ShareSheetVC::saveAs(const QString& path)
         target += hasClip() ? "." + QFileInfo(clipPath_).suffix().toLower() : QStringLiteral(".jpg");
     QDir().mkpath(QFileInfo(target).absolutePath());
     if (hasClip()) {
-        QFile clip(clipPath_);
-        if (!clip.open(QIODevice::ReadOnly))
+        const Outcome<QByteArray> clip = readRegularFile(clipPath_);
+        if (!clip)
             return failed(QStringLiteral("Could not read the clip."));
-        if (const Outcome<void> saved = writeFileAtomically(target, clip.readAll()); !saved)
+        if (const Outcome<void> saved = writeFileAtomically(target, *clip); !saved)
             return failed(QStringLiteral("Could not save: ") + saved.error());
         return completed(QStringLiteral("Saved to ") + target);
     }
@@ -131,10 +131,10 @@ QString ShareSheetVC::sharedCopy()
         const QString path = app().shareFolder().newFilePath(QStringLiteral("Gurnbox"), QStringLiteral("jpg"));
         return !path.isEmpty() && image_.save(path, 0.95) ? path : QString();
     }
-    QFile clip(clipPath_);
+    const Outcome<QByteArray> clip = readRegularFile(clipPath_);
     const QString path =
         app().shareFolder().newFilePath(QStringLiteral("Gurnbox"), QFileInfo(clipPath_).suffix().toLower());
-    if (path.isEmpty() || !clip.open(QIODevice::ReadOnly) || !writeFileAtomically(path, clip.readAll()))
+    if (!clip || path.isEmpty() || !writeFileAtomically(path, *clip))
         return {};
     return path;
 }
