@@ -76,7 +76,7 @@ Rectangle {
             spacing: 12
             IconButton {
                 objectName: "btnLeaveBooth"
-                icon: controller && controller.openedOverAScreen ? "icons/back.svg" : "icons/explore_unselected.svg"
+                icon: controller && controller.openedOverAScreen ? "icons/back.svg" : "icons/explore.svg"
                 onClicked: controller.btnLeaveBooth()
             }
             IconButton {
