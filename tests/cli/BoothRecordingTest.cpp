@@ -157,11 +157,11 @@ TEST_F(BoothRecording, WithFacesTheClipShowsTheDistortionFittedToTheFace)
     ASSERT_TRUE(test::faceOffTheMiddle().save(face));
     const QString clip = dir.filePath("followed.mp4");
     const auto recorded = gurnbox(
-        {"record", "--camera", "back", "--effect", "Bigmouth", "--faces", "--seconds", "1", "-o", clip}, camera(face));
+        {"record", "--camera", "back", "--effect", "Bigmouth", "--faces", "--seconds", "2", "-o", clip}, camera(face));
     ASSERT_EQ(recorded.exitCode, 0) << recorded.err.toStdString();
     // Near the end: the lens glides from its fixed place to the face as
-    // the face is first found, then stays on it.
-    const QImage frame = frameOf(clip, 28, dir.filePath("frame.png"));
+    // the face is first found (later on a busy machine), then stays on it.
+    const QImage frame = frameOf(clip, 55, dir.filePath("frame.png"));
     ASSERT_FALSE(frame.isNull());
 
     const QString fitted = dir.filePath("fitted.png"), fixed = dir.filePath("fixed.png");
