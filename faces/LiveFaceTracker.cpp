@@ -2,21 +2,25 @@
 
 #include <algorithm>
 
-#include "faces/FaceFinder.h"
-
 namespace gurnbox::faces {
 namespace {
 
 // A search's faces come from a frame some time back. A face followed since
-// then has moved on: its search box moves on by as much. Faces the search no
-// longer finds are lost, and faces it finds anew are taken as found.
+// then has moved on: its box and points move on by as much. Both move, as
+// the next frame's box is moved by how far its points went from these; a box
+// moved alone would go on twice the way, off the face, and from there run
+// away with points placed on no face. Faces the search no longer finds are
+// lost, and faces it finds anew are taken as found.
 std::vector<FoundFace> movedOnSince(std::vector<FoundFace> searched, const std::vector<FoundFace>& thenFollowed,
                                     const std::vector<FoundFace>& nowFollowed)
 {
     for (FoundFace& found : searched)
         for (size_t i = 0; i < thenFollowed.size() && i < nowFollowed.size(); ++i)
             if (thenFollowed[i].box.intersects(found.box)) {
-                found.box.translate(nowFollowed[i].box.center() - thenFollowed[i].box.center());
+                const QPointF since = nowFollowed[i].box.center() - thenFollowed[i].box.center();
+                found.box.translate(since);
+                for (QPointF& point : found.points)
+                    point += since;
                 break;
             }
     return searched;
@@ -24,8 +28,8 @@ std::vector<FoundFace> movedOnSince(std::vector<FoundFace> searched, const std::
 
 } // namespace
 
-LiveFaceTracker::LiveFaceTracker(double searchesPerSecond)
-    : searchInterval_(1.0 / searchesPerSecond), thread_([this] { searchFrames(); })
+LiveFaceTracker::LiveFaceTracker(double searchesPerSecond, Search search)
+    : searchInterval_(1.0 / searchesPerSecond), search_(std::move(search)), thread_([this] { searchFrames(); })
 {
 }
 
@@ -77,7 +81,7 @@ void LiveFaceTracker::searchFrames()
         const QImage frame = std::move(toSearch_);
         toSearch_ = QImage();
         lock.unlock();
-        auto found = findFacesInLiveFrame(frame);
+        auto found = search_(frame);
         lock.lock();
         searched_ = found ? std::move(*found) : std::vector<FoundFace>{};
         searching_ = false;

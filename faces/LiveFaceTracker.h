@@ -1,12 +1,15 @@
 #pragma once
 #include <QImage>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
 
+#include "faces/FaceFinder.h"
 #include "faces/FoundFace.h"
+#include "platform/Outcome.h"
 
 namespace gurnbox::faces {
 
@@ -17,7 +20,11 @@ namespace gurnbox::faces {
 // milliseconds a face). Frames are offered from one thread.
 class LiveFaceTracker {
 public:
-    explicit LiveFaceTracker(double searchesPerSecond = 4);
+    using Search = std::function<Outcome<std::vector<FoundFace>>(const QImage&)>;
+
+    // `search` finds the faces of a whole frame; the live search unless a
+    // caller needs another (a slower one, to see how following copes).
+    explicit LiveFaceTracker(double searchesPerSecond = 4, Search search = findFacesInLiveFrame);
     ~LiveFaceTracker();
     LiveFaceTracker(const LiveFaceTracker&) = delete;
     LiveFaceTracker& operator=(const LiveFaceTracker&) = delete;
@@ -30,6 +37,7 @@ private:
     void searchFrames();
 
     const double searchInterval_;
+    const Search search_;
     std::mutex mutex_;
     std::condition_variable wake_;
     QImage toSearch_;

@@ -1,5 +1,6 @@
 // A face moving across live frames: the tracker keeps its points on it, and
-// the fit that follows it is still while the face is still.
+// the fit that follows it is still while the face is still; also when the
+// searches come late, as on a busy or slow machine.
 #include <gtest/gtest.h>
 
 #include <QLineF>
@@ -14,7 +15,9 @@
 
 using namespace gurnbox;
 
-TEST(LiveFaceTracker, FollowsAFaceAcrossTheFrameWithoutJitter)
+class LiveFaceTrackerTest : public testing::TestWithParam<int> {};
+
+TEST_P(LiveFaceTrackerTest, FollowsAFaceAcrossTheFrameWithoutJitter)
 {
     ASSERT_TRUE(faces::loadFaceModel()) << faces::loadFaceModel().error().toStdString();
     const auto sample = Resources::image("Face1");
@@ -27,9 +30,17 @@ TEST(LiveFaceTracker, FollowsAFaceAcrossTheFrameWithoutJitter)
     // Still until first found (the first search may take a while on a busy
     // machine), then still for a second, a second walking right (300
     // pixels), still for a second; 30 frames a second in real time, as a
-    // camera delivers them.
+    // camera delivers them. Each search takes at least the parameter's
+    // milliseconds: the face walks on meanwhile.
+    const int searchMilliseconds = GetParam();
+    auto search = [searchMilliseconds](const QImage& frame) {
+        const auto started = std::chrono::steady_clock::now();
+        auto found = faces::findFacesInLiveFrame(frame);
+        std::this_thread::sleep_until(started + std::chrono::milliseconds(searchMilliseconds));
+        return found;
+    };
     auto placeAt = [](int frame) { return 100 + 10 * std::clamp(frame - 30, 0, 30); };
-    faces::LiveFaceTracker tracker;
+    faces::LiveFaceTracker tracker(4, search);
     const gpu::EffectParameters described = FilterEngine::parametersOfClass("LFFBigNoseEffect2");
     faces::FollowedFit follow(described);
     const QSize size(1280, 720);
@@ -48,6 +59,7 @@ TEST(LiveFaceTracker, FollowsAFaceAcrossTheFrameWithoutJitter)
         std::this_thread::sleep_for(std::chrono::milliseconds(33));
     }
     int framesWithFace = 0;
+    std::optional<QPointF> firstBoxFromNose;
     for (int frame = 0; frame < 90; ++frame) {
         const double seconds = frame / 30.0;
         const auto found = tracker.track(frameWithFaceAt(placeAt(frame)), seconds);
@@ -56,6 +68,14 @@ TEST(LiveFaceTracker, FollowsAFaceAcrossTheFrameWithoutJitter)
             ++framesWithFace;
             const QPointF truth = nose + QPointF(placeAt(frame), 120);
             EXPECT_LT(QLineF(found.front().nose(), truth).length(), 12) << "frame " << frame;
+            // The box stays on the face as well, within the search's own
+            // unsteadiness (a tenth of the box): the next frame's points
+            // start from it.
+            const QPointF boxFromNose = found.front().box.center() - truth;
+            if (!firstBoxFromNose)
+                firstBoxFromNose = boxFromNose;
+            EXPECT_LT(QLineF(boxFromNose, *firstBoxFromNose).length(), found.front().box.width() / 10)
+                << "frame " << frame;
             fit = faces::fittedValues(described, found.front(), size);
         }
         const faces::FittedValues values = follow.next(fit, seconds);
@@ -72,3 +92,7 @@ TEST(LiveFaceTracker, FollowsAFaceAcrossTheFrameWithoutJitter)
     // Under a pixel of the 1280-pixel frame from one frame to the next.
     EXPECT_LT(stillStep, 1.0 / 1280);
 }
+
+// As fast as the machine searches, and searches of over half a second.
+INSTANTIATE_TEST_SUITE_P(SearchTakes, LiveFaceTrackerTest, testing::Values(0, 700),
+                         [](const auto& info) { return std::to_string(info.param) + "ms"; });
