@@ -2,12 +2,17 @@
 // distortion into a 390 × 844 preview, with a 10 s clip recorded from the
 // same chain, against the same preview without recording. The time is per
 // preview frame, so the ratio to the baseline is the preview's slowdown;
-// "droppedRecorded" must stay 0 and "mostQueued" at the queue's bound.
+// "droppedRecorded" must stay 0, and the resident memory at the clip's end
+// ("residentEndMB") near that a second in ("residentStartMB"): the encoder's
+// queue is bounded, so memory does not grow with the clip's length.
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <unistd.h>
 
 #include "bench/BenchCamera.h"
 #include "bench/BenchTiming.h"
@@ -23,6 +28,15 @@ namespace {
 const QSize previewPixels(390, 844);
 constexpr double clipSeconds = 10;
 const QString distortion = QStringLiteral("LFFBigNoseEffect");
+
+double residentMegabytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> pages = statm.readAll().split(' ');
+    return pages.size() > 1 ? pages[1].toDouble() * double(getpagesize()) / (1024.0 * 1024.0) : 0;
+}
 
 void recording(benchmark::State& state, const QString& extension)
 {
@@ -42,8 +56,13 @@ void recording(benchmark::State& state, const QString& extension)
         const quint64 before = preview.framesShown();
         std::unique_ptr<ClipRecorder> recorder;
         double s = 0;
+        double residentStart = 0;
         if (extension.isEmpty()) {
-            s = seconds([] { runEventsFor(clipSeconds); });
+            s = seconds([&] {
+                runEventsFor(1);
+                residentStart = residentMegabytes();
+                runEventsFor(clipSeconds - 1);
+            });
         } else {
             auto started =
                 ClipRecorder::start(camera, effect, {dir.filePath("clip." + extension), clipSeconds}, &preview);
@@ -57,7 +76,11 @@ void recording(benchmark::State& state, const QString& extension)
             s = seconds([&] {
                 QEventLoop loop;
                 QTimer poll;
+                QElapsedTimer since;
+                since.start();
                 QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+                    if (residentStart == 0 && since.elapsed() >= 1000)
+                        residentStart = residentMegabytes();
                     if (!recorder->isRecording())
                         loop.quit();
                 });
@@ -65,6 +88,8 @@ void recording(benchmark::State& state, const QString& extension)
                 loop.exec();
             });
         }
+        state.counters["residentStartMB"] = residentStart;
+        state.counters["residentEndMB"] = residentMegabytes();
         const quint64 frames = preview.framesShown() - before;
         state.SetIterationTime(frames ? s / double(frames) : s);
         state.counters["previewFps"] = double(frames) / s;
@@ -91,6 +116,7 @@ const bool registered = [] {
     add("BoothRecording720p:mp4", QStringLiteral("mp4"));
     add("BoothRecording720p:webm", QStringLiteral("webm"));
     add("BoothRecording720p:gif", QStringLiteral("gif"));
+    add("BoothRecording720p:webp", QStringLiteral("webp"));
     return true;
 }();
 
