@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QImage>
+#include <QPainter>
 #include <QTimer>
 
 #include "bench/BenchImages.h"
 #include "bench/BenchTiming.h"
+#include "platform/Resources.h"
 
 namespace gurnbox::bench {
 
@@ -18,6 +20,17 @@ CameraFiles::CameraFiles()
         frame.copy(i * 8, 0, frame.width(), frame.height())
             .save(QDir(frames).filePath(QStringLiteral("%1.jpg").arg(i, 3, 10, QChar('0'))), "JPEG", 90);
     still12MP().save(still, "JPEG", 90);
+    QDir().mkpath(faceFrames);
+    const auto face = Resources::image("Face1");
+    for (int i = 0; i < clipFrames && face; ++i) {
+        QImage picture(1280, 720, QImage::Format_RGB32);
+        picture.fill(QColor(100, 110, 120));
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(200 + 20 * i, 120, 360, 480), face->bitmap());
+        painter.end();
+        picture.save(QDir(faceFrames).filePath(QStringLiteral("%1.jpg").arg(i, 3, 10, QChar('0'))), "JPEG", 90);
+    }
 }
 
 CameraFiles& files()

@@ -6,13 +6,15 @@
 #include "capture/StillCamera.h"
 
 // What the camera benchmarks play: a second of 720p frames as JPEG files,
-// each a little shifted, and one 12-megapixel JPEG, made once per run.
+// each a little shifted; a second of a sample face walking across a 720p
+// frame; and one 12-megapixel JPEG, made once per run.
 namespace gurnbox::bench {
 
 struct CameraFiles {
     static constexpr int clipFrames = 30;
     QTemporaryDir dir;
     QString frames = dir.filePath("frames");
+    QString faceFrames = dir.filePath("face-frames");
     QString still = dir.filePath("still.jpg");
     CameraFiles();
 };

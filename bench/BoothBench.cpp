@@ -2,7 +2,9 @@
 // through one distortion into a 390 × 844 preview (frames shown per
 // second, against the pass-through NormalEffect of the same run), the
 // grid's four previews from one camera, and the shutter's 12-megapixel
-// still through a distortion against the same still through NormalEffect.
+// still through a distortion against the same still through NormalEffect;
+// and the booth following a face that walks across the frame against the
+// same distortion at its fixed positions.
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchCamera.h"
@@ -10,10 +12,12 @@
 #include "capture/BoothGridLayout.h"
 #include "capture/BoothShutter.h"
 #include "capture/FileCamera.h"
+#include "capture/LiveFaceFollowing.h"
 #include "capture/LiveChain.h"
 #include "capture/StillCamera.h"
 #include "effects/engine/EffectClasses.h"
 #include "effects/gpu/FilterRegistry.h"
+#include "faces/FaceFinder.h"
 
 namespace gurnbox::bench {
 namespace {
@@ -22,17 +26,29 @@ const QSize previewPixels(390, 844);
 
 // Each iteration is one second of the live booth; its time is the wall time
 // per frame shown.
-void liveDistortion(benchmark::State& state, const QString& className)
+void liveDistortion(benchmark::State& state, const QString& className, const QString& frames,
+                    bool followFaces = false)
 {
     if (!haveGpu(state))
         return;
     registerAllEffects();
-    FileCameraBackend backend(files().frames);
+    FileCameraBackend backend(frames);
     auto camera = VideoCamera::make(backend, {SessionPreset::Hd1280x720, CameraPosition::Back});
     auto effect = gpu::FilterRegistry::shared().create(className);
     LivePreview preview;
     preview.setViewPixelSize(previewPixels);
     connectLiveChain(camera, effect, preview);
+    std::shared_ptr<LiveFaceFollowing> following;
+    if (followFaces) {
+        // The model is read before, as the app reads it at start.
+        if (const auto loaded = faces::loadFaceModel(); !loaded) {
+            state.SkipWithError(loaded.error().toUtf8().constData());
+            return;
+        }
+        following = std::make_shared<LiveFaceFollowing>();
+        following->follow(effect, className);
+        camera->setFaceFollowing(following);
+    }
     camera->startCameraCapture();
     runEventsFor(1.5); // every frame decoded once
     for (auto _ : state) {
@@ -43,7 +59,10 @@ void liveDistortion(benchmark::State& state, const QString& className)
         state.counters["fps"] = double(frames) / s;
     }
     state.counters["dropped"] = double(preview.framesDropped() + camera->framesDropped());
+    if (following)
+        state.counters["fitted"] = following->fittedNow(effect.get()).empty() ? 0 : 1;
     camera->stopCameraCapture();
+    camera->setFaceFollowing(nullptr);
 }
 
 // The grid's first page: four live distortions from one camera into cells
@@ -96,8 +115,13 @@ void shutter(benchmark::State& state, const QString& className)
 }
 
 const bool registered = [] {
-    auto live = [](const char* name, const QString& className) {
-        benchmark::RegisterBenchmark(name, [className](benchmark::State& s) { liveDistortion(s, className); })
+    // A face's frames for the faces group; following the face or not.
+    auto live = [](const char* name, const QString& className, bool faceFrames = false, bool follow = false) {
+        benchmark::RegisterBenchmark(name,
+                                     [className, faceFrames, follow](benchmark::State& s) {
+                                         liveDistortion(s, className, faceFrames ? files().faceFrames : files().frames,
+                                                        follow);
+                                     })
             ->UseManualTime()
             ->Iterations(3)
             ->Unit(benchmark::kMillisecond);
@@ -106,6 +130,8 @@ const bool registered = [] {
     live("BoothLive720p:LFFBigNoseEffect", "LFFBigNoseEffect");
     live("BoothLive720p:Bigmouth", "LFFBigMouth");
     live("BoothLive720p:Puppy", "Puppy");
+    live("BoothLiveFaces720p:baseline", "LFFBigNoseEffect", true);
+    live("BoothLiveFaces720p:faces", "LFFBigNoseEffect", true, true);
     benchmark::RegisterBenchmark("BoothLive720p:grid4", liveGrid)
         ->UseManualTime()
         ->Iterations(3)

@@ -1,7 +1,6 @@
 #include "faces/FaceFinder.h"
 
 #include <dlib/image_processing.h>
-#include <dlib/image_processing/frontal_face_detector.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,6 +11,7 @@
 #include <mutex>
 #include <optional>
 
+#include "faces/FaceDetector.h"
 #include "faces/FaceModelFile.h"
 #include "faces/FacesLog.h"
 #include "faces/LandmarkModelData.h"
@@ -41,10 +41,16 @@ std::atomic<bool> modelReady{false};
 std::mutex copyFolderMutex;
 QString copyFolder;
 
-QString flatCopyPath()
+QString cacheFolder()
 {
     std::lock_guard lock(copyFolderMutex);
-    return copyFolder.isEmpty() ? QString() : copyFolder + QStringLiteral("/face-landmarks-68.flat");
+    return copyFolder;
+}
+
+QString flatCopyPath()
+{
+    const QString folder = cacheFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/face-landmarks-68.flat");
 }
 
 QByteArray wholeFile(const QString& path)
@@ -204,6 +210,7 @@ Outcome<void> loadFaceModel()
 {
     if (const auto& error = landmarkModel().error)
         return Failure(*error);
+    frontalFaceDetector(cacheFolder());
     return {};
 }
 
@@ -227,7 +234,7 @@ std::vector<Detection> searchedBoxes(const QImage& copy, double turn)
         back = QImage::trueMatrix(turning, copy.width(), copy.height()).inverted();
     }
     // The detector keeps working buffers: one per thread.
-    thread_local dlib::frontal_face_detector detector = dlib::get_frontal_face_detector();
+    thread_local dlib::frontal_face_detector detector = frontalFaceDetector(cacheFolder());
     std::vector<dlib::rect_detection> detections;
     detector(grayPixels(searched), detections);
     std::vector<Detection> boxes;

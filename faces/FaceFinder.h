@@ -32,13 +32,14 @@ Outcome<std::vector<FoundFace>> findFacesInLiveFrame(const QImage& frame);
 Outcome<std::vector<FoundFace>> facesMovedFrom(const QImage& picture, const std::vector<FoundFace>& before);
 
 // Keeps a flat copy of the landmark model in `folder` (made on first use,
-// remade when the model file changes) and reads that copy from then on: a
-// tenth of a second instead of dlib's second and more. Takes effect when
-// called before the model is first read.
+// remade when the model file changes) and reads that copy from then on,
+// instead of dlib's own file (over a second); the face detector is kept
+// there too. Takes effect when called before the model is first read.
 void keepFlatModelCopyIn(const QString& folder);
 
-// Reads the landmark model now, so the first search does not wait for it
-// (dlib takes over a second). Any thread; the model is read once per process.
+// Reads the landmark model and the detector now, so the first search does
+// not wait for them (dlib takes over a second). Any thread; they are read
+// once per process, and a search on another thread meanwhile waits for them.
 Outcome<void> loadFaceModel();
 
 // Whether the landmark model has been read, without a fault. Never waits:

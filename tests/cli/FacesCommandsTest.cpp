@@ -2,6 +2,7 @@
 // what a picture without a face gives, and a face model that cannot be read.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -149,7 +150,7 @@ TEST_F(FacesCommands, AFaceModelThatCannotBeReadSaysSoInOneLine)
     }
 }
 
-TEST_F(FacesCommands, TheFlatModelCopyFindsWhatDlibsOwnFileFinds)
+TEST_F(FacesCommands, TheCachedCopiesFindWhatDlibsOwnFilesFind)
 {
     // A model of its own, so that its time can change.
     const QString model = dir.filePath("model.dat");
@@ -161,10 +162,27 @@ TEST_F(FacesCommands, TheFlatModelCopyFindsWhatDlibsOwnFileFinds)
     const auto fromDlib = runCli(global() + QStringList{"faces", "--json", face}, environment);
     ASSERT_EQ(fromDlib.exitCode, 0) << fromDlib.err.toStdString();
     ASSERT_TRUE(QFile::exists(copy));
+    const QStringList detectors = QDir(dir.filePath("data/cache")).entryList({"face-detector-*.dat"});
+    ASSERT_EQ(detectors.size(), 1);
+    const QString detector = dir.filePath("data/cache/" + detectors.front());
     const auto fromCopy = runCli(global() + QStringList{"--verbose", "faces", "--json", face}, environment);
     ASSERT_EQ(fromCopy.exitCode, 0) << fromCopy.err.toStdString();
     EXPECT_FALSE(fromCopy.err.contains("not used")) << fromCopy.err.toStdString();
     EXPECT_EQ(fromCopy.out, fromDlib.out);
+
+    // A damaged detector copy is passed over and made anew.
+    const QByteArray wholeDetector = bytes(detector);
+    for (const QByteArray& damaged : {QByteArray("not a detector"), wholeDetector.left(wholeDetector.size() / 2)}) {
+        QFile written(detector);
+        ASSERT_TRUE(written.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        written.write(damaged);
+        written.close();
+        const auto past = runCli(global() + QStringList{"--verbose", "faces", "--json", face}, environment);
+        ASSERT_EQ(past.exitCode, 0) << past.err.toStdString();
+        EXPECT_TRUE(past.err.contains("Face detector copy")) << past.err.toStdString();
+        EXPECT_EQ(past.out, fromDlib.out);
+        EXPECT_EQ(bytes(detector), wholeDetector);
+    }
 
     // A changed model file is read again and copied anew.
     QFile file(model);
