@@ -89,6 +89,15 @@ bool AppHost::launch()
     } else {
         window_->show();
     }
+    // The layout follows the window as its user resizes it: phone, pad or
+    // desktop.
+    const auto followWindow = [window = window_.data()] {
+        if (DeviceValues::followWindow(QSizeF(window->width(), window->height())))
+            logLine(lcApp, "Window: the " + DeviceValues::current().profile().name + " layout");
+    };
+    QObject::connect(window_, &QWindow::widthChanged, &appWindow_, followWindow);
+    QObject::connect(window_, &QWindow::heightChanged, &appWindow_, followWindow);
+    followWindow();
     appWindow_.setActive(window_->isActive());
     app_->setAppInFront(window_->isActive());
     QObject::connect(window_, &QWindow::activeChanged, &appWindow_, [this] {

@@ -17,6 +17,12 @@ constexpr double presentationSeconds = 0.3;
 ParentViewController::ParentViewController(AppDelegate& app, const QString& screenName, QObject* parent)
     : QObject(parent), app_(app), screenName_(screenName)
 {
+    connect(&DeviceValues::changes(), &DeviceLayoutChanges::changed, this, [this] {
+        if (!viewLoaded_)
+            return;
+        layoutForDevice();
+        emit layoutChanged();
+    });
 }
 
 ParentViewController::~ParentViewController()
@@ -55,9 +61,14 @@ void ParentViewController::loadViewIfNeeded()
 
 void ParentViewController::viewDidLoad()
 {
-    cnTopOfNavBar_ = DeviceValues::current().hasNotch() ? 54 : 20;
+    layoutForDevice();
     KeyboardAvoidance::shared().setReceiver(this);
     emit layoutChanged();
+}
+
+void ParentViewController::layoutForDevice()
+{
+    cnTopOfNavBar_ = DeviceValues::current().hasNotch() ? 54 : 20;
 }
 
 void ParentViewController::viewWillAppear()

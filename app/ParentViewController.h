@@ -96,6 +96,9 @@ signals:
 
 protected:
     virtual void viewDidLoad();
+    // Sets what depends on the device's layout (a notch, a pad): when the
+    // view loads and whenever the layout changes, layoutChanged following.
+    virtual void layoutForDevice();
     virtual void leftButtonAction() {}
 
 private:

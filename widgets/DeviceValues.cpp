@@ -10,6 +10,15 @@ DeviceValues& storage()
     static DeviceValues values(DeviceProfile::defaultPhone());
     return values;
 }
+
+DeviceProfile& started()
+{
+    static DeviceProfile profile = DeviceProfile::defaultPhone();
+    return profile;
+}
+
+// The narrowest pad's width in points.
+constexpr double padWidth = 768;
 } // namespace
 
 std::optional<DeviceProfile> DeviceProfile::named(const QString& name)
@@ -33,8 +42,17 @@ std::optional<DeviceProfile> DeviceProfile::named(const QString& name)
     // A landscape desktop window; pictures drawn for it are crisp on a
     // HiDPI screen.
     if (name == "desktop")
-        return DeviceProfile{name, {1280, 800}, false, 2};
+        return DeviceProfile{name, {1280, 800}, false, 2, true};
     return std::nullopt;
+}
+
+DeviceProfile DeviceProfile::forWindow(const DeviceProfile& started, QSizeF window)
+{
+    if (window.width() < padWidth)
+        return started.pad || started.desktop ? defaultPhone() : started;
+    DeviceProfile profile = *named(window.width() > window.height() ? "desktop" : "pad");
+    profile.screenSize = window;
+    return profile;
 }
 
 DeviceProfile DeviceProfile::defaultPhone()
@@ -49,7 +67,26 @@ const DeviceValues& DeviceValues::current()
 
 void DeviceValues::setProfile(const DeviceProfile& profile)
 {
+    started() = profile;
     storage() = DeviceValues(profile);
+}
+
+bool DeviceValues::followWindow(QSizeF points)
+{
+    if (points.isEmpty())
+        return false;
+    const DeviceProfile next = DeviceProfile::forWindow(started(), points);
+    const bool changed = !next.sameLayoutAs(storage().profile_);
+    storage() = DeviceValues(next);
+    if (changed)
+        emit changes().changed();
+    return changed;
+}
+
+DeviceLayoutChanges& DeviceValues::changes()
+{
+    static DeviceLayoutChanges changes;
+    return changes;
 }
 
 DeviceValues::DeviceValues(const DeviceProfile& profile) : profile_(profile) {}

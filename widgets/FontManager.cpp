@@ -76,7 +76,10 @@ double FontManager::adjustedSize(double size, double screenHeight)
 
 QFont FontManager::adjusted(const QString& name, double size) const
 {
-    return font(name, adjustedSize(size, DeviceValues::current().screenHeight()));
+    // Phones' text sizes follow their screens; a pad's or a desktop's window
+    // that happens to be as high as one of them keeps its sizes.
+    const DeviceProfile& device = DeviceValues::current().profile();
+    return font(name, device.pad || device.desktop ? size : adjustedSize(size, device.screenSize.height()));
 }
 
 bool FontManager::apply(QObject* view, const QString& name, double size)

@@ -49,9 +49,14 @@ void CameraVC::viewDidLoad()
 {
     ParentViewController::viewDidLoad();
     camera_.setUp();
+    emit layoutChanged();
+}
+
+void CameraVC::layoutForDevice()
+{
+    ParentViewController::layoutForDevice();
     // The top bar clears a notch.
     cnHeightOfHeader_ = DeviceValues::current().hasNotch() ? 106 : 73;
-    emit layoutChanged();
 }
 
 void CameraVC::viewWillAppear()

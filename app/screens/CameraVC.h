@@ -73,6 +73,7 @@ signals:
 
 protected:
     void viewDidLoad() override;
+    void layoutForDevice() override;
 
 private:
     void closeWithPhoto(const EffectImage& photo);

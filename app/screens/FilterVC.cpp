@@ -33,10 +33,15 @@ QString FilterVC::cacheKeyForStyle(const CategoryItem& item) const
     return app().styleCatalog().categoryOfItem(item.name) + "_" + item.name;
 }
 
+void FilterVC::layoutForDevice()
+{
+    ParentViewController::layoutForDevice();
+    cnTopOfMainImage_ = DeviceValues::current().hasNotch() ? 60 : 20;
+}
+
 void FilterVC::viewDidLoad()
 {
     ParentViewController::viewDidLoad();
-    cnTopOfMainImage_ = DeviceValues::current().hasNotch() ? 60 : 20;
     viewWidth_ = app().window() ? app().window()->screenWidth() : DeviceValues::current().screenWidth();
     contentOffset_ = -layout_.sideInset(viewWidth_);
     emit layoutChanged();

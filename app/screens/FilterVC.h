@@ -115,6 +115,7 @@ signals:
 
 protected:
     void viewDidLoad() override;
+    void layoutForDevice() override;
 
 private:
     QString pictureForCell(const CategoryItem& item) const;

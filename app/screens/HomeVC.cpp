@@ -67,6 +67,13 @@ std::vector<PhotoEffect>& HomeVC::arrEffect() const
     return lists ? lists->arrEffect : noEffects_;
 }
 
+void HomeVC::layoutForDevice()
+{
+    ParentViewController::layoutForDevice();
+    const auto& device = DeviceValues::current();
+    heightOfNavigationBar_ = device.isPad() ? 74 : device.hasNotch() ? 98 : 64;
+}
+
 void HomeVC::viewDidLoad()
 {
     ParentViewController::viewDidLoad();
@@ -74,8 +81,6 @@ void HomeVC::viewDidLoad()
     // grid's live instances, arrive in batches.
     app().notifications().addObserver("UpdateHome", this, [this](const QVariant&) { reloadStrip(); });
     currentPage_ = -1;
-    const auto& device = DeviceValues::current();
-    heightOfNavigationBar_ = device.isPad() ? 74 : device.hasNotch() ? 98 : 64;
     emit layoutChanged();
     switchMode(BoothMode::Camera);
     configureCameraOnFirstRun();

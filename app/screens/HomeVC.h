@@ -215,6 +215,7 @@ signals:
 
 protected:
     void viewDidLoad() override;
+    void layoutForDevice() override;
 
 private:
     void switchMode(BoothMode mode);

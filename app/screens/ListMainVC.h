@@ -21,7 +21,7 @@ class ListMainVC : public ParentViewController, public CustomTabBarViewDelegate 
     Q_PROPERTY(ParentViewController* vc2 READ library NOTIFY childrenChanged)
     Q_PROPERTY(bool isTransitioning READ isTransitioning NOTIFY childrenChanged)
     Q_PROPERTY(bool consentVisible READ consentVisible NOTIFY consentChanged)
-    Q_PROPERTY(double tabBarBottom READ tabBarBottom CONSTANT)
+    Q_PROPERTY(double tabBarBottom READ tabBarBottom NOTIFY layoutChanged)
     Q_PROPERTY(double slideSeconds READ slideSeconds CONSTANT)
 public:
     static constexpr double consentDelaySeconds = 1.0;

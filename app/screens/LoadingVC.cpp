@@ -50,14 +50,19 @@ void LoadingVC::setDelegate(LoadingVCDelegate* delegate, QObject* lifetime)
     delegateLifetime_ = lifetime;
 }
 
+void LoadingVC::layoutForDevice()
+{
+    ParentViewController::layoutForDevice();
+    const auto& device = DeviceValues::current();
+    cnBottomOfCancel_ = device.isPad() ? 300 : device.hasNotch() ? 60 : 20;
+    cnBottomOfProgress_ = device.hasNotch() ? 68 : 20;
+}
+
 void LoadingVC::viewDidLoad()
 {
     ParentViewController::viewDidLoad();
     if (auto* navigation = navigationController())
         navigation->interactivePopGestureEnabled = false;
-    const auto& device = DeviceValues::current();
-    cnBottomOfCancel_ = device.isPad() ? 300 : device.hasNotch() ? 60 : 20;
-    cnBottomOfProgress_ = device.hasNotch() ? 68 : 20;
     picture_.set(selectedImage);
     emit imageChanged();
     emit layoutChanged();

@@ -98,6 +98,7 @@ signals:
 
 protected:
     void viewDidLoad() override;
+    void layoutForDevice() override;
 
 private:
     void quotaChecked(const QuotaResult& result);

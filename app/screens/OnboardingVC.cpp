@@ -14,9 +14,13 @@ void OnboardingVC::viewDidLoad()
     ParentViewController::viewDidLoad();
     if (auto* navigation = navigationController())
         navigation->setNavigationBarHidden(true);
-    if (DeviceValues::current().is667())
-        cnBottomOfNext_ = 24;
     emit layoutChanged();
+}
+
+void OnboardingVC::layoutForDevice()
+{
+    ParentViewController::layoutForDevice();
+    cnBottomOfNext_ = DeviceValues::current().is667() ? 24 : 40;
 }
 
 void OnboardingVC::btnNext()

@@ -16,6 +16,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void layoutForDevice() override;
 
 private:
     double cnBottomOfNext_ = 40;

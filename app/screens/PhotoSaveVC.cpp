@@ -38,14 +38,18 @@ void PhotoSaveVC::viewDidLoad()
     ParentViewController::viewDidLoad();
     if (auto* navigation = navigationController())
         navigation->interactivePopGestureEnabled = false;
-    const auto& device = DeviceValues::current();
-    cnBottomOfRemoveBlur_ = device.hasNotch() ? 54 : 20;
     emit imageChanged();
     library_.scheduleAutoStore(app().queue(), [this](auto done) { renderPhotoSnapshot(std::move(done)); });
-    if (device.isPad())
-        cnHeightOfCenterImage_ = 600;
     emit layoutChanged();
     startClip();
+}
+
+void PhotoSaveVC::layoutForDevice()
+{
+    ParentViewController::layoutForDevice();
+    const auto& device = DeviceValues::current();
+    cnBottomOfRemoveBlur_ = device.hasNotch() ? 54 : 20;
+    cnHeightOfCenterImage_ = device.isPad() ? 600 : 0;
 }
 
 void PhotoSaveVC::startClip()

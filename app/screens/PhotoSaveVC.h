@@ -84,6 +84,7 @@ signals:
 
 protected:
     void viewDidLoad() override;
+    void layoutForDevice() override;
 
 private:
     void pictureToExport(std::function<void(const EffectImage&)> done);
