@@ -155,21 +155,25 @@ TEST_F(BoothRecording, WithFacesTheClipShowsTheDistortionFittedToTheFace)
 {
     const QString face = dir.filePath("off-middle.png");
     ASSERT_TRUE(test::faceOffTheMiddle().save(face));
-    const QString clip = dir.filePath("followed.mp4");
-    const auto recorded = gurnbox(
-        {"record", "--camera", "back", "--effect", "Bigmouth", "--faces", "--seconds", "2", "-o", clip}, camera(face));
-    ASSERT_EQ(recorded.exitCode, 0) << recorded.err.toStdString();
-    // Near the end: the lens glides from its fixed place to the face as
-    // the face is first found (later on a busy machine), then stays on it.
-    const QImage frame = frameOf(clip, 55, dir.filePath("frame.png"));
-    ASSERT_FALSE(frame.isNull());
+    // A shader lens and a mesh warp (fed the camera's frames turned).
+    for (const QString effect : {"Bigmouth", "Puppy Face"}) {
+        SCOPED_TRACE(effect.toStdString());
+        const QString clip = dir.filePath("followed.mp4");
+        const auto recorded = gurnbox(
+            {"record", "--camera", "back", "--effect", effect, "--faces", "--seconds", "2", "-o", clip}, camera(face));
+        ASSERT_EQ(recorded.exitCode, 0) << recorded.err.toStdString();
+        // Near the end: the warp glides from its fixed place to the face as
+        // the face is first found (later on a busy machine), then stays on it.
+        const QImage frame = frameOf(clip, 55, dir.filePath("frame.png"));
+        ASSERT_FALSE(frame.isNull());
 
-    const QString fitted = dir.filePath("fitted.png"), fixed = dir.filePath("fixed.png");
-    ASSERT_EQ(gurnbox({"apply", "--effect", "Bigmouth", "--faces", face, "-o", fitted}, camera()).exitCode, 0);
-    ASSERT_EQ(gurnbox({"apply", "--effect", "Bigmouth", face, "-o", fixed}, camera()).exitCode, 0);
-    const double toFitted = meanDifference(frame, QImage(fitted)), toFixed = meanDifference(frame, QImage(fixed));
-    EXPECT_LT(toFitted, 6) << "the mouth lens where apply --faces puts it, within codec loss";
-    EXPECT_GT(toFixed, 2 * toFitted) << toFitted << " against " << toFixed;
+        const QString fitted = dir.filePath("fitted.png"), fixed = dir.filePath("fixed.png");
+        ASSERT_EQ(gurnbox({"apply", "--effect", effect, "--faces", face, "-o", fitted}, camera()).exitCode, 0);
+        ASSERT_EQ(gurnbox({"apply", "--effect", effect, face, "-o", fixed}, camera()).exitCode, 0);
+        const double toFitted = meanDifference(frame, QImage(fitted)), toFixed = meanDifference(frame, QImage(fixed));
+        EXPECT_LT(toFitted, 6) << "the warp where apply --faces puts it, within codec loss";
+        EXPECT_GT(toFixed, 2 * toFitted) << toFitted << " against " << toFixed;
+    }
 }
 
 TEST_F(BoothRecording, AMeshDistortionIsRecordedUprightAsApplyDrawsIt)
