@@ -34,15 +34,35 @@ int BoothGridLayout::visiblePage(double offsetX, double pageWidth) const
     return std::clamp(page, 0, pageCount() - 1);
 }
 
-QSizeF BoothGridLayout::cellSize(QSizeF view)
+namespace {
+// 15 points at the sides and 10 between cells; 10 above, and room for the
+// page dots below.
+QSizeF twoByTwoCell(QSizeF view)
 {
     return QSizeF((view.width() - 40) / 2, view.height() / 2 - 30);
+}
+} // namespace
+
+bool BoothGridLayout::inOneRow(QSizeF view)
+{
+    const QSizeF cell = twoByTwoCell(view);
+    return cell.width() > cell.height();
+}
+
+QSizeF BoothGridLayout::cellSize(QSizeF view)
+{
+    if (inOneRow(view))
+        return QSizeF((view.width() - 30 - 10 * (slotsPerPage - 1)) / slotsPerPage, view.height() - 50);
+    return twoByTwoCell(view);
 }
 
 QRectF BoothGridLayout::cellFrame(int slot, QSizeF view)
 {
     const QSizeF cell = cellSize(view);
-    const double x = pageOfSlot(slot) * view.width() + 15 + (columnOfSlot(slot) == 1 ? cell.width() + 10 : 0);
+    const double page = pageOfSlot(slot) * view.width() + 15;
+    if (inOneRow(view))
+        return QRectF(QPointF(page + (slot % slotsPerPage) * (cell.width() + 10), 10), cell);
+    const double x = page + (columnOfSlot(slot) == 1 ? cell.width() + 10 : 0);
     const double y = 10 + (rowOfSlot(slot) == 1 ? cell.height() + 10 : 0);
     return QRectF(QPointF(x, y), cell);
 }

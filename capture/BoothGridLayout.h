@@ -7,7 +7,10 @@
 namespace gurnbox {
 
 // Where the booth's preview grid puts things. The grid has four slots more
-// than there are distortions, four to a page, two by two; the second page
+// than there are distortions, four to a page, two by two (in one row on a
+// page wide enough that two by two would make its cells wider than high: a
+// landscape window's, where the camera's upright picture would be cut to a
+// strip); the second page
 // (page 1) holds the sibling-app promotion instead of previews, so slots
 // 0–3 stand for distortions 0–3 and slot i from 8 on for distortion i − 4.
 // With fewer than four distortions the slots of the missing ones stay empty.
@@ -23,8 +26,11 @@ public:
     int pageCount() const { return (slotCount() + slotsPerPage - 1) / slotsPerPage; }
 
     static int pageOfSlot(int slot) { return slot / slotsPerPage; }
+    // Where a slot sits on its page, two by two.
     static int columnOfSlot(int slot) { return slot % 2; }
     static int rowOfSlot(int slot) { return (slot / 2) % 2; }
+    // Whether a page of `view` size holds its cells in one row.
+    static bool inOneRow(QSizeF view);
     static bool isPromotionSlot(int slot) { return pageOfSlot(slot) == promotionPage; }
 
     // The distortion a slot stands for; none on the promotion page and for

@@ -68,6 +68,20 @@ TEST(BoothGridLayoutTest, CellsSitTwoByTwoOnTheirPageAndPreviewsOverlapTheirEdge
     EXPECT_EQ(BoothGridLayout::previewFrame(QSizeF(175, 270)), QRectF(0, 0, 176, 271));
 }
 
+TEST(BoothGridLayoutTest, AWideViewHoldsItsCellsInOneRowSoTheyStayUpright)
+{
+    const QSizeF view(1280, 640);
+    ASSERT_TRUE(BoothGridLayout::inOneRow(view));
+    EXPECT_FALSE(BoothGridLayout::inOneRow(QSizeF(390, 600)));
+    EXPECT_FALSE(BoothGridLayout::inOneRow(QSizeF(820, 1000)));
+    const QSizeF cell = BoothGridLayout::cellSize(view);
+    EXPECT_EQ(cell, QSizeF(305, 590));
+    EXPECT_EQ(BoothGridLayout::cellFrame(0, view), QRectF(15, 10, 305, 590));
+    EXPECT_EQ(BoothGridLayout::cellFrame(3, view), QRectF(15 + 3 * 315, 10, 305, 590));
+    // The last cell ends 15 points inside its page, as on the phone.
+    EXPECT_EQ(BoothGridLayout::cellFrame(11, view).right(), 3 * 1280 - 15);
+}
+
 TEST(BoothModesTest, EachModeShowsItsFixedSetOfViews)
 {
     const BoothVisibility camera = boothVisibility(BoothMode::Camera);
