@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The app's window on a real X display with a window manager, as a desktop
 # user meets it: resized, then killed and started again, it comes back with
-# the same size and place; F11 shows the booth full screen, Escape leaves it;
-# the booth's full-screen button does the same.
+# the same size and place; widened past a phone it takes the desktop's
+# layout; F11 shows the booth full screen, Escape leaves it; the booth's
+# full-screen button does the same.
 #
 # Usage: desktop_window.sh GURNBOX_APP RESOURCES
 # Needs Xvfb, openbox, xdotool, xwininfo (x11-utils), import (imagemagick).
@@ -47,6 +48,7 @@ sleep 1
 read_geometry
 kept_left=$left kept_top=$top
 wait_until 10 saved "[0-9-]*,[0-9-]*,900,640" || fail "the new size was not written to the preferences"
+grep -q "Window: the desktop layout" "$work/first.log" || fail "a landscape window past a phone's width kept the phone's layout"
 kill -KILL "$pid"
 wait "$pid" 2>/dev/null
 echo "resized to 900x640 at $kept_left,$kept_top, then killed"
@@ -76,10 +78,11 @@ wait_until 15 has_size "$screen_width" "$screen_height" || fail "a second F11 di
 xdotool key F11
 wait_until 15 has_size 900 640 || fail "F11 did not leave full screen (${width}x${height})"
 echo "F11 and Escape switch the booth in and out of full screen"
-# The button at the right end of the booth's top bar (98 points high on
-# the default phone) does the same.
+# The button at the right end of the booth's top bar does the same. The bar
+# is 64 points high in the desktop's layout (98 in the phone's, with its
+# notch band), its buttons 10 above its foot.
 click_full_screen_button() {
-    xdotool mousemove --window "$window" $((width - 38)) 66 click 1
+    xdotool mousemove --window "$window" $((width - 38)) 32 click 1
 }
 sleep 1
 click_full_screen_button
