@@ -236,7 +236,6 @@ private:
     void stopRecording();
     void selectFirst(bool distortions, bool effects);
     void dropCameras();
-    void rebuildBoothCamera();
     // Fits the live effects shown now (the booth's or the grid page's) to
     // the face when "Follow faces" is on, and none of them when it is off.
     void followFacesLive();
