@@ -10,6 +10,7 @@
 
 #include "app/AppHost.h"
 #include "app/FaceFollowing.h"
+#include "app/LibraryWatch.h"
 #include "app/ScreenshotTour.h"
 #include "platform/AppIdentity.h"
 #include "platform/AppInstanceChannel.h"
@@ -154,6 +155,8 @@ int main(int argc, char** argv)
     // A device asked for gets its own size; otherwise the window is the user's.
     if (!parser.isSet(device))
         host.rememberWindowIn(host.app().preferences());
+    // What the command line saves meanwhile shows in the library.
+    LibraryWatch libraryWatch(host.app().preferences(), host.app().notifications());
     if (!host.launch())
         return 1;
     startLoadingFaceModel();
