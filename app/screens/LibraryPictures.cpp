@@ -17,7 +17,8 @@ QVariantList cellsFor(const QList<PhotoModel>& photos)
     QVariantList cells;
     for (const auto& photo : photos)
         cells.append(QVariantMap{{"name", photo.name.value_or(QString())},
-                                 {"image", photo.image ? AppImageProvider::libraryUrl(*photo.image) : QString()}});
+                                 {"image", photo.image ? AppImageProvider::libraryUrl(*photo.image) : QString()},
+                                 {"kind", photo.kindName()}});
     return cells;
 }
 

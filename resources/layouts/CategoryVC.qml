@@ -58,6 +58,7 @@ Rectangle {
                 height: collFaces.item.height
                 name: modelData.name
                 image: modelData.image
+                kind: modelData.kind
                 isFromMyLibrary: true
                 onTapped: controller.openPhoto(index)
             }

@@ -1,5 +1,6 @@
 // A style or saved-picture cell: the picture with rounded corners and, for
-// styles, the name over a dark fade at the bottom.
+// styles, the name over a dark fade at the bottom; a saved clip shows a
+// play mark over its first picture.
 import QtQuick
 import Gurnbox.Widgets 1.0
 
@@ -9,6 +10,8 @@ Item {
     property string name: ""
     property string image: ""
     property bool isFromMyLibrary: false
+    // The saved item's kind: "photo", "burst" or "video".
+    property string kind: ""
     signal tapped()
 
     Rectangle {
@@ -49,6 +52,15 @@ Item {
             elide: Text.ElideRight
             maximumLineCount: 2
             wrapMode: Text.WordWrap
+        }
+        Image {
+            objectName: "clipMark"
+            visible: cell.kind === "video"
+            anchors.centerIn: parent
+            source: "icons/play.svg"
+            width: Math.min(44, parent.width / 2)
+            height: width
+            sourceSize: Qt.size(88, 88)
         }
     }
     MouseArea {

@@ -54,6 +54,7 @@ Item {
                 anchors.rightMargin: 8
                 name: modelData.name
                 image: modelData.image
+                kind: modelData.kind
                 isFromMyLibrary: true
                 onTapped: cell.photoTapped(index)
             }

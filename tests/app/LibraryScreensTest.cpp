@@ -337,6 +337,10 @@ TEST_F(LibraryScreensTest, AKeptClipPlaysAndIsSavedAndSharedAsTheClipItself)
     const QByteArray clipBytes = clipFile.readAll();
 
     launchPastOnboarding();
+    // Its cell says it is a clip (a play mark over the thumbnail).
+    const QVariantList sections = openLibraryTab()->sections();
+    ASSERT_EQ(sections.size(), 1);
+    EXPECT_EQ(sections[0].toMap()["photos"].toList().value(0).toMap()["kind"].toString(), "video");
     openLibraryTab()->openPhoto(0, 0);
     auto* save = qobject_cast<PhotoSaveVC*>(rootStack()->topViewController());
     ASSERT_NE(save, nullptr);
@@ -396,6 +400,10 @@ TEST_F(LibraryScreensTest, AnUnplayableClipShowsItsThumbnailAndSaysSo)
     const auto kept = keepBoothClip(*library, recorded, picture(), "Clip");
     ASSERT_TRUE(kept);
     launchPastOnboarding();
+    // Its cell says it is a clip (a play mark over the thumbnail).
+    const QVariantList sections = openLibraryTab()->sections();
+    ASSERT_EQ(sections.size(), 1);
+    EXPECT_EQ(sections[0].toMap()["photos"].toList().value(0).toMap()["kind"].toString(), "video");
     openLibraryTab()->openPhoto(0, 0);
     auto* save = qobject_cast<PhotoSaveVC*>(rootStack()->topViewController());
     ASSERT_NE(save, nullptr);
