@@ -12,8 +12,8 @@
 #include "capture/BoothGridLayout.h"
 #include "capture/BoothShutter.h"
 #include "capture/FileCamera.h"
-#include "capture/LiveFaceFollowing.h"
 #include "capture/LiveChain.h"
+#include "capture/LiveFaceFollowing.h"
 #include "capture/StillCamera.h"
 #include "effects/engine/EffectClasses.h"
 #include "effects/gpu/FilterRegistry.h"
@@ -26,8 +26,7 @@ const QSize previewPixels(390, 844);
 
 // Each iteration is one second of the live booth; its time is the wall time
 // per frame shown.
-void liveDistortion(benchmark::State& state, const QString& className, const QString& frames,
-                    bool followFaces = false)
+void liveDistortion(benchmark::State& state, const QString& className, const QString& frames, bool followFaces = false)
 {
     if (!haveGpu(state))
         return;

@@ -19,10 +19,11 @@ namespace {
 // another version's copy is left alone and made anew.
 QString copyPath(const QString& cacheFolder)
 {
-    return QDir(cacheFolder).filePath(QStringLiteral("face-detector-%1.%2.%3.dat")
-                                          .arg(DLIB_MAJOR_VERSION)
-                                          .arg(DLIB_MINOR_VERSION)
-                                          .arg(DLIB_PATCH_VERSION));
+    return QDir(cacheFolder)
+        .filePath(QStringLiteral("face-detector-%1.%2.%3.dat")
+                      .arg(DLIB_MAJOR_VERSION)
+                      .arg(DLIB_MINOR_VERSION)
+                      .arg(DLIB_PATCH_VERSION));
 }
 
 std::optional<dlib::frontal_face_detector> readCopy(const QString& path)
@@ -38,7 +39,8 @@ std::optional<dlib::frontal_face_detector> readCopy(const QString& path)
         if (read.num_detectors() > 0)
             return read;
     } catch (const std::exception& e) {
-        logLine(lcFaces, QStringLiteral("Face detector copy %1 not used: %2").arg(path, QString::fromLocal8Bit(e.what())));
+        logLine(lcFaces,
+                QStringLiteral("Face detector copy %1 not used: %2").arg(path, QString::fromLocal8Bit(e.what())));
     }
     return std::nullopt;
 }
@@ -49,8 +51,7 @@ void writeCopy(const dlib::frontal_face_detector& detector, const QString& path)
     dlib::serialize(detector, out);
     const std::string bytes = out.str();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (const Outcome<void> written =
-            writeFileAtomically(path, QByteArray(bytes.data(), qsizetype(bytes.size())));
+    if (const Outcome<void> written = writeFileAtomically(path, QByteArray(bytes.data(), qsizetype(bytes.size())));
         !written)
         logProblem(lcFaces, QStringLiteral("Face detector copy not written: %1").arg(written.error()));
 }

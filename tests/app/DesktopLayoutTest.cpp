@@ -5,9 +5,9 @@
 
 #include "app/NavigationController.h"
 #include "app/screens/PhotosVC.h"
-#include "widgets/DeviceValues.h"
 #include "tests/app/EndToEndFixture.h"
 #include "tests/support/TestImages.h"
+#include "widgets/DeviceValues.h"
 
 using namespace gurnbox;
 using namespace gurnbox::testing;
@@ -56,11 +56,11 @@ TEST(DeviceLayoutForWindow, PhoneBelowAPadsWidthPadWhenUprightDesktopWhenLandsca
         const char* layout;
         bool notch;
     } cases[] = {
-        {phone, {375, 812}, "812", true},      // the phone as it started
-        {phone, {700, 1000}, "812", true},     // wider, still under a pad's width
-        {phone, {820, 1180}, "pad", false},    // a pad's portrait window
+        {phone, {375, 812}, "812", true},        // the phone as it started
+        {phone, {700, 1000}, "812", true},       // wider, still under a pad's width
+        {phone, {820, 1180}, "pad", false},      // a pad's portrait window
         {phone, {1920, 1080}, "desktop", false}, // maximised on a desktop: no notch band
-        {desktop, {390, 844}, "844", true},    // a desktop window narrowed to a phone
+        {desktop, {390, 844}, "844", true},      // a desktop window narrowed to a phone
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);
@@ -79,9 +79,7 @@ TEST_F(DesktopLayoutTest, ScreensLayThemselvesOutAnewAsTheWindowWidensPastAPhone
     ASSERT_NO_FATAL_FAILURE(start());
     QQuickItem* tabBar = waitForName("tabBar");
     ASSERT_NE(tabBar, nullptr);
-    auto gapBelow = [&] {
-        return host->window()->height() - tabBar->mapToScene(QPointF(0, tabBar->height())).y();
-    };
+    auto gapBelow = [&] { return host->window()->height() - tabBar->mapToScene(QPointF(0, tabBar->height())).y(); };
     // The phone's notch band keeps the tab bar 40 points above the bottom;
     // a desktop window has none.
     ASSERT_TRUE(QTest::qWaitFor([&] { return gapBelow() == 40; }, 3000)) << gapBelow();

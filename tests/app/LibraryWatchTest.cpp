@@ -29,8 +29,8 @@ TEST(LibraryWatch, ASaveFromTheCommandLineReachesTheOpenLibrary)
 
     const QString face = dir.filePath("face.png");
     ASSERT_TRUE(test::gradientImage(60, 80).save(face));
-    const auto saved = test::runCli(
-        {"--data", data, "apply", "--effect", "Swirl", "--save", face, "-o", dir.filePath("out.png")});
+    const auto saved =
+        test::runCli({"--data", data, "apply", "--effect", "Swirl", "--save", face, "-o", dir.filePath("out.png")});
     ASSERT_EQ(saved.exitCode, 0) << saved.err.toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return heard > 0; }, 5000));
     // Read again: the app's own store holds the new record.
