@@ -162,9 +162,12 @@ TEST_F(BoothRecording, WithFacesTheClipShowsTheDistortionFittedToTheFace)
         const auto recorded = gurnbox(
             {"record", "--camera", "back", "--effect", effect, "--faces", "--seconds", "2", "-o", clip}, camera(face));
         ASSERT_EQ(recorded.exitCode, 0) << recorded.err.toStdString();
-        // Near the end: the warp glides from its fixed place to the face as
-        // the face is first found (later on a busy machine), then stays on it.
-        const QImage frame = frameOf(clip, 55, dir.filePath("frame.png"));
+        // The last frame: the warp glides from its fixed place to the face
+        // as the face is first found (later on a busy machine), then stays
+        // on it. A busy machine also records fewer frames.
+        const int frames = test::probeVideo(clip)["nb_read_frames"].toString().toInt();
+        ASSERT_GT(frames, 0);
+        const QImage frame = frameOf(clip, frames - 1, dir.filePath("frame.png"));
         ASSERT_FALSE(frame.isNull());
 
         const QString fitted = dir.filePath("fitted.png"), fixed = dir.filePath("fixed.png");

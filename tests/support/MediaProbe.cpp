@@ -1,5 +1,6 @@
 #include "tests/support/MediaProbe.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -44,6 +45,9 @@ QByteArray decodedSound(const QString& file)
 
 QImage decodedVideoFrame(const QString& file, int n, const QString& png)
 {
+    // A file left from an earlier call must not stand in for a frame the
+    // video does not have.
+    QFile::remove(png);
     QProcess ffmpeg;
     ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-i", file, "-vf", QStringLiteral("select=eq(n\\,%1)").arg(n),
                             "-frames:v", "1", png});
