@@ -3,7 +3,6 @@
 #include <dlib/revision.h>
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <optional>
 #include <sstream>
@@ -11,6 +10,7 @@
 #include "faces/FacesLog.h"
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
+#include "platform/RegularFile.h"
 
 namespace gurnbox::faces {
 namespace {
@@ -28,11 +28,16 @@ QString copyPath(const QString& cacheFolder)
 
 std::optional<dlib::frontal_face_detector> readCopy(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFileInfo::exists(path))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    std::istringstream in(std::string(bytes.constData(), size_t(bytes.size())));
+    // A copy is a few hundred kilobytes; whatever else lies under its name
+    // (a folder, a pipe, a huge file) is passed over and written anew.
+    const Outcome<QByteArray> bytes = readRegularFile(path, 16 * 1024 * 1024);
+    if (!bytes) {
+        logLine(lcFaces, QStringLiteral("Face detector copy %1 not used: %2").arg(path, bytes.error()));
+        return std::nullopt;
+    }
+    std::istringstream in(std::string(bytes->constData(), size_t(bytes->size())));
     try {
         dlib::frontal_face_detector read;
         dlib::deserialize(read, in);

@@ -1,6 +1,7 @@
 // gurnbox faces and apply --faces through the real command: what is found,
 // what a picture without a face gives, and a face model that cannot be read.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -183,6 +184,13 @@ TEST_F(FacesCommands, TheCachedCopiesFindWhatDlibsOwnFilesFind)
         EXPECT_EQ(past.out, fromDlib.out);
         EXPECT_EQ(bytes(detector), wholeDetector);
     }
+    // A pipe under its name holds nothing up.
+    ASSERT_TRUE(QFile::remove(detector));
+    ASSERT_EQ(mkfifo(detector.toLocal8Bit().constData(), 0600), 0);
+    const auto pastPipe = runCli(global() + QStringList{"faces", "--json", face}, environment, 60000);
+    ASSERT_EQ(pastPipe.exitCode, 0) << pastPipe.err.toStdString();
+    EXPECT_EQ(pastPipe.out, fromDlib.out);
+    EXPECT_EQ(bytes(detector), wholeDetector);
 
     // A changed model file is read again and copied anew.
     QFile file(model);
