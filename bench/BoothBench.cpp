@@ -11,6 +11,7 @@
 #include "bench/BenchTiming.h"
 #include "capture/BoothGridLayout.h"
 #include "capture/BoothShutter.h"
+#include "capture/EffectPerFace.h"
 #include "capture/FileCamera.h"
 #include "capture/LiveChain.h"
 #include "capture/LiveFaceFollowing.h"
@@ -33,7 +34,8 @@ void liveDistortion(benchmark::State& state, const QString& className, const QSt
     registerAllEffects();
     FileCameraBackend backend(frames);
     auto camera = VideoCamera::make(backend, {SessionPreset::Hd1280x720, CameraPosition::Back});
-    auto effect = gpu::FilterRegistry::shared().create(className);
+    // As the booth runs it: an instance per face.
+    gpu::GpuFilterPtr effect = EffectPerFace::make(className);
     LivePreview preview;
     preview.setViewPixelSize(previewPixels);
     connectLiveChain(camera, effect, preview);
@@ -59,7 +61,7 @@ void liveDistortion(benchmark::State& state, const QString& className, const QSt
     }
     state.counters["dropped"] = double(preview.framesDropped() + camera->framesDropped());
     if (following)
-        state.counters["fitted"] = following->fittedNow(effect.get()).empty() ? 0 : 1;
+        state.counters["fitted"] = double(following->fittedNow(effect.get()).size());
     camera->stopCameraCapture();
     camera->setFaceFollowing(nullptr);
 }

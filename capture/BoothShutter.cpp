@@ -1,19 +1,22 @@
 #include "capture/BoothShutter.h"
 
+#include "capture/EffectPerFace.h"
 #include "capture/LiveChain.h"
-#include "effects/gpu/FilterRegistry.h"
 
 namespace gurnbox {
 
 gpu::GpuFilterPtr captureThroughDistortion(StillCamera& camera, const QString& className,
                                            StillCamera::StillHandler done, bool flash,
-                                           const faces::FittedValues& fitted)
+                                           const std::vector<faces::FittedValues>& fitted)
 {
-    auto effect = gpu::FilterRegistry::shared().create(className);
+    auto effect = EffectPerFace::make(className);
     if (!effect)
         return nullptr;
-    for (const faces::FittedValue& value : fitted)
-        effect->setProperty(value.name, value.value);
+    effect->useInstances(fitted.size());
+    for (size_t i = 0; i < fitted.size(); ++i)
+        if (const auto instance = effect->instance(i))
+            for (const faces::FittedValue& value : fitted[i])
+                instance->setProperty(value.name, value.value);
     camera.removeAllTargets();
     feedCameraInto(camera.shared_from_this(), effect);
     camera.capturePhotoProcessedUpToFilter(effect, std::move(done), flash);

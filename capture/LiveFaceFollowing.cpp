@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "capture/EffectPerFace.h"
 #include "effects/engine/FilterEngine.h"
 #include "effects/gpu/GpuContext.h"
 #include "faces/FaceFinder.h"
@@ -13,6 +14,33 @@ namespace {
 // The long side of the copy a live frame is tracked on (as long as the
 // copy the tracker's search looks at).
 constexpr int trackedLongSide = 640;
+
+// Which of a frame's faces each followed face is now: the one whose middle
+// lies nearest the middle of the box it was last seen in, inside that box
+// (a frame's faces move by a few pixels from the last frame's). Faces that
+// are none of them are left over.
+std::vector<std::optional<size_t>> followedFacesAmong(const std::vector<QRectF>& boxes,
+                                                      const std::vector<faces::FoundFace>& faces)
+{
+    std::vector<std::optional<size_t>> taken(boxes.size());
+    std::vector<bool> used(faces.size(), false);
+    for (size_t s = 0; s < boxes.size(); ++s) {
+        double nearest = 0;
+        for (size_t f = 0; f < faces.size(); ++f) {
+            const QPointF middle = faces[f].box.center();
+            if (used[f] || !boxes[s].contains(middle))
+                continue;
+            const double distance = QLineF(middle, boxes[s].center()).length();
+            if (!taken[s] || distance < nearest) {
+                taken[s] = f;
+                nearest = distance;
+            }
+        }
+        if (taken[s])
+            used[*taken[s]] = true;
+    }
+    return taken;
+}
 
 } // namespace
 
@@ -30,11 +58,12 @@ void LiveFaceFollowing::follow(const gpu::GpuFilterPtr& effect, const QString& c
     gpu::EffectParameters described = FilterEngine::parametersOfClass(className);
     if (!faces::canBeFitted(described))
         return;
+    const size_t facesAtMost = std::dynamic_pointer_cast<EffectPerFace>(effect) ? EffectPerFace::maximumInstances : 1;
     std::lock_guard lock(mutex_);
     for (const Followed& f : followed_)
         if (f.effect.lock() == effect)
             return;
-    followed_.push_back({effect, described, faces::FollowedFit(described), {}});
+    followed_.push_back({effect, described, facesAtMost, {}, {}});
 }
 
 void LiveFaceFollowing::stopFollowing(const gpu::GpuFilterPtr& effect)
@@ -64,13 +93,17 @@ void LiveFaceFollowing::putFixedPositionsBack(const std::shared_ptr<gpu::GpuFilt
     // On the processing queue, after any frame already being fitted: the
     // effect's properties are only ever set there while it runs live.
     gpu::GpuContext::shared().runAsync([effect, described] {
+        auto perFace = std::dynamic_pointer_cast<EffectPerFace>(effect);
+        if (perFace)
+            perFace->useInstances(1);
+        const gpu::GpuFilterPtr drawing = perFace ? perFace->instance(0) : effect;
         for (const gpu::EffectParameter& parameter : described)
             if (!parameter.initial.isNull())
-                effect->setProperty(parameter.name, parameter.initial);
+                drawing->setProperty(parameter.name, parameter.initial);
     });
 }
 
-faces::FittedValues LiveFaceFollowing::fittedNow(const gpu::GpuFilter* effect) const
+std::vector<faces::FittedValues> LiveFaceFollowing::fittedNow(const gpu::GpuFilter* effect) const
 {
     std::lock_guard lock(mutex_);
     for (const Followed& f : followed_)
@@ -79,14 +112,14 @@ faces::FittedValues LiveFaceFollowing::fittedNow(const gpu::GpuFilter* effect) c
     return {};
 }
 
-std::optional<faces::FoundFace> LiveFaceFollowing::track(const QImage& frame, bool mirrored)
+std::vector<faces::FoundFace> LiveFaceFollowing::track(const QImage& frame, bool mirrored)
 {
     if (!faces::isFaceModelReady() || frame.isNull())
-        return std::nullopt;
+        return {};
     {
         std::lock_guard lock(mutex_);
         if (followed_.empty())
-            return std::nullopt;
+            return {};
     }
     std::lock_guard tracking(trackingMutex_);
     if (!tracker_)
@@ -103,31 +136,91 @@ std::optional<faces::FoundFace> LiveFaceFollowing::track(const QImage& frame, bo
     QImage gray = small.convertToFormat(QImage::Format_Grayscale8);
     if (mirrored)
         gray = std::move(gray).mirrored(true, false);
-    const std::vector<faces::FoundFace> found = tracker_->track(gray, now());
-    if (found.empty() || gray.isNull())
-        return std::nullopt;
-    faces::FoundFace face = found.front();
+    std::vector<faces::FoundFace> found = tracker_->track(gray, now());
+    if (gray.isNull())
+        return {};
     const double sx = double(frame.width()) / gray.width(), sy = double(frame.height()) / gray.height();
-    face.box = QRectF(face.box.x() * sx, face.box.y() * sy, face.box.width() * sx, face.box.height() * sy);
-    for (QPointF& point : face.points)
-        point = QPointF(point.x() * sx, point.y() * sy);
-    return face;
+    for (faces::FoundFace& face : found) {
+        face.box = QRectF(face.box.x() * sx, face.box.y() * sy, face.box.width() * sx, face.box.height() * sy);
+        for (QPointF& point : face.points)
+            point = QPointF(point.x() * sx, point.y() * sy);
+    }
+    return found;
 }
 
-void LiveFaceFollowing::fit(const std::optional<faces::FoundFace>& face, QSize frameSize)
+void LiveFaceFollowing::fit(const std::vector<faces::FoundFace>& faces, QSize frameSize)
 {
     const double seconds = now();
     std::lock_guard lock(mutex_);
-    for (Followed& f : followed_) {
-        const auto effect = f.effect.lock();
-        if (!effect)
-            continue;
-        std::optional<faces::FittedValues> values;
+    for (Followed& f : followed_)
+        fitEffect(f, faces, frameSize, seconds);
+}
+
+void LiveFaceFollowing::fitEffect(Followed& f, const std::vector<faces::FoundFace>& found, QSize frameSize,
+                                  double seconds)
+{
+    const auto effect = f.effect.lock();
+    if (!effect)
+        return;
+    std::vector<QRectF> boxes;
+    for (const FollowedFace& slot : f.followedFaces)
+        boxes.push_back(slot.box);
+    std::vector<std::optional<size_t>> faceOf = followedFacesAmong(boxes, found);
+    // Faces new to the picture, largest first: to a followed face missing in
+    // this frame (a face found again elsewhere, or another one), else to an
+    // instance of their own while there is room.
+    std::vector<bool> taken(found.size(), false);
+    for (const auto& face : faceOf)
         if (face)
-            values = faces::fittedValues(f.described, *face, frameSize);
-        f.now = f.smoothed.next(values, seconds);
-        for (const faces::FittedValue& value : f.now)
-            effect->setProperty(value.name, value.value);
+            taken[*face] = true;
+    for (size_t face = 0; face < found.size(); ++face) {
+        if (taken[face])
+            continue;
+        size_t slot = 0;
+        while (slot < f.followedFaces.size() && faceOf[slot])
+            ++slot;
+        if (slot == f.followedFaces.size()) {
+            if (f.followedFaces.size() >= f.facesAtMost)
+                continue;
+            f.followedFaces.emplace_back(f.described);
+            faceOf.emplace_back();
+        }
+        faceOf[slot] = face;
+    }
+
+    f.now.clear();
+    for (size_t slot = 0; slot < f.followedFaces.size();) {
+        FollowedFace& s = f.followedFaces[slot];
+        std::optional<faces::FittedValues> fitted;
+        if (faceOf[slot]) {
+            const faces::FoundFace& face = found[*faceOf[slot]];
+            fitted = faces::fittedValues(f.described, face, frameSize);
+            s.box = face.box;
+            s.lastSeen = seconds;
+        }
+        s.now = s.smoothed.next(fitted, seconds);
+        // A face gone for good lets its instance go; the last one left fades
+        // back to the fixed positions instead.
+        if (!faceOf[slot] && seconds - s.lastSeen > faces::FollowedFit::keptWhileMissing &&
+            f.followedFaces.size() > 1) {
+            f.followedFaces.erase(f.followedFaces.begin() + slot);
+            faceOf.erase(faceOf.begin() + slot);
+            continue;
+        }
+        if (!s.now.empty())
+            f.now.push_back(s.now);
+        ++slot;
+    }
+
+    const auto perFace = std::dynamic_pointer_cast<EffectPerFace>(effect);
+    if (perFace)
+        perFace->useInstances(f.now.size());
+    for (size_t i = 0; i < f.now.size(); ++i) {
+        const gpu::GpuFilterPtr drawing = perFace ? perFace->instance(i) : effect;
+        if (!drawing)
+            break;
+        for (const faces::FittedValue& value : f.now[i])
+            drawing->setProperty(value.name, value.value);
     }
 }
 

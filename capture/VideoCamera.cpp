@@ -52,13 +52,13 @@ bool VideoCamera::useCamera(CameraPosition position)
         // The face is looked for here, on the camera's thread, while the
         // processing queue draws the frame before.
         auto following = live->faceFollowing();
-        std::optional<faces::FoundFace> face;
+        std::vector<faces::FoundFace> faces;
         if (following)
-            face = following->track(frame.image, mirror);
-        gpu::GpuContext::shared().runAsync([weak, live, frame, following, face] {
+            faces = following->track(frame.image, mirror);
+        gpu::GpuContext::shared().runAsync([weak, live, frame, following, faces = std::move(faces)] {
             if (auto self = std::static_pointer_cast<VideoCamera>(weak.lock())) {
                 if (following)
-                    following->fit(face, frame.image.size());
+                    following->fit(faces, frame.image.size());
                 self->processFrame(frame.image, frame.seconds);
                 ++live->delivered;
             }

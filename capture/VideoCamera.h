@@ -49,7 +49,7 @@ public:
     CameraPosition rotateCamera();
     CameraPosition cameraPosition() const { return position_; }
 
-    // Fits the effects that `following` follows to the face in this
+    // Fits the effects that `following` follows to the faces in this
     // camera's frames, from the next frame on; none stops it.
     void setFaceFollowing(std::shared_ptr<LiveFaceFollowing> following);
 

@@ -11,6 +11,7 @@
 
 #include "capture/BoothGridLayout.h"
 #include "capture/CameraBackend.h"
+#include "capture/EffectPerFace.h"
 #include "capture/LiveChain.h"
 #include "capture/VideoCamera.h"
 #include "cli/Arguments.h"
@@ -21,7 +22,6 @@
 #include "cli/Output.h"
 #include "effects/engine/EffectDisplayLists.h"
 #include "effects/engine/FilterEngine.h"
-#include "effects/gpu/FilterRegistry.h"
 
 namespace gurnbox::cli {
 namespace {
@@ -48,7 +48,7 @@ std::vector<std::pair<QString, gpu::GpuFilterPtr>> gridPageZero()
             continue;
         if (int(effects.size()) == BoothGridLayout::slotsPerPage)
             break;
-        effects.emplace_back(d.className, gpu::FilterRegistry::shared().create(d.className));
+        effects.emplace_back(d.className, EffectPerFace::make(d.className));
     }
     return effects;
 }
@@ -60,8 +60,8 @@ int runLive(const QStringList& args)
         "Runs a camera through the booth's live chain into an offscreen preview and reports\n"
         "how many frames reached it: can this machine run the booth live? --grid runs the\n"
         "grid's four live previews of its first page from one camera instead. --faces fits\n"
-        "the distortions to the face in front of the camera as the booth's \"Follow faces\"\n"
-        "does (the largest face, found a few times a second, followed every frame).");
+        "the distortions to each face in front of the camera as the booth's \"Follow faces\"\n"
+        "does (faces found a few times a second, followed every frame).");
     const QCommandLineOption cameraOption = boothCameraOption();
     const QCommandLineOption effectOption = boothEffectOption();
     const QCommandLineOption gridOption("grid", "The grid's four previews of page 0.");
@@ -104,7 +104,7 @@ int runLive(const QStringList& args)
         const Outcome<QString> className = distortionClassNamed(parser.value(effectOption));
         if (!className)
             return fail(ExitUsage, "live: " + className.error());
-        effects.emplace_back(*className, gpu::FilterRegistry::shared().create(*className));
+        effects.emplace_back(*className, EffectPerFace::make(*className));
     }
     const QSize previewSize = parser.isSet(gridOption)
                                   ? BoothGridLayout::previewFrame(BoothGridLayout::cellSize(*size)).size().toSize()

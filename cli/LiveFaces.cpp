@@ -9,7 +9,7 @@ namespace gurnbox::cli {
 
 QCommandLineOption liveFacesOption()
 {
-    return QCommandLineOption("faces", "Follow the face in front of the camera.");
+    return QCommandLineOption("faces", "Follow the faces in front of the camera.");
 }
 
 LiveFaces::LiveFaces(const std::shared_ptr<VideoCamera>& camera, bool on) : camera_(camera)

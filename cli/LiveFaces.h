@@ -7,7 +7,7 @@
 
 namespace gurnbox::cli {
 
-// The live booth commands' --faces: the camera's distortions follow the face
+// The live booth commands' --faces: the camera's distortions follow the faces
 // in front of it, as the booth's "Follow faces" does. The model is read
 // before the camera starts, so every frame counted is a frame followed;
 // when it cannot be read, one line says so and the effects stay put.

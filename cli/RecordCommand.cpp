@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "capture/EffectPerFace.h"
 #include "capture/LiveChain.h"
 #include "capture/recording/ClipRecorder.h"
 #include "cli/Arguments.h"
@@ -14,7 +15,6 @@
 #include "cli/LiveFaces.h"
 #include "cli/Output.h"
 #include "cli/Progress.h"
-#include "effects/gpu/FilterRegistry.h"
 #include "library/BoothMediaSave.h"
 
 namespace gurnbox::cli {
@@ -32,7 +32,7 @@ int runRecord(const QStringList& args)
         "Records a clip of a camera through a distortion, as the booth's Clip mode does: the\n"
         "effect's frames at the camera's size and rate. The extension picks the format:\n"
         ".mp4 (H.264), .webm (VP9), or a looping .gif or .webp (at most 15 frames a second\n"
-        "and 480 pixels wide). --faces fits the distortion to the face in front of the\n"
+        "and 480 pixels wide). --faces fits the distortion to each face in front of the\n"
         "camera as the booth's \"Follow faces\" does. Nothing is left at OUT when the\n"
         "recording fails.");
     const QCommandLineOption cameraOption = boothCameraOption();
@@ -66,7 +66,7 @@ int runRecord(const QStringList& args)
     const BoothCameraChoice chosen = chooseBoothCamera(backend, "record", parser.value(cameraOption));
     if (!chosen.camera)
         return fail(chosen.exitCode, chosen.error);
-    auto effect = gpu::FilterRegistry::shared().create(*className);
+    auto effect = EffectPerFace::make(*className);
     if (!effect)
         return fail(ExitUsage, QStringLiteral("record: %1 does not run live").arg(*className));
 

@@ -12,6 +12,7 @@
 #include "app/screens/ShareSheetVC.h"
 #include "capture/BoothShutter.h"
 #include "capture/CameraBackend.h"
+#include "capture/EffectPerFace.h"
 #include "capture/LiveChain.h"
 #include "capture/LiveFaceFollowing.h"
 #include "capture/PickedPicture.h"
@@ -341,7 +342,8 @@ void HomeVC::attachSelectedDistortion()
 {
     if (!stillCamera || !selectedDistortionFilter)
         return;
-    auto effect = gpu::FilterRegistry::shared().create(*selectedDistortionFilter);
+    // An instance for each face, when faces are followed.
+    gpu::GpuFilterPtr effect = EffectPerFace::make(*selectedDistortionFilter);
     if (effect) {
         // Only one distortion runs live: the earlier one gets no more frames.
         if (liveEffect_)
@@ -631,12 +633,8 @@ void HomeVC::followFacesLive()
         return;
     if (liveEffect_ && selectedDistortionFilter)
         boothFollowing_->follow(liveEffect_, *selectedDistortionFilter);
-    for (const auto& [slot, preview] : gridPreviews_)
-        if (const auto index = gridLayout().distortionAt(slot)) {
-            const DistorionFilter& entry = arrDistortion()[*index];
-            if (entry.objEffectFilter && entry.distortion)
-                gridFollowing_->follow(entry.objEffectFilter, entry.distortion->className);
-        }
+    for (const auto& [slot, effect] : gridEffects_)
+        gridFollowing_->follow(effect, effect->className());
 }
 
 bool HomeVC::handleKey(int key)

@@ -3,6 +3,7 @@
 #include <QUrl>
 #include <QVariantList>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -26,6 +27,7 @@ class BurstCapture;
 class CameraBackend;
 class ClipRecorder;
 class LiveFaceFollowing;
+class EffectPerFace;
 class StillCamera;
 
 // The booth: the camera live through one face distortion, a strip of
@@ -263,6 +265,8 @@ private:
     double gridOffsetX_ = 0;
     double gridPixelRatio_ = 1;
     std::vector<std::pair<int, LivePreview*>> gridPreviews_;
+    // The distortion each slot of the page shows, an instance per face.
+    std::map<int, std::shared_ptr<EffectPerFace>> gridEffects_;
     bool camerasDroppedOnLeaving_ = false;
     ShutterKind shutterKind_ = ShutterKind::Photo;
     std::unique_ptr<ClipRecorder> recorder_;

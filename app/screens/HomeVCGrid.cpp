@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 #include "app/screens/HomeVC.h"
 #include "app/screens/StoreProductSheetVC.h"
+#include "capture/EffectPerFace.h"
 #include "capture/LiveChain.h"
 #include "capture/LiveFaceFollowing.h"
 #include "capture/StillCamera.h"
@@ -57,15 +58,18 @@ void HomeVC::scrollViewDidEndDecelerating(double offsetX, double pageWidth)
 
 void HomeVC::clearGridPage()
 {
+    gridFollowing_->stopFollowingAll();
     for (auto& [slot, preview] : gridPreviews_) {
-        if (const auto index = gridLayout().distortionAt(slot)) {
-            if (const auto& instance = arrDistortion()[*index].objEffectFilter)
-                disconnectLiveChain(gridCamera, instance, *preview);
+        if (const auto effect = gridEffects_.find(slot); effect != gridEffects_.end()) {
+            disconnectLiveChain(gridCamera, effect->second, *preview);
+            // The display list's instance feeds no other instance once the
+            // page is gone.
+            effect->second->useInstances(1);
         }
         preview->deleteLater();
     }
     gridPreviews_.clear();
-    gridFollowing_->stopFollowingAll();
+    gridEffects_.clear();
     if (promotionShown_) {
         promotionShown_ = false;
         emit gridChanged();
@@ -86,13 +90,17 @@ void HomeVC::buildGridPage(int page)
         const QSizeF cell = BoothGridLayout::cellSize(gridViewSize_);
         const QRectF previewFrame = BoothGridLayout::previewFrame(cell);
         for (const int slot : layout.distortionSlotsOnPage(page)) {
-            const auto& instance = arrDistortion()[*layout.distortionAt(slot)].objEffectFilter;
-            if (!instance)
+            const DistorionFilter& entry = arrDistortion()[*layout.distortionAt(slot)];
+            if (!entry.objEffectFilter || !entry.distortion)
                 continue; // a group: its name only, not to be chosen here
+            // The display list's instance draws the first face, more are
+            // made for more faces.
+            const auto effect = EffectPerFace::around(entry.objEffectFilter, entry.distortion->className);
             auto* preview = new LivePreview(this);
             preview->setViewPixelSize((previewFrame.size() * gridPixelRatio_).toSize());
-            connectLiveChain(gridCamera, instance, *preview);
+            connectLiveChain(gridCamera, effect, *preview);
             gridPreviews_.emplace_back(slot, preview);
+            gridEffects_.emplace(slot, effect);
         }
         followFacesLive();
         gridCamera->startCameraCapture();

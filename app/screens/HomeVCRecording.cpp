@@ -55,7 +55,7 @@ void HomeVC::takeBurstNow()
         arrEffect()[i].isSelected = i == 0;
     switchMode(BoothMode::Taken);
     // The stills are drawn where the screen drew the face.
-    const faces::FittedValues fitted = boothFaceFollowing().fittedNow(liveEffect_.get());
+    const std::vector<faces::FittedValues> fitted = boothFaceFollowing().fittedNow(liveEffect_.get());
     liveEffect_.reset(); // the stills take the camera's only target
     followFacesLive();
     const QString name = selectedDistortionFilter.value_or(CNormalEffect);

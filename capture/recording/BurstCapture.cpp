@@ -9,7 +9,7 @@
 namespace gurnbox {
 
 BurstCapture::BurstCapture(std::shared_ptr<StillCamera> camera, QString className, QObject* parent,
-                           faces::FittedValues fitted)
+                           std::vector<faces::FittedValues> fitted)
     : QObject(parent), camera_(std::move(camera)), className_(std::move(className)), fitted_(std::move(fitted))
 {
 }

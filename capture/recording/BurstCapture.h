@@ -25,10 +25,11 @@ public:
     // All four pictures, or none and why.
     using Done = std::function<void(std::optional<std::vector<EffectImage>> pictures, const QString& error)>;
 
-    // `fitted`: the values the live instance drew with while following a
-    // face; every still is drawn with them, as the screen showed it.
+    // `fitted`: the values the live instances drew with while following
+    // faces, a set per face; every still is drawn with them, as the screen
+    // showed it.
     BurstCapture(std::shared_ptr<StillCamera> camera, QString className, QObject* parent = nullptr,
-                 faces::FittedValues fitted = {});
+                 std::vector<faces::FittedValues> fitted = {});
 
     void start(Done done);
     int picturesTaken() const { return int(pictures_.size()); }
@@ -42,7 +43,7 @@ private:
 
     std::shared_ptr<StillCamera> camera_;
     QString className_;
-    faces::FittedValues fitted_;
+    std::vector<faces::FittedValues> fitted_;
     Done done_;
     std::vector<EffectImage> pictures_;
     gpu::GpuFilterPtr effect_;

@@ -114,7 +114,7 @@ bool drawsThroughMesh(const gpu::GpuFilterPtr& instance)
         return true;
     if (auto group = std::dynamic_pointer_cast<gpu::FilterGroup>(instance))
         for (const auto& first : group->initialFilters())
-            if (std::dynamic_pointer_cast<LFFTriangularDrawingEffect>(first))
+            if (drawsThroughMesh(first))
                 return true;
     return false;
 }

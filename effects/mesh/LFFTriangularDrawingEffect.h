@@ -55,8 +55,9 @@ private:
 };
 
 // Whether an effect instance draws through a mesh: a mesh effect, or a group
-// that starts with one (the zoomed groups). Such an effect wants its pictures
-// as a portrait camera delivers them (rotation code 2 or 5).
+// that starts with one (the zoomed groups, a chain of instances). Such an
+// effect wants its pictures as a portrait camera delivers them (rotation
+// code 2 or 5).
 bool drawsThroughMesh(const gpu::GpuFilterPtr& instance);
 
 } // namespace gurnbox

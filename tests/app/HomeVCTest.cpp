@@ -16,6 +16,7 @@
 #include "app/screens/HomeVC.h"
 #include "app/screens/ListMainVC.h"
 #include "app/screens/ListVC.h"
+#include "capture/EffectPerFace.h"
 #include "capture/FileCamera.h"
 #include "capture/LiveFaceFollowing.h"
 #include "capture/StillCamera.h"
@@ -431,11 +432,15 @@ TEST_F(HomeVCTest, TheGridShowsFourLiveDistortionsPerPageAndRebuildsOnEverySwipe
     EXPECT_EQ(booth->currentPage(), 0);
     EXPECT_TRUE(booth->stillCamera) << "the booth's camera keeps running";
 
+    // The display lists' instances the camera feeds (each draws the first
+    // face of its cell).
     auto instancesOnCamera = [&] {
         std::vector<int> shown;
-        for (size_t d = 0; d < booth->arrDistortion().size(); ++d)
-            if (booth->gridCamera->isTarget(booth->arrDistortion()[d].objEffectFilter->asInput().get()))
-                shown.push_back(int(d));
+        for (const auto& target : booth->gridCamera->targets())
+            if (const auto perFace = std::dynamic_pointer_cast<EffectPerFace>(target.node))
+                for (size_t d = 0; d < booth->arrDistortion().size(); ++d)
+                    if (perFace->instance(0) == booth->arrDistortion()[d].objEffectFilter)
+                        shown.push_back(int(d));
         return shown;
     };
     auto shownSlots = [&] {
@@ -612,11 +617,11 @@ TEST_F(HomeVCTest, APictureDroppedOnTheBoothOrOnExploreShowsInTheBoothsLibraryMo
     EXPECT_TRUE(fromExplore->openedOverAScreen());
 }
 
-TEST_F(HomeVCTest, FollowFacesFitsTheLiveDistortionToTheFaceIsRememberedAndOffPutsItBack)
+TEST_F(HomeVCTest, FollowFacesFitsTheLiveDistortionToEachFaceIsRememberedAndOffPutsItBack)
 {
     ASSERT_TRUE(faces::loadFaceModel()) << faces::loadFaceModel().error().toStdString();
-    const QImage picture = test::faceOffTheMiddle();
-    const QString path = dir.filePath("face.png");
+    const QImage picture = test::twoFaces();
+    const QString path = dir.filePath("faces.png");
     ASSERT_TRUE(picture.save(path));
     FileCameraBackend faceCamera(path);
     HomeVC* booth = openBooth(3, &faceCamera);
@@ -627,13 +632,13 @@ TEST_F(HomeVCTest, FollowFacesFitsTheLiveDistortionToTheFaceIsRememberedAndOffPu
     const auto live = booth->liveEffect();
     ASSERT_TRUE(live);
     auto followed = [&] { return booth->boothFaceFollowing().fittedNow(live.get()); };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !followed().empty(); }, 20000)) << "no face followed";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return followed().size() == 2; }, 20000)) << "the faces not followed";
     ASSERT_TRUE(waitForLiveFrames(booth, 5));
 
-    // The lens sits on the nose of the face the front camera shows.
+    // A lens sits on the nose of each face the front camera shows.
     const QImage shown = picture.mirrored(true, false);
     const auto found = faces::findFaces(shown);
-    ASSERT_TRUE(found && found->size() == 1u);
+    ASSERT_TRUE(found && found->size() == 2u);
     const gpu::EffectParameters described = FilterEngine::parametersOfClass(className);
     auto centerOf = [](const faces::FittedValues& values) {
         for (const auto& v : values)
@@ -641,18 +646,24 @@ TEST_F(HomeVCTest, FollowFacesFitsTheLiveDistortionToTheFaceIsRememberedAndOffPu
                 return v.value.toPointF();
         return QPointF(-1, -1);
     };
-    const QPointF nose = centerOf(faces::fittedValues(described, found->front(), shown.size()));
-    EXPECT_LT(QLineF(centerOf(followed()), nose).length(), 0.02);
+    for (size_t i = 0; i < 2; ++i) {
+        const QPointF nose = centerOf(faces::fittedValues(described, (*found)[i], shown.size()));
+        EXPECT_LT(QLineF(centerOf(followed()[i]), nose).length(), 0.02);
+    }
 
-    // The still is the picture the screen showed: the lens on the nose, not
-    // in the middle (the fit may move by a hair between the two frames).
-    const faces::FittedValues values = followed();
+    // The still is the picture the screen showed: the lenses on the noses,
+    // not in the middle (the fit may move by a hair between the two frames).
+    const std::vector<faces::FittedValues> values = followed();
     ASSERT_TRUE(takeStill(booth));
-    auto drawnWith = [&](const faces::FittedValues& set) {
-        auto fresh = gpu::FilterRegistry::shared().create(className);
-        for (const auto& v : set)
-            fresh->setProperty(v.name, v.value);
-        return fresh->imageByFilteringImage(EffectImage(shown))->bitmap().convertToFormat(QImage::Format_RGB32);
+    auto drawnWith = [&](const std::vector<faces::FittedValues>& sets) {
+        EffectImage drawn(shown);
+        for (const auto& set : sets.empty() ? std::vector<faces::FittedValues>{{}} : sets) {
+            auto fresh = gpu::FilterRegistry::shared().create(className);
+            for (const auto& v : set)
+                fresh->setProperty(v.name, v.value);
+            drawn = *fresh->imageByFilteringImage(drawn);
+        }
+        return drawn.bitmap().convertToFormat(QImage::Format_RGB32);
     };
     auto meanDifference = [](const QImage& a, const QImage& b) {
         double sum = 0;
@@ -666,6 +677,7 @@ TEST_F(HomeVCTest, FollowFacesFitsTheLiveDistortionToTheFaceIsRememberedAndOffPu
     const double toFitted = meanDifference(still, drawnWith(values));
     EXPECT_LT(toFitted, 0.5);
     EXPECT_GT(meanDifference(still, drawnWith({})), 10 * toFitted + 1);
+    EXPECT_GT(meanDifference(still, drawnWith({values.front()})), 2 * toFitted + 0.2) << "both faces drawn";
     booth->btnCross();
     queue.advance(0);
 
@@ -681,5 +693,8 @@ TEST_F(HomeVCTest, FollowFacesFitsTheLiveDistortionToTheFaceIsRememberedAndOffPu
     EXPECT_EQ(preferences->boolValue(preference::followFaces.name), false);
     EXPECT_TRUE(booth->boothFaceFollowing().fittedNow(booth->liveEffect().get()).empty());
     ASSERT_TRUE(waitForLiveFrames(booth, 3));
-    EXPECT_EQ(booth->liveEffect()->property("center"), QVariant(QPointF(0.5, 0.5)));
+    const auto perFace = std::dynamic_pointer_cast<EffectPerFace>(booth->liveEffect());
+    ASSERT_TRUE(perFace);
+    EXPECT_EQ(perFace->instancesInUse(), 1u);
+    EXPECT_EQ(perFace->instance(0)->property("center"), QVariant(QPointF(0.5, 0.5)));
 }

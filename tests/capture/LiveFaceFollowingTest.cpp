@@ -1,16 +1,20 @@
-// The booth following a face live: a file camera plays a face that stands,
+// The booth following faces live: a file camera plays a face that stands,
 // walks across the frame and stands again; the distortion's fitted centre
 // goes with it, mirrored as the front camera shows it, and keeps still while
 // the face does. Switching the following off puts the fixed positions back.
+// With two faces each keeps an instance of its own, and a face lost lets
+// its instance go.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineF>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 
+#include "capture/EffectPerFace.h"
 #include "capture/FileCamera.h"
 #include "capture/LiveChain.h"
 #include "capture/LiveFaceFollowing.h"
@@ -20,6 +24,7 @@
 #include "effects/gpu/GpuContext.h"
 #include "faces/FaceFinder.h"
 #include "platform/Resources.h"
+#include "tests/support/TestImages.h"
 
 using namespace gurnbox;
 
@@ -109,9 +114,9 @@ TEST(LiveFaceFollowing, TheFittedCentreFollowsAWalkingFaceAndKeepsStillWhileItSt
         if (shown.isNull())
             return;
         const int frame = qGray(shown.pixel(shown.width() / 2, 2));
-        const faces::FittedValues now = following->fittedNow(effect.get());
+        const std::vector<faces::FittedValues> now = following->fittedNow(effect.get());
         if (!now.empty())
-            seen.push_back({frame, centerOf(now)});
+            seen.push_back({frame, centerOf(now.front())});
     });
     camera->startCameraCapture();
     // Twice round the clip once a face is followed.
@@ -147,4 +152,60 @@ TEST(LiveFaceFollowing, TheFittedCentreFollowsAWalkingFaceAndKeepsStillWhileItSt
     ASSERT_NE(fixed, described.end());
     EXPECT_LT(QLineF(center->toPointF(), fixed->initial.toPointF()).length(), 1e-6);
     disconnectLiveChain(camera, effect, preview);
+}
+
+TEST(LiveFaceFollowing, EachFaceKeepsAnInstanceOfItsOwnAndALostFaceLetsItGo)
+{
+    ASSERT_TRUE(gpu::GpuContext::shared().isAvailable());
+    ASSERT_TRUE(faces::loadFaceModel()) << faces::loadFaceModel().error().toStdString();
+    const QImage picture = test::twoFaces();
+    const auto found = faces::findFaces(picture);
+    ASSERT_TRUE(found && found->size() == 2u);
+    const std::vector<faces::FoundFace>& two = *found;
+    const gpu::EffectParameters described = FilterEngine::parametersOfClass(effectClass);
+    auto fittedCenter = [&](const faces::FoundFace& face) {
+        return centerOf(faces::fittedValues(described, face, picture.size()));
+    };
+    auto near = [](QPointF a, QPointF b) { return QLineF(a, b).length() < 0.01; };
+
+    const auto effect = EffectPerFace::make(effectClass);
+    ASSERT_TRUE(effect);
+    LiveFaceFollowing following;
+    following.follow(effect, effectClass);
+    auto fitFor = [&](const std::vector<faces::FoundFace>& faces, int milliseconds) {
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            following.fit(faces, picture.size());
+            QTest::qWait(20);
+        } while (clock.elapsed() < milliseconds);
+        return following.fittedNow(effect.get());
+    };
+
+    std::vector<faces::FittedValues> now = fitFor(two, 0);
+    ASSERT_EQ(now.size(), 2u);
+    EXPECT_EQ(effect->instancesInUse(), 2u);
+    EXPECT_TRUE(near(centerOf(now[0]), fittedCenter(two[0])));
+    EXPECT_TRUE(near(centerOf(now[1]), fittedCenter(two[1])));
+    // Found in the other order, each face keeps its instance.
+    now = fitFor({two[1], two[0]}, 100);
+    ASSERT_EQ(now.size(), 2u);
+    EXPECT_TRUE(near(centerOf(now[0]), fittedCenter(two[0])));
+
+    // The first face gone: held for a second, then its instance goes and
+    // the one left stays on the other face.
+    now = fitFor({two[1]}, 500);
+    EXPECT_EQ(now.size(), 2u);
+    now = fitFor({two[1]}, 800);
+    ASSERT_EQ(now.size(), 1u);
+    EXPECT_EQ(effect->instancesInUse(), 1u);
+    EXPECT_TRUE(near(centerOf(now[0]), fittedCenter(two[1])));
+    // Both gone: the last instance fades back to the fixed positions.
+    now = fitFor({}, 1800);
+    EXPECT_TRUE(now.empty());
+    const auto fixed =
+        std::find_if(described.begin(), described.end(), [](const auto& p) { return p.name == "center"; });
+    ASSERT_NE(fixed, described.end());
+    gpu::GpuContext::shared().runSync([] {});
+    EXPECT_LT(QLineF(effect->instance(0)->property("center")->toPointF(), fixed->initial.toPointF()).length(), 1e-6);
 }

@@ -102,4 +102,18 @@ QImage faceOffTheMiddle()
     return picture;
 }
 
+QImage twoFaces()
+{
+    QImage picture(640, 480, QImage::Format_RGB32);
+    picture.fill(QColor(90, 100, 110));
+    const auto first = Resources::image(QStringLiteral("Face1"));
+    const auto second = Resources::image(QStringLiteral("Face3"));
+    if (!first || !second)
+        return picture;
+    QPainter painter(&picture);
+    painter.drawImage(30, 40, first->bitmap().scaled(240, 320, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter.drawImage(380, 150, second->bitmap().scaled(210, 280, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return picture;
+}
+
 } // namespace gurnbox::test

@@ -32,5 +32,8 @@ int maxChannelDifference(const QImage& a, const QImage& b);
 // A portrait whose face is not where the distortions assume one: the sample
 // face Face1 at 270 × 360, high on the left of a flat 480 × 640 picture.
 QImage faceOffTheMiddle();
+// Two faces side by side on a flat 640 × 480 picture: the sample face Face1
+// at 240 × 320 on the left, Face3 at 210 × 280 lower on the right.
+QImage twoFaces();
 
 } // namespace gurnbox::test
