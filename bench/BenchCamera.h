@@ -15,6 +15,7 @@ struct CameraFiles {
     QTemporaryDir dir;
     QString frames = dir.filePath("frames");
     QString faceFrames = dir.filePath("face-frames");
+    QString twoFaceFrames = dir.filePath("two-face-frames");
     QString still = dir.filePath("still.jpg");
     CameraFiles();
 };

@@ -116,12 +116,15 @@ void shutter(benchmark::State& state, const QString& className)
 }
 
 const bool registered = [] {
-    // A face's frames for the faces group; following the face or not.
-    auto live = [](const char* name, const QString& className, bool faceFrames = false, bool follow = false) {
+    // Faces' frames (one or two faces) for the faces group; following the
+    // faces or not.
+    auto live = [](const char* name, const QString& className, int faceCount = 0, bool follow = false) {
         benchmark::RegisterBenchmark(name,
-                                     [className, faceFrames, follow](benchmark::State& s) {
-                                         liveDistortion(s, className, faceFrames ? files().faceFrames : files().frames,
-                                                        follow);
+                                     [className, faceCount, follow](benchmark::State& s) {
+                                         const QString& frames = faceCount == 2   ? files().twoFaceFrames
+                                                                 : faceCount == 1 ? files().faceFrames
+                                                                                  : files().frames;
+                                         liveDistortion(s, className, frames, follow);
                                      })
             ->UseManualTime()
             ->Iterations(3)
@@ -131,8 +134,10 @@ const bool registered = [] {
     live("BoothLive720p:LFFBigNoseEffect", "LFFBigNoseEffect");
     live("BoothLive720p:Bigmouth", "LFFBigMouth");
     live("BoothLive720p:Puppy", "Puppy");
-    live("BoothLiveFaces720p:baseline", "LFFBigNoseEffect", true);
-    live("BoothLiveFaces720p:faces", "LFFBigNoseEffect", true, true);
+    live("BoothLiveFaces720p:baseline", "LFFBigNoseEffect", 1);
+    live("BoothLiveFaces720p:faces", "LFFBigNoseEffect", 1, true);
+    live("BoothLiveFaces720p:twoFacesBaseline", "LFFBigNoseEffect", 2);
+    live("BoothLiveFaces720p:twoFaces", "LFFBigNoseEffect", 2, true);
     benchmark::RegisterBenchmark("BoothLive720p:grid4", liveGrid)
         ->UseManualTime()
         ->Iterations(3)
