@@ -15,8 +15,10 @@
 #include "faces/FaceModelFile.h"
 #include "faces/FacesLog.h"
 #include "faces/LandmarkModelData.h"
+#include "faces/LandmarkPredictor.h"
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
+#include "platform/RegularFile.h"
 
 namespace gurnbox::faces {
 namespace {
@@ -32,7 +34,7 @@ constexpr int liveSearchedLongSide = 640;
 constexpr double tiltSearched = 22;
 
 struct LandmarkModel {
-    dlib::shape_predictor predictor;
+    LandmarkPredictor predictor;
     std::optional<QString> error;
 };
 
@@ -59,69 +61,38 @@ QByteArray wholeFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-dlib::shape_predictor predictorFrom(const LandmarkModelData& data)
-{
-    dlib::matrix<float, 0, 1> meanShape(long(data.meanShape.size()));
-    std::copy(data.meanShape.begin(), data.meanShape.end(), meanShape.begin());
-    const long values = long(data.meanShape.size());
-    std::vector<std::vector<dlib::impl::regression_tree>> forests(data.cascades.size());
-    std::vector<std::vector<dlib::vector<float, 2>>> pixels(data.cascades.size());
-    for (size_t c = 0; c < data.cascades.size(); ++c) {
-        const auto& cascade = data.cascades[c];
-        for (const auto& tree : cascade.trees) {
-            dlib::impl::regression_tree made;
-            for (const auto& split : tree.splits)
-                made.splits.push_back({split.first, split.second, split.threshold});
-            for (size_t at = 0; at + size_t(values) <= tree.leaves.size(); at += size_t(values)) {
-                dlib::matrix<float, 0, 1> leaf(values);
-                std::copy_n(tree.leaves.begin() + long(at), values, leaf.begin());
-                made.leaf_values.push_back(std::move(leaf));
-            }
-            forests[c].push_back(std::move(made));
-        }
-        // The pixels where the model reads them on the mean shape; the
-        // predictor places them by their nearest point again.
-        for (size_t i = 0; i < cascade.anchors.size(); ++i) {
-            const long point = long(cascade.anchors[i]);
-            pixels[c].emplace_back(meanShape(2 * point) + cascade.offsets[i][0],
-                                   meanShape(2 * point + 1) + cascade.offsets[i][1]);
-        }
-    }
-    return dlib::shape_predictor(meanShape, forests, pixels);
-}
-
-// The flat copy, when there is one made from this very file.
-std::optional<dlib::shape_predictor> fromFlatCopy(ModelFileStamp stamp)
+// The flat copy, when there is one made from this very file: read where it
+// lies, mapped, never copied.
+std::optional<LandmarkPredictor> fromFlatCopy(ModelFileStamp stamp)
 {
     const QString copy = flatCopyPath();
     if (copy.isEmpty() || !QFileInfo::exists(copy))
         return std::nullopt;
-    // Read where it lies, mapped, rather than copied in first.
-    QFile file(copy);
-    uchar* mapped = file.open(QIODevice::ReadOnly) ? file.map(0, file.size()) : nullptr;
-    const Outcome<LandmarkModelData> data =
+    // The mapping lasts as long as the file object, which the predictor
+    // keeps. The copy is only ever replaced whole (renamed over), so what is
+    // mapped never changes under the predictor.
+    Outcome<std::unique_ptr<QFile>> opened = openRegularFile(copy);
+    std::shared_ptr<QFile> file = opened ? std::shared_ptr<QFile>(std::move(*opened)) : nullptr;
+    uchar* mapped = file ? file->map(0, file->size()) : nullptr;
+    const Outcome<LandmarkModelView> view =
         mapped
-            ? readFlatLandmarkModel(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file.size()), stamp)
-            : Outcome<LandmarkModelData>(Failure(QStringLiteral("unreadable")));
-    if (!data || data->pointCount() != landmarkCount) {
-        logLine(lcFaces, QStringLiteral("Face model copy %1 not used: %2").arg(copy, data.error()));
+            ? viewFlatLandmarkModel(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file->size()), stamp)
+            : Outcome<LandmarkModelView>(Failure(opened ? QStringLiteral("unreadable") : opened.error()));
+    if (!view || view->pointCount() != landmarkCount) {
+        logLine(lcFaces, QStringLiteral("Face model copy %1 not used: %2")
+                             .arg(copy, view ? QStringLiteral("another number of points") : view.error()));
         return std::nullopt;
     }
-    return predictorFrom(*data);
+    return LandmarkPredictor(*view, file);
 }
 
-void makeFlatCopy(const QString& path, ModelFileStamp stamp)
+void makeFlatCopy(const LandmarkModelData& data, ModelFileStamp stamp)
 {
     const QString copy = flatCopyPath();
     if (copy.isEmpty())
         return;
-    const Outcome<LandmarkModelData> data = parseDlibLandmarkModel(wholeFile(path));
-    if (!data) {
-        logLine(lcFaces, QStringLiteral("Face model %1 kept without a flat copy: %2").arg(path, data.error()));
-        return;
-    }
     QDir().mkpath(QFileInfo(copy).absolutePath());
-    if (const Outcome<void> written = writeFileAtomically(copy, flatLandmarkModel(*data, stamp)); !written)
+    if (const Outcome<void> written = writeFileAtomically(copy, flatLandmarkModel(data, stamp)); !written)
         logProblem(lcFaces, QStringLiteral("Face model copy not written: %1").arg(written.error()));
     else
         logLine(lcFaces, QStringLiteral("Face model copied flat to %1").arg(copy));
@@ -141,23 +112,25 @@ LandmarkModel readLandmarkModel()
     const ModelFileStamp stamp{file.size(), file.lastModified().toMSecsSinceEpoch()};
     QElapsedTimer timer;
     timer.start();
-    try {
-        if (auto copied = fromFlatCopy(stamp)) {
-            model.predictor = std::move(*copied);
-        } else {
-            dlib::deserialize(path.toStdString()) >> model.predictor;
-            makeFlatCopy(path, stamp);
+    if (auto copied = fromFlatCopy(stamp)) {
+        model.predictor = std::move(*copied);
+    } else {
+        auto data = std::make_shared<Outcome<LandmarkModelData>>(parseDlibLandmarkModel(wholeFile(path)));
+        const Outcome<LandmarkModelView> view = *data ? viewLandmarkModel(**data) : Failure(data->error());
+        if (!view) {
+            model.error = QStringLiteral("face model unreadable: %1 (%2)%3").arg(path, view.error(), fallback);
+            return model;
         }
-        if (model.predictor.num_parts() != size_t(landmarkCount))
-            model.error = QStringLiteral("face model unreadable: %1 has %2 points, not %3%4")
-                              .arg(path)
-                              .arg(model.predictor.num_parts())
-                              .arg(landmarkCount)
-                              .arg(fallback);
-    } catch (const std::exception& e) {
-        model.error = QStringLiteral("face model unreadable: %1 (%2)%3")
-                          .arg(path, QString::fromLocal8Bit(e.what()).simplified().left(200), fallback);
+        model.predictor = LandmarkPredictor(*view, data);
+        if (model.predictor.pointCount() == landmarkCount)
+            makeFlatCopy(**data, stamp);
     }
+    if (model.predictor.pointCount() != landmarkCount)
+        model.error = QStringLiteral("face model unreadable: %1 has %2 points, not %3%4")
+                          .arg(path)
+                          .arg(model.predictor.pointCount())
+                          .arg(landmarkCount)
+                          .arg(fallback);
     if (!model.error)
         logLine(lcFaces, QStringLiteral("Face model read in %1 ms").arg(timer.elapsed()));
     return model;
@@ -278,22 +251,21 @@ std::vector<Detection> detectedBoxes(const QImage& gray, double scale, bool tilt
     return kept;
 }
 
-std::vector<FoundFace> placedFaces(const dlib::shape_predictor& predictor, const QImage& gray,
+std::vector<FoundFace> placedFaces(const LandmarkPredictor& predictor, const QImage& gray,
                                    const std::vector<Detection>& detections)
 {
     std::vector<FoundFace> faces;
-    if (detections.empty())
-        return faces;
-    const dlib::array2d<unsigned char> full = grayPixels(gray);
     for (const Detection& d : detections) {
-        const dlib::rectangle box(long(d.box.left()), long(d.box.top()), long(d.box.left() + d.box.width()) - 1,
-                                  long(d.box.top() + d.box.height()) - 1);
-        const dlib::full_object_detection shape = predictor(full, box);
+        // The box in whole pixels, as the detector gives it.
+        const QRect box(QPoint(int(d.box.left()), int(d.box.top())),
+                        QPoint(int(d.box.left() + d.box.width()) - 1, int(d.box.top() + d.box.height()) - 1));
+        const std::vector<QPointF> points = predictor.place(gray, box);
+        if (points.size() != size_t(landmarkCount))
+            continue;
         FoundFace face;
         face.box = d.box;
         face.score = d.score;
-        for (int i = 0; i < landmarkCount; ++i)
-            face.points[size_t(i)] = QPointF(shape.part(i).x(), shape.part(i).y());
+        std::copy(points.begin(), points.end(), face.points.begin());
         faces.push_back(face);
     }
     return faces;

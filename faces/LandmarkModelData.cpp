@@ -107,6 +107,7 @@ public:
     }
     bool failed() const { return failed_; }
     bool atEnd() const { return at_ == end_; }
+    std::uint64_t remaining() const { return std::uint64_t(end_ - at_); }
     template <class T>
     T get()
     {
@@ -119,19 +120,20 @@ public:
         at_ += sizeof value;
         return value;
     }
+    // The values where they lie: every array of the layout starts at a
+    // multiple of its values' alignment from a start that has it.
     template <class T>
-    std::vector<T> getAll()
+    std::span<const T> viewAll()
     {
         const auto n = get<std::uint64_t>();
-        std::vector<T> values;
-        if (failed_ || n > largestCount * 16 || std::uint64_t(end_ - at_) < n * sizeof(T)) {
+        if (failed_ || n > largestCount * 16 || std::uint64_t(end_ - at_) < n * sizeof(T) ||
+            reinterpret_cast<std::uintptr_t>(at_) % alignof(T) != 0) {
             failed_ = true;
-            return values;
+            return {};
         }
-        values.resize(n);
-        std::memcpy(values.data(), at_, n * sizeof(T));
+        const auto* values = reinterpret_cast<const T*>(at_);
         at_ += n * sizeof(T);
-        return values;
+        return {values, size_t(n)};
     }
 
 private:
@@ -212,34 +214,76 @@ QByteArray flatLandmarkModel(const LandmarkModelData& model, ModelFileStamp orig
     return out.bytes;
 }
 
-Outcome<LandmarkModelData> readFlatLandmarkModel(const QByteArray& flat, ModelFileStamp original)
+namespace {
+
+Outcome<LandmarkModelView> checked(LandmarkModelView view)
+{
+    const size_t values = view.meanShape.size();
+    if (values == 0 || values % 2 != 0)
+        return Failure(QStringLiteral("a shape without points"));
+    for (const auto& cascade : view.cascades) {
+        if (cascade.anchors.size() != cascade.offsets.size())
+            return Failure(QStringLiteral("offsets and anchors differ in number"));
+        for (const std::uint32_t anchor : cascade.anchors)
+            if (anchor >= values / 2)
+                return Failure(QStringLiteral("a pixel placed by a point the shape lacks"));
+        for (const auto& tree : cascade.trees) {
+            if (tree.leaves.size() != (tree.splits.size() + 1) * values)
+                return Failure(QStringLiteral("a tree whose leaves do not match its splits"));
+            for (const auto& split : tree.splits)
+                if (split.first >= cascade.anchors.size() || split.second >= cascade.anchors.size())
+                    return Failure(QStringLiteral("a split reading a pixel that is not placed"));
+        }
+    }
+    return view;
+}
+
+} // namespace
+
+Outcome<LandmarkModelView> viewLandmarkModel(const LandmarkModelData& model)
+{
+    LandmarkModelView view;
+    view.meanShape = model.meanShape;
+    for (const auto& cascade : model.cascades) {
+        auto& viewed = view.cascades.emplace_back();
+        viewed.anchors = cascade.anchors;
+        viewed.offsets = cascade.offsets;
+        for (const auto& tree : cascade.trees)
+            viewed.trees.push_back({tree.splits, tree.leaves});
+    }
+    return checked(std::move(view));
+}
+
+Outcome<LandmarkModelView> viewFlatLandmarkModel(const QByteArray& flat, ModelFileStamp original)
 {
     if (!flat.startsWith(QByteArray(flatMagic, sizeof flatMagic)))
         return Failure(QStringLiteral("not a flat landmark model"));
     FlatReader in(flat, sizeof flatMagic);
     if (in.get<qint64>() != original.size || in.get<qint64>() != original.modifiedMs)
         return Failure(QStringLiteral("made from another model file"));
-    LandmarkModelData model;
-    model.meanShape = in.getAll<float>();
+    LandmarkModelView model;
+    model.meanShape = in.viewAll<float>();
+    // Every count is checked against the bytes left (a tree takes at least
+    // its two counts), so a damaged count asks for no memory it cannot fill.
     const auto cascades = in.get<std::uint64_t>();
-    if (in.failed() || cascades > largestCount)
+    if (in.failed() || cascades > in.remaining() / 24)
         return Failure(QStringLiteral("damaged"));
     model.cascades.resize(cascades);
     for (auto& cascade : model.cascades) {
         const auto trees = in.get<std::uint64_t>();
-        if (in.failed() || trees > largestCount)
+        if (in.failed() || trees > in.remaining() / 16)
             return Failure(QStringLiteral("damaged"));
         cascade.trees.resize(trees);
         for (auto& tree : cascade.trees) {
-            tree.splits = in.getAll<LandmarkModelData::Split>();
-            tree.leaves = in.getAll<float>();
+            tree.splits = in.viewAll<LandmarkModelData::Split>();
+            tree.leaves = in.viewAll<float>();
         }
-        cascade.anchors = in.getAll<std::uint32_t>();
-        cascade.offsets = in.getAll<std::array<float, 2>>();
+        cascade.anchors = in.viewAll<std::uint32_t>();
+        cascade.offsets = in.viewAll<std::array<float, 2>>();
     }
     if (in.failed() || !in.atEnd())
         return Failure(QStringLiteral("damaged"));
-    return model;
+    return checked(std::move(model));
 }
 
 } // namespace gurnbox::faces

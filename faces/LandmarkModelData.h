@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/Outcome.h"
@@ -48,8 +49,32 @@ struct ModelFileStamp {
     qint64 modifiedMs = 0;
 };
 QByteArray flatLandmarkModel(const LandmarkModelData& model, ModelFileStamp original);
-// Fails for a copy of another original, a damaged copy and one of an older
-// layout.
-Outcome<LandmarkModelData> readFlatLandmarkModel(const QByteArray& flat, ModelFileStamp original);
+
+// A model's numbers where they lie, copied nowhere: in a flat copy's bytes
+// (mapped, so reading the model costs little more than mapping it) or in a
+// LandmarkModelData. What it views must outlive it.
+struct LandmarkModelView {
+    struct Tree {
+        std::span<const LandmarkModelData::Split> splits;
+        std::span<const float> leaves;
+    };
+    struct Cascade {
+        std::vector<Tree> trees;
+        std::span<const std::uint32_t> anchors;
+        std::span<const std::array<float, 2>> offsets;
+    };
+    std::span<const float> meanShape;
+    std::vector<Cascade> cascades;
+
+    int pointCount() const { return int(meanShape.size() / 2); }
+};
+
+// Both fail for numbers that do not fit together (a split that reads a pixel
+// its cascade does not place, a pixel placed by a point the shape lacks, a
+// tree with another number of leaves than its splits make), so a damaged
+// model can never read outside its numbers. The flat copy's view fails too
+// for a copy of another original, a damaged copy and one of an older layout.
+Outcome<LandmarkModelView> viewLandmarkModel(const LandmarkModelData& model);
+Outcome<LandmarkModelView> viewFlatLandmarkModel(const QByteArray& flat, ModelFileStamp original);
 
 } // namespace gurnbox::faces
