@@ -33,12 +33,13 @@ Outcome<std::vector<FoundFace>> facesMovedFrom(const QImage& picture, const std:
 
 // Keeps a flat copy of the landmark model in `folder` (made on first use,
 // remade when the model file changes) and reads that copy from then on,
-// instead of dlib's own file (over a second); the face detector is kept
-// there too. Takes effect when called before the model is first read.
+// mapped, in milliseconds, instead of parsing dlib's own file (most of a
+// second); the face detector is kept there too. Takes effect when called
+// before the model is first read.
 void keepFlatModelCopyIn(const QString& folder);
 
 // Reads the landmark model and the detector now, so the first search does
-// not wait for them (dlib takes over a second). Any thread; they are read
+// not wait for them (most of a second without the flat copies). Any thread; they are read
 // once per process, and a search on another thread meanwhile waits for them.
 Outcome<void> loadFaceModel();
 
