@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -30,7 +31,8 @@ public:
     // queue).
     void useInstances(size_t count);
     size_t instancesInUse() const { return inUse_; }
-    // The instance drawing the index'th face; none past those in use.
+    // The instance drawing the index'th face; none past those in use. On
+    // the processing queue, or while no frame is on its way.
     gpu::GpuFilterPtr instance(size_t index) const;
 
     static constexpr size_t maximumInstances = 8;
@@ -48,7 +50,7 @@ private:
 
     QString className_;
     std::vector<Link> links_;
-    size_t inUse_ = 1;
+    std::atomic<size_t> inUse_ = 1;
 };
 
 } // namespace gurnbox

@@ -39,8 +39,8 @@ public:
 
     // Starts or stops fitting an effect of the class `className` (an
     // EffectPerFace, or a plain instance); an effect that cannot be fitted
-    // is left alone. Stopping puts the effect's fixed
-    // positions back before its next frame. Any thread.
+    // is left alone. Stopping puts the effect's fixed positions back before
+    // its next frame. Any thread.
     void follow(const gpu::GpuFilterPtr& effect, const QString& className);
     void stopFollowing(const gpu::GpuFilterPtr& effect);
     void stopFollowingAll();
