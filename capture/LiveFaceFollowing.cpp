@@ -7,6 +7,7 @@
 #include "effects/gpu/GpuContext.h"
 #include "faces/FaceFinder.h"
 #include "faces/LiveFaceTracker.h"
+#include "platform/Log.h"
 
 namespace gurnbox {
 namespace {
@@ -137,6 +138,10 @@ std::vector<faces::FoundFace> LiveFaceFollowing::track(const QImage& frame, bool
     if (mirrored)
         gray = std::move(gray).mirrored(true, false);
     std::vector<faces::FoundFace> found = tracker_->track(gray, now());
+    if (found.size() != facesTracked_) {
+        facesTracked_ = found.size();
+        logLine(lcCapture, QStringLiteral("Faces followed: %1").arg(facesTracked_));
+    }
     if (gray.isNull())
         return {};
     const double sx = double(frame.width()) / gray.width(), sy = double(frame.height()) / gray.height();

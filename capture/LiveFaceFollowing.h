@@ -90,6 +90,8 @@ private:
     // thread while the new one starts: the tracker takes one at a time.
     std::mutex trackingMutex_;
     std::unique_ptr<faces::LiveFaceTracker> tracker_;
+    // How many faces the last frame had (the log says when that changes).
+    size_t facesTracked_ = 0;
 };
 
 } // namespace gurnbox

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # "Follow faces" on a real X display: the booth's switch is on at first,
 # a click turns it off, and the app started again shows it off; a second
-# click turns it on again. Without the landmark model the booth still runs
-# and one line says why faces are not followed. The switch is found on the screen by the colour
+# click turns it on again. With two faces before the camera in a wide window,
+# a distortion lands on each: both outer thirds of the picture change when it
+# is chosen. Without the landmark model the booth still runs and one line
+# says why faces are not followed. The switch is found on the screen by the colour
 # of its indicator in the top bar, as a user sees it.
 #
 # Usage: follow_faces_smoke.sh GURNBOX_APP RESOURCES
@@ -13,7 +15,7 @@ app=$1
 resources=$2
 
 source "$(dirname "$0")/x_session.sh"
-require_tools Xvfb xdotool xwininfo import python3
+require_tools Xvfb xdotool xwininfo import convert compare python3
 start_x_session
 # A face as the camera; onboarding done, past the rating prompts.
 export GURNBOX_CAMERA="$resources/faces/Face1.jpg"
@@ -85,4 +87,41 @@ sleep 2
 lines=$(grep -c "face model missing" "$work/third.log")
 ((lines == 1)) || fail "the missing face model was reported $lines times, not once"
 stop "$pid" "the app without the face model"
+
+# Two faces before the camera, the window wide enough to show both: the
+# lens chosen after "Normal" swells each face, so the outer third of the
+# picture on either side changes (one face followed would leave one alone).
+convert -size 1280x720 xc:'rgb(90,100,110)' \
+    \( "$resources/faces/Face1.jpg" -resize '360x480!' \) -geometry +120+120 -composite \
+    \( "$resources/faces/Face3.jpg" -resize '300x400!' \) -geometry +800+200 -composite "$work/two-faces.jpg" ||
+    fail "the two faces' picture was not made"
+export GURNBOX_CAMERA="$work/two-faces.jpg"
+start fourth --booth
+wait_until 90 find_window "$pid" || fail "the booth shows no window with two faces"
+xdotool windowsize "$window" 1200 700
+wait_until 15 eval 'read_geometry && ((width == 1200 && height == 700))' || fail "the window is ${width}x${height}, not 1200x700"
+# The picture between the top bar and the strip, in thirds.
+thirds() {
+    import -window root -crop "1200x300+${left}+$((top + 130))" +repage "$work/$1.png" 2>/dev/null &&
+        convert "$work/$1.png" -crop 400x300+0+0 +repage "$work/$1-left.png" &&
+        convert "$work/$1.png" -crop 400x300+800+0 +repage "$work/$1-right.png"
+}
+# The mean difference of two pictures, from 0 to 1.
+difference() { compare -metric MAE "$1" "$2" null: 2>&1 | sed -E 's/.*\((.*)\).*/\1/'; }
+sleep 2
+thirds normal || fail "no screenshot of the booth"
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window" 2>/dev/null
+xdotool key Right
+wait_until 60 grep -q "Faces followed: 2" "$work/fourth.log" || fail "the booth does not follow both faces"
+sleep 2
+thirds lens || fail "no screenshot of the booth"
+for side in left right; do
+    changed=$(difference "$work/normal-$side.png" "$work/lens-$side.png")
+    python3 -c "import sys; sys.exit(0 if float(sys.argv[1]) > 0.02 else 1)" "$changed" ||
+        fail "the $side face is not distorted (mean difference $changed)"
+    echo "the $side face is distorted (mean difference $changed)"
+done
+stop "$pid" "the app with two faces"
+unset GURNBOX_CAMERA
+
 echo "follow faces smoke test passed"
