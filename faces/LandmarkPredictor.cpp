@@ -3,6 +3,12 @@
 #include <dlib/image_processing.h>
 
 namespace gurnbox::faces {
+namespace {
+
+constexpr size_t fetchedAhead = 8;
+constexpr size_t cacheLine = 64;
+
+} // namespace
 
 LandmarkPredictor::LandmarkPredictor(LandmarkModelView model, std::shared_ptr<const void> keep)
     : model_(std::move(model)), keep_(std::move(keep))
@@ -24,6 +30,7 @@ std::vector<QPointF> LandmarkPredictor::place(const QImage& gray, QRect box) con
     // predictor reads.
     const dlib::point_transform_affine toPicture = dlib::impl::unnormalizing_tform(rect);
     std::vector<float> pixels;
+    std::vector<const float*> reached;
     for (const LandmarkModelView::Cascade& cascade : model_.cascades) {
         // Where the cascade's pixels lie around the shape so far.
         const dlib::matrix<float, 2, 2> turn =
@@ -35,18 +42,30 @@ std::vector<QPointF> LandmarkPredictor::place(const QImage& gray, QRect box) con
             const bool inside = p.x() >= 0 && p.y() >= 0 && p.x() < gray.width() && p.y() < gray.height();
             pixels[i] = inside ? float(gray.constScanLine(int(p.y()))[p.x()]) : 0.0f;
         }
-        // Each tree's leaf moves the shape on.
-        for (const LandmarkModelView::Tree& tree : cascade.trees) {
+        // Each tree's leaf moves the shape on. All of a cascade's trees read
+        // the same pixels, so every leaf is found first and the leaves are
+        // added after, in the trees' order: the model's memory is fetched a
+        // few trees ahead instead of waited for one tree at a time.
+        const std::vector<LandmarkModelView::Tree>& trees = cascade.trees;
+        reached.resize(trees.size());
+        for (size_t t = 0; t < trees.size(); ++t) {
+            if (t + fetchedAhead < trees.size())
+                __builtin_prefetch(trees[t + fetchedAhead].splits.data());
+            const LandmarkModelView::Tree& tree = trees[t];
             const size_t splits = tree.splits.size();
             size_t node = 0;
             while (node < splits) {
                 const LandmarkModelData::Split& split = tree.splits[node];
                 node = pixels[split.first] - pixels[split.second] > split.threshold ? 2 * node + 1 : 2 * node + 2;
             }
-            const float* leaf = tree.leaves.data() + (node - splits) * values;
-            for (size_t k = 0; k < values; ++k)
-                shape(long(k)) += leaf[k];
+            reached[t] = tree.leaves.data() + (node - splits) * values;
+            for (size_t byte = 0; byte < values * sizeof(float); byte += cacheLine)
+                __builtin_prefetch(reinterpret_cast<const char*>(reached[t]) + byte);
         }
+        float* sum = &shape(0);
+        for (const float* leaf : reached)
+            for (size_t k = 0; k < values; ++k)
+                sum[k] += leaf[k];
     }
     std::vector<QPointF> points;
     for (long i = 0; i < long(values / 2); ++i) {
