@@ -203,7 +203,7 @@ void LiveFaceFollowing::fitEffect(Followed& f, const std::vector<faces::FoundFac
             s.box = face.box;
             s.lastSeen = seconds;
         }
-        s.now = s.smoothed.next(fitted, seconds);
+        faces::FittedValues now = s.smoothed.next(fitted, seconds);
         // A face gone for good lets its instance go; the last one left fades
         // back to the fixed positions instead.
         if (!faceOf[slot] && seconds - s.lastSeen > faces::FollowedFit::keptWhileMissing &&
@@ -212,8 +212,8 @@ void LiveFaceFollowing::fitEffect(Followed& f, const std::vector<faces::FoundFac
             faceOf.erase(faceOf.begin() + slot);
             continue;
         }
-        if (!s.now.empty())
-            f.now.push_back(s.now);
+        if (!now.empty())
+            f.now.push_back(std::move(now));
         ++slot;
     }
 

@@ -67,7 +67,6 @@ private:
         faces::FollowedFit smoothed;
         QRectF box; // where the face was last seen, in frame pixels
         double lastSeen = 0;
-        faces::FittedValues now;
     };
     struct Followed {
         std::weak_ptr<gpu::GpuFilter> effect;

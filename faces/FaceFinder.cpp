@@ -115,15 +115,16 @@ LandmarkModel readLandmarkModel()
     if (auto copied = fromFlatCopy(stamp)) {
         model.predictor = std::move(*copied);
     } else {
-        auto data = std::make_shared<Outcome<LandmarkModelData>>(parseDlibLandmarkModel(wholeFile(path)));
-        const Outcome<LandmarkModelView> view = *data ? viewLandmarkModel(**data) : Failure(data->error());
+        Outcome<LandmarkModelData> parsed = parseDlibLandmarkModel(wholeFile(path));
+        const auto data = parsed ? std::make_shared<const LandmarkModelData>(std::move(*parsed)) : nullptr;
+        const Outcome<LandmarkModelView> view = data ? viewLandmarkModel(*data) : Failure(parsed.error());
         if (!view) {
             model.error = QStringLiteral("face model unreadable: %1 (%2)%3").arg(path, view.error(), fallback);
             return model;
         }
         model.predictor = LandmarkPredictor(*view, data);
         if (model.predictor.pointCount() == landmarkCount)
-            makeFlatCopy(**data, stamp);
+            makeFlatCopy(*data, stamp);
     }
     if (model.predictor.pointCount() != landmarkCount)
         model.error = QStringLiteral("face model unreadable: %1 has %2 points, not %3%4")

@@ -58,14 +58,12 @@ void HomeVC::scrollViewDidEndDecelerating(double offsetX, double pageWidth)
 
 void HomeVC::clearGridPage()
 {
+    // Before the page's effects go: stopping takes each back to the display
+    // list's instance alone, so that feeds no other instance afterwards.
     gridFollowing_->stopFollowingAll();
     for (auto& [slot, preview] : gridPreviews_) {
-        if (const auto effect = gridEffects_.find(slot); effect != gridEffects_.end()) {
+        if (const auto effect = gridEffects_.find(slot); effect != gridEffects_.end())
             disconnectLiveChain(gridCamera, effect->second, *preview);
-            // The display list's instance feeds no other instance once the
-            // page is gone.
-            effect->second->useInstances(1);
-        }
         preview->deleteLater();
     }
     gridPreviews_.clear();
